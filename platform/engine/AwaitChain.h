@@ -1,0 +1,69 @@
+#pragma once
+// What the routine and task coroutines share: the chain of frames one await runs through.
+// A chain belongs to an owner object (or to nobody). When the owner is destroyed, or the
+// chain is stopped, no frame of it resumes again; its root frame is destroyed at the next
+// safe point of the frame loop, never while it runs.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/engine/Ref.h"
+
+namespace engine {
+
+struct AwaitChain {
+  RefBase owner;
+  bool hasOwner = false;
+  bool cancelled = false;
+
+  bool OwnerGone() const { return hasOwner && owner.GetObject() == nullptr; }
+  // Checked before any frame of the chain resumes; marks the chain cancelled when its owner went.
+  bool MayResume() {
+    if (!cancelled && OwnerGone()) cancelled = true;
+    return !cancelled;
+  }
+  static std::shared_ptr<AwaitChain> For(const RefBase& owner) {
+    auto chain = std::make_shared<AwaitChain>();
+    chain->owner = owner;
+    chain->hasOwner = owner.Identity() != nullptr;
+    return chain;
+  }
+};
+
+// What a suspended routine frame waits for. Tasks use only External.
+enum class WaitKind { None, NextFrame, ScaledSeconds, UnscaledSeconds, EndOfFrame, Until, External };
+
+struct WaitState {
+  WaitKind kind = WaitKind::None;
+  int setAtFrame = 0;
+  std::int64_t dueNs = 0;
+  std::function<bool()> until;
+};
+
+struct PromiseBase {
+  std::shared_ptr<AwaitChain> chain;
+  // Expires with the frame: a completion arriving after the frame is gone finds nothing to resume.
+  std::shared_ptr<int> life = std::make_shared<int>(0);
+  WaitState wait;
+};
+
+// A suspended frame waiting for something outside the coroutines (a timer, a network reply).
+struct ResumeToken {
+  std::coroutine_handle<> handle;
+  std::weak_ptr<int> life;
+  std::shared_ptr<AwaitChain> chain;
+
+  template <class P>
+  static ResumeToken For(std::coroutine_handle<P> h) {
+    return ResumeToken{h, h.promise().life, h.promise().chain};
+  }
+  // Resumes the frame unless it is gone, its chain was stopped, or its owner was destroyed.
+  void Resume() const {
+    if (!handle || life.expired()) return;
+    if (chain && !chain->MayResume()) return;
+    handle.resume();
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "platform/engine/MainThread.h"
+
+#include <exception>
+#include <thread>
+
+#include "platform/engine/Completion.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Task.h"
+
+namespace engine {
+
+void DispatchQueue::Post(std::function<void()> work) {
+  std::lock_guard lock(mutex_);
+  pending_.push_back(std::move(work));
+}
+
+void DispatchQueue::Drain() {
+  std::vector<std::function<void()>> batch;
+  {
+    std::lock_guard lock(mutex_);
+    batch.swap(pending_);
+  }
+  for (auto& work : batch) {
+    try {
+      work();
+    } catch (...) {
+      Log::Error("Error in main-thread work: " + detail::DescribeError(std::current_exception()));
+    }
+  }
+}
+
+bool DispatchQueue::empty() const {
+  std::lock_guard lock(mutex_);
+  return pending_.empty();
+}
+
+namespace {
+std::mutex published_mutex;
+std::weak_ptr<DispatchQueue> published_queue;
+std::thread::id main_thread_id;
+}  // namespace
+
+void detail::PublishDispatchQueue(const std::shared_ptr<DispatchQueue>& queue) {
+  std::lock_guard lock(published_mutex);
+  published_queue = queue;
+  main_thread_id = std::this_thread::get_id();
+}
+
+void MainThread::Post(std::function<void()> work) {
+  // Called from any thread: only the queue is touched, never the engine itself.
+  std::shared_ptr<DispatchQueue> queue;
+  {
+    std::lock_guard lock(published_mutex);
+    queue = published_queue.lock();
+  }
+  if (queue) queue->Post(std::move(work));
+}
+
+bool MainThread::IsMainThread() {
+  std::lock_guard lock(published_mutex);
+  return std::this_thread::get_id() == main_thread_id;
+}
+
+std::shared_ptr<DispatchQueue> CurrentDispatchQueue() {
+  Engine* engine = Engine::TryCurrent();
+  return engine ? engine->dispatchQueue() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "platform/engine/Task.h"
+
+#include <exception>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+
+namespace engine::detail {
+
+std::string DescribeError(const std::exception_ptr& error) {
+  if (!error) return "";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+void KeepSpawned(std::unique_ptr<SpawnedTask> task) { Engine::Current().KeepSpawned(std::move(task)); }
+
+}  // namespace engine::detail
+
+namespace engine {
+
+void Delay::Schedule(ResumeToken token) const {
+  Engine::Current().AddTimer(SecondsToNs(seconds_), unscaled_, std::move(token));
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "tests/support/EngineTest.h"
+
+#include <algorithm>
+
+namespace testing_support {
+
+EngineTest::EngineTest() : engine_(std::make_unique<engine::Engine>()) {}
+
+EngineTest::~EngineTest() { engine_.reset(); }
+
+void EngineTest::Step(double dt) { engine_->Step(dt); }
+
+void EngineTest::RunFor(double seconds, double dt) {
+  // Whole nanoseconds, so the frames add up to exactly `seconds`.
+  std::int64_t left = engine::SecondsToNs(seconds);
+  const std::int64_t frame = std::max<std::int64_t>(1, engine::SecondsToNs(dt));
+  while (left > 0) {
+    const std::int64_t step = std::min(left, frame);
+    engine_->StepNs(step);
+    left -= step;
+  }
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& predicate, double limitSeconds, double dt) {
+  std::int64_t left = engine::SecondsToNs(limitSeconds);
+  const std::int64_t frame = std::max<std::int64_t>(1, engine::SecondsToNs(dt));
+  while (!predicate()) {
+    if (left <= 0) return false;
+    const std::int64_t step = std::min(left, frame);
+    engine_->StepNs(step);
+    left -= step;
+  }
+  return true;
+}
+
+}  // namespace testing_support

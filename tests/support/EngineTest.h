@@ -1,0 +1,50 @@
+#pragma once
+// The fixture every engine-level test builds on: a fresh engine driven by a virtual clock,
+// and both log sinks captured.
+//
+//   TEST_F(EngineTest, Something) {
+//     auto* go = engine::GameObject::Create("A");
+//     Step();                 // one frame of 1/60 s
+//     RunFor(2.5);            // frames of 1/60 s until 2.5 s have passed
+//     RunUntil([&] { return done; }, 10.0);
+//     EXPECT_TRUE(LogContains("expected line"));
+//   }
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "tests/support/LogCapture.h"
+
+namespace testing_support {
+
+class EngineTest : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  EngineTest();
+  ~EngineTest() override;
+
+  engine::Engine& engine() { return *engine_; }
+
+  // One frame of dt seconds.
+  void Step(double dt = kFrame);
+  // Frames of dt seconds until exactly `seconds` have passed (the last frame is shortened).
+  void RunFor(double seconds, double dt = kFrame);
+  // Frames of dt seconds until the predicate holds or limitSeconds have passed; answers the predicate.
+  bool RunUntil(const std::function<bool()>& predicate, double limitSeconds = 10.0, double dt = kFrame);
+
+  const std::vector<LogCapture::Line>& logLines() const { return log_.lines(); }
+  const std::vector<std::string>& stdoutLines() const { return log_.stdoutLines(); }
+  bool LogContains(std::string_view text) const { return log_.Contains(text); }
+
+ private:
+  LogCapture log_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testing_support
