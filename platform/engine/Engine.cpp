@@ -225,7 +225,7 @@ void Engine::Destroy(Object* object, double delaySeconds) {
 }
 
 void Engine::DestroyImmediate(Object* object) {
-  if (object == nullptr || object->IsDestroyed()) return;
+  if (object == nullptr || object->IsDestroyed() || object->destroying_) return;
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     DestroyTree(go);
   } else if (auto* c = dynamic_cast<Component*>(object)) {
@@ -245,11 +245,14 @@ void Engine::RunDeferredDestruction() {
 }
 
 void Engine::DestroyTree(GameObject* root) {
-  if (root->IsDestroyed()) return;
+  if (root->IsDestroyed() || root->destroying_) return;
   std::vector<GameObject*> nodes;
   root->Visit(
       [&](GameObject& go) {
+        if (go.destroying_) return true;
         nodes.push_back(&go);
+        go.destroying_ = true;
+        for (const auto& c : go.components_) c->destroying_ = true;
         return true;
       },
       true);
@@ -283,6 +286,8 @@ void Engine::DestroyTree(GameObject* root) {
 }
 
 void Engine::DestroyComponentNow(Component* c) {
+  if (c->destroying_) return;
+  c->destroying_ = true;
   auto keep = c->shared_from_this();
   if (c->enabledCalled_) DeactivateComponent(c);
   if (c->awoken_ && !c->IsDestroyed()) CallHook(c, "OnDestroy", &Component::OnDestroy);

@@ -29,6 +29,7 @@ class Object : public std::enable_shared_from_this<Object> {
   std::string name_;
   std::uint64_t id_;
   bool destroyed_ = false;
+  bool destroying_ = false;  // its OnDisable/OnDestroy hooks are running
 };
 
 }  // namespace engine

@@ -66,8 +66,6 @@ class RefBase {
 
 template <class T>
 class Ref : public RefBase {
-  static_assert(std::is_base_of_v<Object, T> || std::is_same_v<Object, T>, "Ref targets engine objects");
-
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: reads like a null pointer
@@ -75,7 +73,11 @@ class Ref : public RefBase {
   template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
   Ref(const Ref<U>& other) : RefBase(other) {}  // NOLINT
 
-  T* Get() const { return static_cast<T*>(GetObject()); }
+  // T may be incomplete where the Ref is declared (a class holding a Ref to its own kind).
+  T* Get() const {
+    static_assert(std::is_base_of_v<Object, T>, "Ref targets engine objects");
+    return static_cast<T*>(GetObject());
+  }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return GetObject() != nullptr; }

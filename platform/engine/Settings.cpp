@@ -361,6 +361,7 @@ void Settings::DeleteKey(std::string_view key) {
 void Settings::DeleteAll() { values_.clear(); }
 
 void Settings::Load() {
+  if (file_.empty()) return;  // an in-memory store
   std::string bytes;
   std::string error;
   switch (ReadWholeFile(file_, bytes, error)) {

@@ -1,14 +1,35 @@
 #include "tests/support/EngineTest.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/engine/PlayerPrefs.h"
 
 namespace testing_support {
 
-EngineTest::EngineTest() : engine_(std::make_unique<engine::Engine>()) {}
+namespace {
+std::filesystem::path MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+}  // namespace
 
-EngineTest::~EngineTest() { engine_.reset(); }
+EngineTest::EngineTest() : dataDir_(MakeTempDir()), engine_(std::make_unique<engine::Engine>()) {
+  engine::PlayerPrefs::UseFile(dataDir_ / "settings.json");
+}
+
+EngineTest::~EngineTest() {
+  engine_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir_, ignored);
+}
+
+void EngineTest::TearDown() { engine_.reset(); }
 
 void EngineTest::Step(double dt) { engine_->Step(dt); }
+
 
 void EngineTest::RunFor(double seconds, double dt) {
   // Whole nanoseconds, so the frames add up to exactly `seconds`.

@@ -11,6 +11,7 @@
 //   }
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,8 +29,13 @@ class EngineTest : public ::testing::Test {
 
   EngineTest();
   ~EngineTest() override;
+  // Ends the engine before the fixture's own members go, so OnDestroy hooks that
+  // write into the fixture still find it.
+  void TearDown() override;
 
   engine::Engine& engine() { return *engine_; }
+  // A fresh folder for this test, removed afterwards; PlayerPrefs keeps its file there.
+  const std::filesystem::path& dataDir() const { return dataDir_; }
 
   // One frame of dt seconds.
   void Step(double dt = kFrame);
@@ -44,6 +50,7 @@ class EngineTest : public ::testing::Test {
 
  private:
   LogCapture log_;
+  std::filesystem::path dataDir_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

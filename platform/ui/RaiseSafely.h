@@ -1,0 +1,31 @@
+#pragma once
+// UI events are raised from input handling. A throwing listener is logged instead of
+// unwinding into the front end, so the control that raised it stays consistent.
+// The engine's Event stops at the first throwing listener: the ones after it are skipped.
+#include <exception>
+#include <string_view>
+#include <utility>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+
+namespace ui {
+
+void LogListenerFailure(const engine::Component& owner, std::string_view eventName, std::string_view what);
+
+// Answers whether every listener returned normally.
+template <class... Args, class... Passed>
+bool RaiseSafely(const engine::Event<Args...>& event, const engine::Component& owner, std::string_view eventName,
+                 Passed&&... args) {
+  try {
+    event.Invoke(std::forward<Passed>(args)...);
+    return true;
+  } catch (const std::exception& e) {
+    LogListenerFailure(owner, eventName, e.what());
+  } catch (...) {
+    LogListenerFailure(owner, eventName, "unknown exception");
+  }
+  return false;
+}
+
+}  // namespace ui

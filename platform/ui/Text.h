@@ -1,0 +1,29 @@
+#pragma once
+// Text: a label. The text keeps its rich-text tags exactly as written; PlainText gives
+// what a reader would see.
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace ui {
+
+class Text : public Graphic {
+ public:
+  enum class Alignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+  };
+
+  std::string text;
+  int fontSize = 14;
+  Alignment alignment = Alignment::UpperLeft;
+  bool supportRichText = true;
+
+  // The text without its tags ("<b>", "</color>", "<size=20>"). A '<' that does not open a
+  // tag (followed by a letter or '/', closed by '>' on the same line) is kept. With rich
+  // text off the text is shown as written, so it comes back unchanged.
+  std::string PlainText() const;
+};
+
+}  // namespace ui
