@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -107,10 +106,14 @@ int Input::touchCount() { return static_cast<int>(State().current.touches.size()
 
 Touch Input::GetTouch(int index) {
   const auto& touches = State().current.touches;
-  if (index < 0 || index >= static_cast<int>(touches.size())) {
+  if (index >= static_cast<int>(touches.size())) {
     Log::Warning("Input::GetTouch(" + std::to_string(index) + ") is out of range: " + std::to_string(touches.size()) +
                  " touches this frame");
-    return Touch{.fingerId = -1, .phase = TouchPhase::Canceled, .tapCount = 0};
+    Touch none;
+    none.fingerId = -1;
+    none.phase = TouchPhase::Canceled;
+    none.tapCount = 0;
+    return none;
   }
   return touches[static_cast<std::size_t>(index)];
 }

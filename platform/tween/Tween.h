@@ -88,7 +88,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void SetDurationNs(std::int64_t ns) { durationNs_ = ns; }
   std::int64_t durationNs() const { return durationNs_; }
   bool hasBegun() const { return begun_; }
-  // Runs user code; false when the tween must stop (it threw, or killed or dropped it).
+  // Runs user code (a callback, or `run`); false when the tween must stop: it threw, or it
+  // killed or dropped the tween. Callers check Stopped() first.
   bool Call(const Callback& callback, const char* what);
   template <class F>
   bool Guard(F&& run, const char* what);
@@ -104,7 +105,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Goto(std::int64_t totalNs);  // totalNs counts from the start of the delay
   bool BeginNow();
   void Finish();
-  void Rewind();  // back to the start value, silently: a sequence replays its children
+  // Back to the start value, silently: a sequence replays its children on every loop.
+  virtual void Rewind();
   void Drop(const char* what);
   int EffectiveLoops() const;
   std::int64_t SpanNs() const;  // delay and every loop; one loop when infinite
@@ -132,7 +134,6 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
 template <class F>
 bool Tween::Guard(F&& run, const char* what) {
-  if (Stopped()) return false;
   try {
     run();
   } catch (...) {

@@ -4,6 +4,8 @@
 
 namespace ui {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = ClampUnit(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+  alpha_ = ClampUnit(alpha);
+}
 
 }  // namespace ui

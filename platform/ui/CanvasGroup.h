@@ -7,7 +7,7 @@ namespace ui {
 
 class CanvasGroup : public engine::Component {
  public:
-  bool interactable = true;        // false makes every Selectable below non-interactable
+  bool interactable = true;  // false makes every Selectable below non-interactable
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;  // groups above this one stop counting
 

@@ -6,7 +6,9 @@
 
 namespace ui {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = ClampUnit(amount); }
+void Image::SetFillAmount(float amount) {
+  fillAmount_ = ClampUnit(amount);
+}
 
 bool Image::SetNativeSize() {
   auto* rect = GetComponent<RectTransform>();

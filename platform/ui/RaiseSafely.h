@@ -15,8 +15,8 @@ void LogListenerFailure(const engine::Component& owner, std::string_view eventNa
 
 // Answers whether every listener returned normally.
 template <class... Args, class... Passed>
-bool RaiseSafely(const engine::Event<Args...>& event, const engine::Component& owner, std::string_view eventName,
-                 Passed&&... args) {
+bool RaiseSafely(const engine::Event<Args...>& event, const engine::Component& owner,
+                 std::string_view eventName, Passed&&... args) {
   try {
     event.Invoke(std::forward<Passed>(args)...);
     return true;

@@ -5,7 +5,9 @@
 namespace ui {
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // The index of the '>' closing a tag that opens at text[open], or npos when it opens none.
 std::size_t TagEnd(std::string_view text, std::size_t open) {

@@ -20,9 +20,13 @@ void Toggle::Set(bool value, bool notify) {
   if (notify && isOn_ == value) RaiseSafely(onValueChanged, *this, "onValueChanged", value);
 }
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
+void Toggle::SetIsOn(bool value) {
+  Set(value, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOnWithoutNotify(bool value) {
+  Set(value, false);
+}
 
 bool Toggle::Press() {
   if (!isActiveAndEnabled() || !IsInteractable()) return false;

@@ -21,7 +21,9 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   return out;
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+  return !ActiveToggles().empty();
+}
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {
   for (const engine::Ref<Toggle>& member : std::vector<engine::Ref<Toggle>>(members_)) {

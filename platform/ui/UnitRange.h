@@ -6,6 +6,8 @@
 
 namespace ui {
 
-inline float ClampUnit(float value) { return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+inline float ClampUnit(float value) {
+  return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+}
 
 }  // namespace ui

@@ -1,0 +1,48 @@
+#include "app/CommandLine.h"
+
+namespace app {
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const char* flag) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        result.error = std::string(flag) + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      result.options.help = true;
+    } else if (arg == "--script") {
+      if (auto v = value("--script")) result.options.script = *v;
+    } else if (arg == "--data-dir") {
+      if (auto v = value("--data-dir")) result.options.dataDir = *v;
+    } else {
+      result.error = "unknown argument: " + arg;
+    }
+    if (!result.error.empty()) return result;
+  }
+  return result;
+}
+
+std::string UsageText() {
+  return "usage: quorvane [--script FILE] [--data-dir DIR] [--help]\n"
+         "\n"
+         "Runs the game client in the terminal. The visible UI of the active scene is printed\n"
+         "as an indented tree whenever it changes; commands are read one per line from\n"
+         "standard input (or from FILE with --script):\n"
+         "\n"
+         "  tap PATH          press the button or toggle at PATH (an object path or a unique name)\n"
+         "  type PATH TEXT    type TEXT into the input field at PATH\n"
+         "  key NAME          press a key for one frame (Tab, Return, Q, 1, ...)\n"
+         "  wait SECONDS      let time pass\n"
+         "  screen            print the screen now\n"
+         "  log               print the engine log lines seen so far\n"
+         "  quit              leave\n"
+         "\n"
+         "  --data-dir DIR    keep local settings in DIR (default: $XDG_DATA_HOME/quorvane)\n";
+}
+
+}  // namespace app

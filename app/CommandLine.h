@@ -1,0 +1,24 @@
+#pragma once
+// The quorvane command line.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool help = false;
+  std::optional<std::filesystem::path> script;   // commands from a file instead of stdin
+  std::optional<std::filesystem::path> dataDir;  // local settings folder
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the arguments were understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

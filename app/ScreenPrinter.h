@@ -1,0 +1,16 @@
+#pragma once
+// Renders what a player would see of the active scene as an indented text tree: every
+// active object that holds a UI control or has one below it, with label texts, buttons
+// (and whether they can be pressed), inputs, toggles, sliders and images by sprite name.
+// A subtree under a canvas group faded to alpha 0 counts as hidden.
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+std::string RenderScreen(engine::Engine& engine);
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the builders of every scene of the game with the engine.
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+inline constexpr const char* kGame = "Game";
+
+void RegisterAll(engine::Engine& engine);
+
+}  // namespace scenes

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandInterpreter.h"
+#include "app/CommandLine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+using engine::GameObject;
+using testing_support::EngineTest;
+
+class Commands : public EngineTest {
+ protected:
+  Commands() : commands(engine()) {
+    auto* canvas = GameObject::Create("Canvas");
+    auto* login = GameObject::Create("Login", canvas);
+    auto* signup = GameObject::Create("Signup", canvas);
+    guest = GameObject::Create("Guest", login)->AddComponent<ui::Button>();
+    guest->onClick.AddListener([this] { ++guestTaps; });
+    GameObject::Create("Ok", login)->AddComponent<ui::Button>();
+    GameObject::Create("Ok", signup)->AddComponent<ui::Button>();
+    email = GameObject::Create("Email", login)->AddComponent<ui::InputField>();
+    email->onEndEdit.AddListener([this](const std::string& t) { endEdits.push_back(t); });
+  }
+  std::string FirstLine(std::string_view command) {
+    auto r = commands.Execute(command);
+    return r.output.empty() ? "" : r.output.front();
+  }
+  app::CommandInterpreter commands;
+  ui::Button* guest;
+  ui::InputField* email;
+  int guestTaps = 0;
+  std::vector<std::string> endEdits;
+};
+
+TEST_F(Commands, PathsResolveByFullPathTailOrUniqueName) {
+  std::string error;
+  for (const char* path : {"Canvas/Login/Guest", "/Canvas/Login/Guest", "Login/Guest", "Guest"}) {
+    EXPECT_EQ(commands.Resolve(path, error), guest->gameObject()) << path;
+  }
+  EXPECT_EQ(commands.Resolve("Ok", error), nullptr);
+  EXPECT_NE(error.find("Ok is ambiguous: 2 objects (Canvas/Login/Ok, Canvas/Signup/Ok)"), std::string::npos) << error;
+  EXPECT_EQ(commands.Resolve("uest", error), nullptr) << "a tail matches whole names only";
+  guest->gameObject()->SetActive(false);
+  EXPECT_EQ(commands.Resolve("Guest", error), nullptr);
+  EXPECT_EQ(error, "no active object at Guest");
+}
+
+TEST_F(Commands, TapPressesAButtonOnlyWhenInteractable) {
+  EXPECT_EQ(FirstLine("tap Guest"), "");
+  EXPECT_EQ(guestTaps, 1);
+  guest->interactable = false;
+  EXPECT_EQ(FirstLine("tap Guest"), "tap: Canvas/Login/Guest is not interactable");
+  EXPECT_EQ(guestTaps, 1);
+  EXPECT_EQ(FirstLine("tap Canvas"), "tap: Canvas has nothing to tap");
+  EXPECT_EQ(FirstLine("tap Nowhere"), "tap: no active object at Nowhere");
+}
+
+TEST_F(Commands, TypeFillsTheFieldKeepingSpacesAndEndsTheEdit) {
+  EXPECT_EQ(FirstLine("type Email  john doe@x.y "), "");
+  EXPECT_EQ(email->text(), "john doe@x.y");
+  EXPECT_EQ(endEdits, (std::vector<std::string>{"john doe@x.y"}));
+  EXPECT_EQ(FirstLine("type Guest x"), "type: Canvas/Login/Guest is not an input field");
+}
+
+TEST_F(Commands, KeyIsDownDuringTheNextFrameOnly) {
+  struct Watcher : engine::Behaviour {
+    std::vector<bool> seen;
+    void Update() override { seen.push_back(engine::Input::GetKeyDown(engine::KeyCode::Tab)); }
+  };
+  auto* watcher = GameObject::Create("Watcher")->AddComponent<Watcher>();
+  Step();
+  EXPECT_EQ(FirstLine("key Tab"), "");
+  Step();
+  Step();
+  EXPECT_EQ(watcher->seen, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(FirstLine("key Nokey"), "key: unknown key Nokey");
+}
+
+TEST_F(Commands, OtherCommands) {
+  struct Case {
+    const char* line;
+    double wait;
+    bool screen, log, quit;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"wait 2.5", 2.5, false, false, false, ""},
+      {"wait -1", 0, false, false, false, "wait: expected a number of seconds, got \"-1\""},
+      {"wait soon", 0, false, false, false, "wait: expected a number of seconds, got \"soon\""},
+      {"screen", 0, true, false, false, ""},
+      {"log", 0, false, true, false, ""},
+      {"quit", 0, false, false, true, ""},
+      {"  # a comment", 0, false, false, false, ""},
+      {"", 0, false, false, false, ""},
+      {"dance", 0, false, false, false, "unknown command: dance (try help)"},
+  };
+  for (const Case& c : cases) {
+    const app::CommandResult r = commands.Execute(c.line);
+    EXPECT_DOUBLE_EQ(r.waitSeconds, c.wait) << c.line;
+    EXPECT_EQ(r.printScreen, c.screen) << c.line;
+    EXPECT_EQ(r.printLog, c.log) << c.line;
+    EXPECT_EQ(r.quit, c.quit) << c.line;
+    EXPECT_EQ(r.output.empty() ? "" : r.output.front(), c.output) << c.line;
+  }
+}
+
+TEST(CommandLine, ParsesFlagsAndRejectsTheRest) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"--script", "a.txt", "--data-dir", "/tmp/d"}, ""},
+      {{"--help"}, ""},
+      {{"--script"}, "--script needs a value"},
+      {{"--fly"}, "unknown argument: --fly"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
+  const auto parsed = app::ParseCommandLine({"--script", "a.txt", "--data-dir", "/tmp/d"});
+  EXPECT_EQ(parsed.options.script->string(), "a.txt");
+  EXPECT_EQ(parsed.options.dataDir->string(), "/tmp/d");
+}
+
+}  // namespace
