@@ -11,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
 
 namespace app {
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
 
 namespace app {
 namespace {
@@ -41,7 +40,7 @@ std::vector<std::string> Describe(const engine::GameObject& go) {
     if (const auto* text = dynamic_cast<const ui::Text*>(c)) {
       parts.push_back(Quote(text->text));
     } else if (const auto* image = dynamic_cast<const ui::Image*>(c)) {
-      std::string part = "image " + (image->sprite.empty() ? std::string("(none)") : image->sprite);
+      std::string part = "image " + (image->sprite.empty() ? std::string("(none)") : image->sprite.name);
       if (image->type == ui::Image::Type::Filled) part += fmt::format(" fill {:.2f}", image->fillAmount());
       parts.push_back(part);
     } else if (const auto* button = dynamic_cast<const ui::Button*>(c)) {

@@ -44,4 +44,4 @@ BENCHMARK(BM_Frame1000WaitingRoutines);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

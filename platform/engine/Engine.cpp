@@ -68,13 +68,19 @@ void Engine::StepNs(std::int64_t dtNs) {
   RunTimers();
   RunRoutines(false);
   SweepRoutines();
-  for (std::size_t i = 0; i < lateSystems_.size(); ++i) lateSystems_[i]();
+  for (std::size_t i = 0; i < lateSystems_.size(); ++i) {
+    const auto system = lateSystems_[i];
+    (*system)();
+  }
   RunUpdates(true);
   RunRoutines(true);
   RunDeferredDestruction();
   SweepRoutines();
   SweepSpawned();
-  for (std::size_t i = 0; i < frameEndHooks_.size(); ++i) frameEndHooks_[i]();
+  for (std::size_t i = 0; i < frameEndHooks_.size(); ++i) {
+    const auto hook = frameEndHooks_[i];
+    (*hook)();
+  }
   if (liveHasHoles_) {
     std::erase(live_, nullptr);
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
@@ -578,33 +584,32 @@ void Engine::RunTimers() {
 // ---- application events and late systems ----
 
 void Engine::SendApplicationFocus(bool hasFocus) {
-  const std::size_t count = live_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
-    if (c == nullptr || !c->enabledCalled_) continue;
-    try {
-      c->OnApplicationFocus(hasFocus);
-    } catch (...) {
-      Log::Error("Error in OnApplicationFocus of " + c->name() + ": " + DescribeCurrentException());
-    }
-  }
+  SendToActive("OnApplicationFocus", [hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
+  SendToActive("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SendToActive(const char* what, const std::function<void(Component&)>& send) {
   const std::size_t count = live_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = live_[i];
     if (c == nullptr || !c->enabledCalled_) continue;
     try {
-      c->OnApplicationPause(paused);
+      send(*c);
     } catch (...) {
-      Log::Error("Error in OnApplicationPause of " + c->name() + ": " + DescribeCurrentException());
+      Log::Error(std::string("Error in ") + what + " of " + c->name() + ": " + DescribeCurrentException());
     }
   }
 }
 
-void Engine::AddLateSystem(std::function<void()> update) { lateSystems_.push_back(std::move(update)); }
-void Engine::AddFrameEndHook(std::function<void()> hook) { frameEndHooks_.push_back(std::move(hook)); }
+void Engine::AddLateSystem(std::function<void()> update) {
+  lateSystems_.push_back(std::make_shared<std::function<void()>>(std::move(update)));
+}
+void Engine::AddFrameEndHook(std::function<void()> hook) {
+  frameEndHooks_.push_back(std::make_shared<std::function<void()>>(std::move(hook)));
+}
 
 // ---- free functions ----
 

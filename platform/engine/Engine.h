@@ -139,6 +139,7 @@ class Engine {
   void ApplyActivation(GameObject* object);
   void DeactivateComponent(Component* c);
   void CallHook(Component* c, const char* what, void (Component::*hook)());
+  void SendToActive(const char* what, const std::function<void(Component&)>& send);
   void DestroyTree(GameObject* object);
   void DestroyComponentNow(Component* component);
   void ResumeRoutine(RoutineEntry& entry);
@@ -185,8 +186,9 @@ class Engine {
   std::vector<Timer> timers_;
 
   std::shared_ptr<DispatchQueue> dispatch_ = std::make_shared<DispatchQueue>();
-  std::vector<std::function<void()>> lateSystems_;
-  std::vector<std::function<void()>> frameEndHooks_;
+  // Held by shared_ptr: a system may register another while it runs.
+  std::vector<std::shared_ptr<std::function<void()>>> lateSystems_;
+  std::vector<std::shared_ptr<std::function<void()>>> frameEndHooks_;
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
   Engine* previous_ = nullptr;
 };

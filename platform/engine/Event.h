@@ -1,14 +1,20 @@
 #pragma once
 // Event<Args...>: a multicast callback. Listeners are removed by the id AddListener gave.
 // Invoke calls the listeners present when it started; a listener may add or remove
-// listeners (itself included) while the event is being raised.
+// listeners (itself included) while the event is being raised, and one that throws is
+// logged without stopping the rest.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+void LogListenerError(const std::exception_ptr& error);
+}  // namespace detail
 
 using ListenerId = std::uint64_t;
 
@@ -40,9 +46,24 @@ class Event {
   void RemoveAllListeners() { entries_.clear(); }
   int listenerCount() const { return static_cast<int>(entries_.size()); }
 
+  // A listener that throws is logged and the others still run.
   void Invoke(Args... args) const {
+    InvokeReporting([](const std::exception_ptr& error) { detail::LogListenerError(error); }, args...);
+  }
+  // As Invoke, handing each listener's exception to onError; answers whether none threw.
+  template <class OnError>
+  bool InvokeReporting(OnError&& onError, Args... args) const {
     const std::vector<Entry> snapshot = entries_;
-    for (const Entry& e : snapshot) (*e.fn)(args...);
+    bool clean = true;
+    for (const Entry& e : snapshot) {
+      try {
+        (*e.fn)(args...);
+      } catch (...) {
+        clean = false;
+        onError(std::current_exception());
+      }
+    }
+    return clean;
   }
 
  private:

@@ -80,7 +80,7 @@ struct PointerHooks : Component {
 
 void CallPointerHook(const Ref<Component>& target, void (Component::*hook)(), const char* what) {
   Component* c = target.Get();
-  if (c == nullptr || !c->isActiveAndEnabled()) return;
+  if (c == nullptr) return;
   try {
     (c->*hook)();
   } catch (...) {
@@ -106,7 +106,7 @@ int Input::touchCount() { return static_cast<int>(State().current.touches.size()
 
 Touch Input::GetTouch(int index) {
   const auto& touches = State().current.touches;
-  if (index >= static_cast<int>(touches.size())) {
+  if (index < 0 || index >= static_cast<int>(touches.size())) {
     Log::Warning("Input::GetTouch(" + std::to_string(index) + ") is out of range: " + std::to_string(touches.size()) +
                  " touches this frame");
     Touch none;

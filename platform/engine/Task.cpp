@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 namespace engine::detail {
@@ -16,6 +18,10 @@ std::string DescribeError(const std::exception_ptr& error) {
   } catch (...) {
     return "unknown error";
   }
+}
+
+void LogListenerError(const std::exception_ptr& error) {
+  Log::Error("Error in event listener: " + DescribeError(error));
 }
 
 void KeepSpawned(std::unique_ptr<SpawnedTask> task) { Engine::Current().KeepSpawned(std::move(task)); }

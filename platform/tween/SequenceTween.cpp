@@ -97,10 +97,21 @@ void SequenceTween::Begin() {
   std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.startNs < b.startNs; });
 }
 
+void SequenceTween::RenderAt(std::int64_t positionNs, bool backwards, int loop) {
+  // Linear time stays in whole nanoseconds so children start on the exact frame they are due.
+  if (ease() != Ease::Linear) {
+    Tween::RenderAt(positionNs, backwards, loop);
+    return;
+  }
+  ShowPlayhead(backwards ? durationNs() - positionNs : positionNs, loop);
+}
+
 void SequenceTween::Render(float eased, int loop) {
   const double span = static_cast<double>(durationNs());
-  const auto playhead =
-      std::clamp<std::int64_t>(std::llround(static_cast<double>(eased) * span), 0, durationNs());
+  ShowPlayhead(std::clamp<std::int64_t>(std::llround(static_cast<double>(eased) * span), 0, durationNs()), loop);
+}
+
+void SequenceTween::ShowPlayhead(std::int64_t playheadNs, int loop) {
   if (renderedLoop_ >= 0 && loop != renderedLoop_) {
     // Finish the loop being played, then start the new one at its beginning.
     const bool wasBackwards = loopType() == LoopType::Yoyo && renderedLoop_ % 2 == 1;
@@ -110,7 +121,7 @@ void SequenceTween::Render(float eased, int loop) {
     for (Item& item : items_) item.fired = false;
   }
   renderedLoop_ = loop;
-  MoveTo(playhead);
+  MoveTo(playheadNs);
 }
 
 bool SequenceTween::MoveTo(std::int64_t playheadNs) {
@@ -161,6 +172,9 @@ void SequenceTween::Rewind() {
 }
 
 void SequenceTween::Release() {
+  for (Item& item : items_) {
+    if (item.tween) item.tween->Release();
+  }
   items_.clear();
   Tween::Release();
 }

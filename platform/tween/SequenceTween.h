@@ -10,7 +10,8 @@
 // A tween put in a sequence leaves the manager and is driven by the sequence's timeline;
 // its own delay and loops count inside its slot (a forever loop counts once), its
 // SetUpdate and Pause are ignored, and its start value is read when its slot starts.
-// Build the whole timeline before the sequence starts: later additions are refused.
+// Configure a tween before adding it, and build the whole timeline before the sequence
+// starts: later additions are refused.
 // A child whose target is destroyed is skipped; the rest of the sequence plays on.
 // Restart and Incremental loops replay the timeline from the start values; Yoyo plays it
 // backwards every other loop (callbacks fire on forward passes only). Ease: Linear.
@@ -42,6 +43,7 @@ class SequenceTween final : public Tween {
  protected:
   void Begin() override;
   void Render(float eased, int loop) override;
+  void RenderAt(std::int64_t positionNs, bool backwards, int loop) override;
   void Release() override;
 
  private:
@@ -57,6 +59,7 @@ class SequenceTween final : public Tween {
   void Extend(std::int64_t endNs);
   // Moves the playhead; going forward runs callbacks and children's callbacks.
   bool MoveTo(std::int64_t playheadNs);
+  void ShowPlayhead(std::int64_t playheadNs, int loop);
   void Rewind() override;
   void RewindChildren();
 

@@ -154,24 +154,21 @@ void Tween::Goto(std::int64_t totalNs) {
   const std::int64_t position = std::max<std::int64_t>(0, total - delayNs_);
   std::int64_t loop = 0;
   std::int64_t done = 1;
-  double fraction = 1.0;
+  std::int64_t inLoop = durationNs_;
   if (durationNs_ > 0) {
     done = position / durationNs_;
-    const std::int64_t rest = position % durationNs_;
-    if (rest == 0 && done > 0) {
+    inLoop = position % durationNs_;
+    loop = done;
+    if (inLoop == 0 && done > 0) {
       loop = done - 1;
-    } else {
-      loop = done;
-      fraction = static_cast<double>(rest) / static_cast<double>(durationNs_);
+      inLoop = durationNs_;
     }
   }
   constexpr std::int64_t kMaxLoop = std::numeric_limits<int>::max();
   const int loopIndex = static_cast<int>(std::min(loop, kMaxLoop));
   const int loopsDone = static_cast<int>(std::min(done, kMaxLoop));
-
   const bool backwards = loopType_ == LoopType::Yoyo && loopIndex % 2 == 1;
-  const float eased = Evaluate(ease_, static_cast<float>(backwards ? 1.0 - fraction : fraction));
-  if (!Guard([&] { Render(eased, loopIndex); }, "the value setter")) return;
+  if (!Guard([&] { RenderAt(inLoop, backwards, loopIndex); }, "the value setter")) return;
   if (!Call(onUpdate_, "OnUpdate")) return;
 
   const int before = completedLoops_;
@@ -184,6 +181,12 @@ void Tween::Goto(std::int64_t totalNs) {
   } else {
     complete_ = false;  // a sequence moved its child back before the end
   }
+}
+
+void Tween::RenderAt(std::int64_t positionNs, bool backwards, int loop) {
+  const double fraction =
+      durationNs_ > 0 ? static_cast<double>(positionNs) / static_cast<double>(durationNs_) : 1.0;
+  Render(Evaluate(ease_, static_cast<float>(backwards ? 1.0 - fraction : fraction)), loop);
 }
 
 bool Tween::BeginNow() {

@@ -50,8 +50,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& OnKill(Callback callback);          // when the tween stops, completed or killed
 
   // ---- control ----
-  // Stops the tween. complete == true first runs it to its end (the end of the current loop
-  // when it loops forever), raising OnComplete; either way OnKill is the last callback.
+  // Stops the tween. complete == true first runs it straight to its end (the end of the current
+  // loop when it loops forever), raising what that passes (OnStart if it never started, one
+  // OnUpdate, the OnStepCompletes) and OnComplete. Either way OnKill is the last callback.
   void Kill(bool complete = false);
   void Complete() { Kill(true); }
   void Pause() { paused_ = true; }
@@ -82,6 +83,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Begin() {}
   // Shows the tween at `eased` progress (yoyo's backward loops already mirrored) of `loop`.
   virtual void Render(float eased, int loop) = 0;
+  // Shows the tween `positionNs` into loop `loop`, played backwards on a yoyo's return.
+  // By default eases the position and calls Render; a sequence needs the exact time instead.
+  virtual void RenderAt(std::int64_t positionNs, bool backwards, int loop);
   // Lets go of user code once the tween is out of play, so captures cannot keep cycles alive.
   virtual void Release();
 

@@ -3,7 +3,7 @@
 // getter and a setter. The start value is read when the delay is over, so a tween queued
 // behind another continues from wherever the first one left the value.
 //
-//   tween::To(image, [image] { return image->alpha(); }, [image](float a) { image->SetAlpha(a); }, 0.0f, 0.3);
+//   tween::To<float>(group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.0f, 0.3);
 //
 // With a target, the getter and setter are only ever called while the target lives, so
 // they may capture it as a raw pointer.

@@ -14,7 +14,7 @@ bool Image::SetNativeSize() {
   auto* rect = GetComponent<RectTransform>();
   if (rect == nullptr || sprite.empty()) return false;
   rect->anchorMax = rect->anchorMin;
-  rect->sizeDelta = spriteSize;
+  rect->sizeDelta = sprite.size;
   return true;
 }
 

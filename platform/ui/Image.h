@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace ui {
@@ -12,9 +13,8 @@ class Image : public Graphic {
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-  // The sprite by name, with its native size in pixels.
-  std::string sprite;
-  engine::Vector2 spriteSize;
+  // The sprite shown (by name, with its native size in pixels); empty for none.
+  engine::Sprite sprite;
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
   bool preserveAspect = false;

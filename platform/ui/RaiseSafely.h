@@ -1,7 +1,7 @@
 #pragma once
 // UI events are raised from input handling. A throwing listener is logged instead of
 // unwinding into the front end, so the control that raised it stays consistent.
-// The engine's Event stops at the first throwing listener: the ones after it are skipped.
+// Every listener runs; each one that throws is logged with the control and event named.
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -17,15 +17,17 @@ void LogListenerFailure(const engine::Component& owner, std::string_view eventNa
 template <class... Args, class... Passed>
 bool RaiseSafely(const engine::Event<Args...>& event, const engine::Component& owner,
                  std::string_view eventName, Passed&&... args) {
-  try {
-    event.Invoke(std::forward<Passed>(args)...);
-    return true;
-  } catch (const std::exception& e) {
-    LogListenerFailure(owner, eventName, e.what());
-  } catch (...) {
-    LogListenerFailure(owner, eventName, "unknown exception");
-  }
-  return false;
+  return event.InvokeReporting(
+      [&](const std::exception_ptr& error) {
+        try {
+          std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+          LogListenerFailure(owner, eventName, e.what());
+        } catch (...) {
+          LogListenerFailure(owner, eventName, "unknown exception");
+        }
+      },
+      std::forward<Passed>(args)...);
 }
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 
 namespace ui {
 
+ToggleGroup* Toggle::group() const { return group_.Get(); }
+
 ToggleGroup* Toggle::ruling() const {
   ToggleGroup* g = group_.Get();
   return g != nullptr && g->enabled() ? g : nullptr;

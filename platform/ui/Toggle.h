@@ -24,7 +24,7 @@ class Toggle : public Selectable {
   // the state changed.
   bool Press();
 
-  ToggleGroup* group() const { return group_.Get(); }
+  ToggleGroup* group() const;
   // Leaves the old group and joins the new one; joining while on turns the others off.
   void SetGroup(ToggleGroup* group);
 

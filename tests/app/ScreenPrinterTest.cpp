@@ -7,7 +7,6 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -30,7 +29,7 @@ TEST_F(ScreenPrinter, ShowsControlsAsAnIndentedTreeAndSkipsHiddenParts) {
   auto* login = GameObject::Create("Login", canvas);
   GameObject::Create("Title", login)->AddComponent<ui::Text>()->text = "<b>Welcome</b>\nback";
   auto* guest = GameObject::Create("Guest", login);
-  guest->AddComponent<ui::Image>()->sprite = "btn_green";
+  guest->AddComponent<ui::Image>()->sprite.name = "btn_green";
   guest->AddComponent<ui::Button>();
   GameObject::Create("Label", guest)->AddComponent<ui::Text>()->text = "Play";
   auto* email = GameObject::Create("Email", login)->AddComponent<ui::InputField>();

@@ -85,6 +85,15 @@ TEST_F(Sequence, ChildrenWaitOutTheSequenceDelayInsteadOfPlayingOnTheirOwn) {
   EXPECT_EQ(child.starts, 1);
 }
 
+TEST_F(Sequence, EaseWarpsTheWholeTimeline) {
+  auto seq = tween::Sequence();
+  seq->Append(TweenValue(10.0f, 1.0)).SetEase(tween::Ease::InQuad);
+  RunFor(0.5, kDt);
+  EXPECT_NEAR(value, 2.5f, 1e-4f) << "a quarter of the timeline at half the time";
+  RunFor(0.5, kDt);
+  EXPECT_FLOAT_EQ(value, 10.0f);
+}
+
 // ---- loops replay the timeline ----
 
 struct SequenceLoopCase {
@@ -221,7 +230,8 @@ TEST_F(Sequence, RefusesChangesOnceStartedAndTweensThatAlreadyRun) {
   auto late = tween::Sequence();
   late->AppendInterval(1.0);
   Step();
-  late->Append(TweenValue(1.0f, 5.0)).AppendInterval(3.0);
+  float other = 0;
+  late->Append(tween::To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 5.0)).AppendInterval(3.0);
   EXPECT_TRUE(LogContains("the sequence has already started or stopped"));
   EXPECT_DOUBLE_EQ(late->Duration(), 1.0);
 

@@ -45,8 +45,7 @@ TEST_F(UiImage, SetNativeSizeTakesTheSpriteSizeEvenWhenStretched) {
   rect->anchorMax = {1, 1};
   rect->sizeDelta = {0, 0};
   auto* image = go->AddComponent<ui::Image>();
-  image->sprite = "icon_gold";
-  image->spriteSize = {64, 32};
+  image->sprite = {"icon_gold", {64, 32}};
 
   EXPECT_TRUE(image->SetNativeSize());
   EXPECT_EQ(rect->sizeDelta, (Vector2{64, 32}));
@@ -56,8 +55,7 @@ TEST_F(UiImage, SetNativeSizeTakesTheSpriteSizeEvenWhenStretched) {
 
 TEST_F(UiImage, SetNativeSizeNeedsASpriteAndARectTransform) {
   auto* bare = GameObject::Create("Bare")->AddComponent<ui::Image>();
-  bare->sprite = "icon";
-  bare->spriteSize = {10, 10};
+  bare->sprite = {"icon", {10, 10}};
   EXPECT_FALSE(bare->SetNativeSize());
 
   auto* go = GameObject::Create("NoSprite");
