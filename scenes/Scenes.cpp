@@ -1,10 +1,15 @@
 #include "scenes/Scenes.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "scenes/GameScene.h"
+#include "scenes/templates/MessageBoxTemplate.h"
 
 namespace scenes {
 
-void RegisterAll(engine::Engine& engine) { engine.RegisterScene(kGame, BuildGameScene); }
+void RegisterAll(engine::Engine& engine) {
+  engine.RegisterScene(kGame, BuildGameScene);
+  engine::Resources::Register("UI/MessageBox", BuildMessageBoxTemplate);
+}
 
 }  // namespace scenes

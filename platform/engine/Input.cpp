@@ -80,7 +80,7 @@ struct PointerHooks : Component {
 
 void CallPointerHook(const Ref<Component>& target, void (Component::*hook)(), const char* what) {
   Component* c = target.Get();
-  if (c == nullptr) return;
+  if (c == nullptr || !c->isActiveAndEnabled()) return;
   try {
     (c->*hook)();
   } catch (...) {

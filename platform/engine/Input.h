@@ -3,6 +3,7 @@
 // Anything fed shows during the next frame that runs and is cleared when that frame ends,
 // so GetKeyDown and friends are true in exactly one frame per press.
 // Clicks on UI controls are the UI's business; ClickWorld is for objects in the world.
+// Main thread only: another thread feeds through MainThread::Post.
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Touch.h"

@@ -6,4 +6,5 @@
 #include "platform/tween/Shortcuts.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/UiShortcuts.h"
 #include "platform/tween/ValueTween.h"

@@ -85,6 +85,7 @@ TEST_F(CameraTest, ViewWithoutAreaAnswersTheCameraPositionAndZero) {
     float orthographicSize;
     int width, height;
     bool perspective;
+    float aspect = 0;  // 0 follows the screen
   };
   const Case cases[] = {
       {"zero orthographic size", 0, 1080, 1920, false},
@@ -92,6 +93,7 @@ TEST_F(CameraTest, ViewWithoutAreaAnswersTheCameraPositionAndZero) {
       {"no screen", 5, 0, 0, false},
       {"screen without height", 5, 1080, 0, false},
       {"screen without width", 5, 0, 1920, false},
+      {"no screen but an aspect set by hand", 5, 0, 0, false, 1},
       {"perspective point at the camera", 5, 1080, 1920, true},
   };
   for (const Case& c : cases) {
@@ -100,6 +102,7 @@ TEST_F(CameraTest, ViewWithoutAreaAnswersTheCameraPositionAndZero) {
     Camera* camera = MakeCamera({3, -2, -10});
     camera->SetOrthographicSize(c.orthographicSize);
     camera->SetOrthographic(!c.perspective);
+    camera->SetAspect(c.aspect);
     const Vector3 atCamera{3, -2, -10};  // zero distance in front: a perspective view has no area there
 
     const Vector3 world = camera->ScreenToWorldPoint({100, 200, 0});
