@@ -1,0 +1,266 @@
+#include "backend/BackendConnection.h"
+
+#include <boost/json.hpp>
+
+#include "account/chat/UI_ChatHandlerExpand.h"
+#include "account/chat/UI_ChatHandlerSmall.h"
+#include "frame/Constant.h"
+#include "frame/ui/UIHandler.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/MainThread.h"
+#include "platform/net/Errors.h"
+#if __has_include("platform/net/HttpClient.h")
+#include "platform/net/HttpClient.h"
+#define QV_HAVE_HTTP_CLIENT 1
+#endif
+#include "platform/net/TinyJson.h"
+
+using engine::Log;
+
+namespace {
+
+constexpr const char* kMask = "******";
+constexpr const char* kSecretKeys[] = {"password", "old_password", "new_password", "verify_password", "verify_code",
+                                       "Payload"};
+
+bool IsSecretKey(std::string_view key) {
+  for (const char* secret : kSecretKeys) {
+    if (key == secret) return true;
+  }
+  return false;
+}
+
+// Masks in place; answers whether anything was masked.
+bool MaskIn(boost::json::value& value) {
+  bool masked = false;
+  if (auto* object = value.if_object()) {
+    for (auto& member : *object) {
+      if (IsSecretKey(member.key())) {
+        member.value() = kMask;
+        masked = true;
+      } else {
+        masked = MaskIn(member.value()) || masked;
+      }
+    }
+  } else if (auto* array = value.if_array()) {
+    for (auto& element : *array) masked = MaskIn(element) || masked;
+  }
+  return masked;
+}
+
+}  // namespace
+
+BackendConnection::ClientFactory& BackendConnection::clientFactory() {
+  static ClientFactory factory = [](const std::string& scheme, const std::string& host, int port,
+                                    const std::string& serverKey) -> std::shared_ptr<net::Client> {
+#ifdef QV_HAVE_HTTP_CLIENT
+    return std::make_shared<net::HttpClient>(scheme, host, port, serverKey);
+#else
+    (void)scheme, (void)host, (void)port, (void)serverKey;
+    throw net::NetworkError("no HTTP client in this build");
+#endif
+  };
+  return factory;
+}
+
+net::RetryConfiguration BackendConnection::NoRetry() {
+  return net::RetryConfiguration{0, 0, [](int) { Log::Info("about to retry."); }};
+}
+
+std::string BackendConnection::MaskSecrets(const std::string& payload) {
+  boost::json::error_code ec;
+  boost::json::value parsed = boost::json::parse(payload, ec);
+  if (ec) return payload;
+  return MaskIn(parsed) ? boost::json::serialize(parsed) : payload;
+}
+
+void BackendConnection::Start() {
+  Client = clientFactory()(Constant::backend_scheme, Constant::backend_host, Constant::backend_port,
+                           Constant::backend_serverKey);
+  Client->AutoRefreshSession = true;
+  Socket = Client->NewSocket();
+  Socket->Closed.Add([] { Log::Info("Socket closed."); });
+  Socket->Connected.Add([] { Log::Info("Socket connected."); });
+  Socket->ReceivedError.Add([](const std::string& message) { Log::Info("Socket error: " + message); });
+  engine::SceneManager::DontDestroyOnLoad(gameObject());
+}
+
+void BackendConnection::OnDestroy() {
+  RemoveChannelMessage();
+  Singleton<BackendConnection>::OnDestroy();
+}
+
+// ---- helpers ----
+
+engine::Task<std::optional<std::string>> BackendConnection::FetchDataServer(std::string ID) {
+  try {
+    Log::Info("API : " + ID);
+    std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, ID, std::nullopt, NoRetry());
+    Log::Info("response : " + (reply ? reply->ToString() : std::string()));
+    if (!reply) co_return std::string();
+    co_return reply->Payload;
+  } catch (const net::ApiError& e) {
+    Log::Info(std::string("Exception : ") + e.what());
+  } catch (const std::exception& e) {
+    Log::Info(std::string("Error: ") + e.what());
+  }
+  co_return std::string();
+}
+
+engine::Task<bool> BackendConnection::SendDataServer(std::string ID, std::string jsonContent) {
+  try {
+    Log::Info("API : " + ID);
+    std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, ID, jsonContent, NoRetry());
+    Log::Info("response : " + (reply ? reply->ToString() : std::string()));
+    co_return true;
+  } catch (const std::exception& e) {
+    Log::Info(std::string("Error: ") + e.what());
+  }
+  co_return false;
+}
+
+engine::Task<std::optional<std::string>> BackendConnection::SendDataServer2(std::string ID, std::string jsonContent) {
+  try {
+    Log::Info("Session " + (Session ? Session->ToString() : std::string()) + "\n ID " + ID + "\n jsonContent " +
+              MaskSecrets(jsonContent));
+    std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, ID, jsonContent, NoRetry());
+    if (!reply) co_return std::string();
+    co_return reply->Payload;
+  } catch (const net::ApiError& e) {
+    Log::Info(std::string("Exception : ") + e.what());
+  } catch (const std::exception& e) {
+    Log::Info(std::string("Error: ") + e.what());
+  }
+  co_return std::string();
+}
+
+// ---- socket, chat and friends ----
+
+void BackendConnection::ConnectSocket() {
+  auto connect = [](std::shared_ptr<net::Socket> socket, net::SessionPtr session) -> engine::Task<void> {
+    try {
+      co_await socket->ConnectAsync(session, true, 30, "en");
+    } catch (const std::exception& e) {
+      Log::Info(std::string("Socket connect failed: ") + e.what());
+    }
+  };
+  if (Socket) engine::Spawn(connect(Socket, Session), engine::Ref<BackendConnection>(this));
+}
+
+engine::Task<std::optional<net::Channel>> BackendConnection::JoinChat(std::string target, net::ChannelType type,
+                                                                      bool persistent, bool hidden) {
+  try {
+    if (!Socket) throw net::SocketError("the socket is not made yet");
+    net::Channel channel = co_await Socket->JoinChatAsync(target, type, persistent, hidden);
+    Log::Info("Join chat at " + channel.RoomName + " - Hidden " + net::ToJson(channel.Presences) + " - " + channel.Id +
+              " - " + channel.GroupId);
+    if (channel.RoomName == Constant::GlobalChatZone) Constant::GlobalChatId = channel.Id;
+    co_return channel;
+  } catch (const net::SocketError& e) {
+    Log::Warning(e.what());
+  }
+  co_return std::nullopt;
+}
+
+net::Client& BackendConnection::client() const {
+  if (!Client) throw net::NetworkError("the backend client is not made yet");
+  return *Client;
+}
+
+engine::Task<net::ChannelMessageList> BackendConnection::GetMessageHistory(std::string channelId, int limit,
+                                                                           bool forward, std::string cursor) {
+  co_return co_await client().ListChannelMessagesAsync(Session, channelId, limit, forward, cursor);
+}
+
+void BackendConnection::SendChat(std::string channelId, std::optional<std::string> content) {
+  auto send = [](std::shared_ptr<net::Socket> socket, std::string channel, std::string text) -> engine::Task<void> {
+    try {
+      if (!socket) throw net::SocketError("the socket is not made yet");
+      co_await socket->WriteChatMessageAsync(channel, text);
+    } catch (const std::exception& e) {
+      Log::Error(e.what());
+    }
+  };
+  const std::string text = net::ToJson(std::map<std::string, std::string>{{"message", content.value_or("")}});
+  engine::Spawn(send(Socket, std::move(channelId), text), engine::Ref<BackendConnection>(this));
+}
+
+void BackendConnection::BlockUser(std::string userId, std::string username) {
+  auto block = [](std::shared_ptr<net::Client> c, net::SessionPtr session, std::string id,
+                  std::string name) -> engine::Task<void> {
+    if (!c) throw net::NetworkError("the backend client is not made yet");
+    // (GCC 12 cannot take braced lists inside coroutines.)
+    co_await c->BlockFriendsAsync(session, std::vector<std::string>(1, std::move(id)),
+                                  std::vector<std::string>(1, std::move(name)));
+  };
+  engine::Spawn(block(Client, Session, std::move(userId), std::move(username)), engine::Ref<BackendConnection>(this));
+}
+
+engine::Task<void> BackendConnection::UnblockUser(std::string userId, std::string username) {
+  co_await client().DeleteFriendsAsync(Session, std::vector<std::string>(1, std::move(userId)),
+                                       std::vector<std::string>(1, std::move(username)));
+}
+
+engine::Task<net::FriendList> BackendConnection::GetFriendList(std::string cursor, std::optional<int> state,
+                                                               int limit) {
+  co_return co_await client().ListFriendsAsync(Session, state, limit, cursor);
+}
+
+void BackendConnection::LeaveChat(std::string id) {
+  if (Socket) engine::Spawn(Socket->LeaveChatAsync(std::move(id)), engine::Ref<BackendConnection>(this));
+}
+
+void BackendConnection::ListenChannelMessage() {
+  if (!Socket) return;
+  // The socket raises its events on its own thread: the handlers touch nothing of the
+  // gateway there, they post the event to the main thread, which does the rest.
+  auto queue = engine::Engine::Current().dispatchQueue();
+  engine::Ref<BackendConnection> self(this);
+  if (!channelMessageHandler_) {
+    channelMessageHandler_ = Socket->ReceivedChannelMessage.Add([queue, self](const net::ChannelMessage& message) {
+      queue->Post([self, message] {
+        if (self) self->OnChannelMessage(message);
+      });
+    });
+  }
+  if (!notificationHandler_) {
+    notificationHandler_ = Socket->ReceivedNotification.Add([queue, self](const net::Notification& notification) {
+      if (notification.Code != -1) return;
+      queue->Post([self, notification] {
+        if (self) self->OnNotification(notification);
+      });
+    });
+  }
+}
+
+void BackendConnection::RemoveChannelMessage() {
+  if (!Socket) return;
+  if (channelMessageHandler_) Socket->ReceivedChannelMessage.Remove(*std::exchange(channelMessageHandler_, {}));
+  if (notificationHandler_) Socket->ReceivedNotification.Remove(*std::exchange(notificationHandler_, {}));
+}
+
+void BackendConnection::OnChannelMessage(const net::ChannelMessage& message) {
+  if (!UIHandler::Active()) return;
+  UIHandler* registry = UIHandler::Instance();
+  auto* small = registry->GetUI<QV::Chat::UI_ChatHandlerSmall>();
+  auto* expanded = registry->GetUI<QV::Chat::UI_ChatHandlerExpand>();
+  if (message.RoomName == Constant::GlobalChatZone && small != nullptr && small->Active) {
+    small->OnGeneralChatReceived(message);
+  } else if (expanded != nullptr) {
+    expanded->OnDirectChatReceived(message);
+  }
+}
+
+void BackendConnection::OnNotification(const net::Notification& notification) {
+  if (notification.Code != -1) return;
+  // A request the player sent itself comes back to it too; it opens nothing.
+  if (Session && notification.SenderId == Session->UserId) return;
+  auto join = [](BackendConnection* self, std::string sender) -> engine::Task<void> {
+    std::optional<net::Channel> channel = co_await self->JoinChat(sender, net::ChannelType::DirectMessage, true, false);
+    if (!channel || !UIHandler::Active()) co_return;
+    if (auto* expanded = UIHandler::Instance()->GetUI<QV::Chat::UI_ChatHandlerExpand>()) {
+      expanded->OnRequestChatNotify(*channel);
+    }
+  };
+  engine::Spawn(join(this, notification.SenderId), engine::Ref<BackendConnection>(this));
+}
