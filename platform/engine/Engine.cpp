@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -27,15 +28,14 @@ Engine::~Engine() {
   };
   destroyAll(*activeScene_);
   destroyAll(surviving_);
-  for (const auto& t : templates_.roots_) DestroyTree(t.get());
-  templates_.roots_.clear();
+  destroyAll(templates_);
   for (auto& entry : routines_) {
     entry->chain->cancelled = true;
   }
   SweepRoutines();
   spawned_.clear();
   timers_.clear();
-  graveyard_.clear();
+  FreeGraveyard();
   services_.clear();
   detail::PublishDispatchQueue(previous_ ? previous_->dispatch_ : nullptr);
   current_engine = previous_;
@@ -54,7 +54,10 @@ void Engine::Step(double dtSeconds) { StepNs(SecondsToNs(dtSeconds)); }
 void Engine::StepNs(std::int64_t dtNs) {
   const std::int64_t dt = std::max<std::int64_t>(0, dtNs);
   unscaledDeltaNs_ = dt;
-  deltaNs_ = static_cast<std::int64_t>(static_cast<double>(dt) * static_cast<double>(timeScale_));
+  // The sub-nanosecond rest carries over, so scaled time adds up exactly (0.5 x 1 s is 0.5 s).
+  const double scaled = static_cast<double>(dt) * static_cast<double>(timeScale_) + scaledCarryNs_;
+  deltaNs_ = static_cast<std::int64_t>(scaled);
+  scaledCarryNs_ = scaled - static_cast<double>(deltaNs_);
   unscaledTimeNs_ += unscaledDeltaNs_;
   timeNs_ += deltaNs_;
   ++frameCount_;
@@ -68,29 +71,40 @@ void Engine::StepNs(std::int64_t dtNs) {
   RunTimers();
   RunRoutines(false);
   SweepRoutines();
-  for (std::size_t i = 0; i < lateSystems_.size(); ++i) {
-    const auto system = lateSystems_[i];
-    (*system)();
-  }
+  for (std::size_t i = 0; i < lateSystems_.size(); ++i) RunGuarded("a late system", *lateSystems_[i]);
   RunUpdates(true);
   RunRoutines(true);
   RunDeferredDestruction();
   SweepRoutines();
   SweepSpawned();
-  for (std::size_t i = 0; i < frameEndHooks_.size(); ++i) {
-    const auto hook = frameEndHooks_[i];
-    (*hook)();
-  }
+  for (std::size_t i = 0; i < frameEndHooks_.size(); ++i) RunGuarded("a frame-end hook", *frameEndHooks_[i]);
   if (liveHasHoles_) {
     std::erase(live_, nullptr);
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
     liveHasHoles_ = false;
   }
-  graveyard_.clear();
+  FreeGraveyard();
   inFrame_ = false;
 }
 
+void Engine::FreeGraveyard() {
+  // A destructor may destroy more (an owner taking its helper along); that lands in a fresh list.
+  while (!graveyard_.empty()) {
+    auto dead = std::exchange(graveyard_, {});
+    dead.clear();
+  }
+}
+
 void Engine::DrainDispatch() { dispatch_->Drain(); }
+
+void Engine::RunGuarded(const char* what, std::function<void()> work) {
+  // A copy: the system may register another one while it runs.
+  try {
+    work();
+  } catch (...) {
+    Log::Error(std::string("Error in ") + what + ": " + DescribeCurrentException());
+  }
+}
 
 void Engine::RunStarts() {
   // Components activated by a Start still start this frame, before any Update.
@@ -127,7 +141,14 @@ void Engine::CallHook(Component* c, const char* what, void (Component::*hook)())
 // ---- activation ----
 
 void Engine::OnComponentAttached(Component* component) {
-  component->SetName(component->gameObject()->name());
+  GameObject* go = component->gameObject();
+  component->SetName(go->name());
+  if (go->IsDestroyed() || go->destroying_) {
+    // Nothing runs on a dead object: what is added to one is dead on arrival.
+    component->destroying_ = true;
+    component->destroyed_ = true;
+    return;
+  }
   component->liveIndex_ = live_.size();
   live_.push_back(component);
   RefreshActivation(component->gameObject());
@@ -252,39 +273,40 @@ void Engine::RunDeferredDestruction() {
 
 void Engine::DestroyTree(GameObject* root) {
   if (root->IsDestroyed() || root->destroying_) return;
+  // The hooks walk the tree as it was when destruction began (they may add to it). A component
+  // already being destroyed on its own, whose hook destroyed this tree, finishes on that path.
   std::vector<GameObject*> nodes;
+  std::vector<std::shared_ptr<Component>> doomed;
   root->Visit(
       [&](GameObject& go) {
         if (go.destroying_) return true;
         nodes.push_back(&go);
         go.destroying_ = true;
-        for (const auto& c : go.components_) c->destroying_ = true;
+        for (const auto& c : go.components_) {
+          if (c->destroying_) continue;
+          c->destroying_ = true;
+          doomed.push_back(c);
+        }
         return true;
       },
       true);
   // Keep the whole tree alive until the end of the frame, whatever the hooks do.
   std::vector<std::shared_ptr<Object>> keep;
   for (GameObject* go : nodes) keep.push_back(go->shared_from_this());
-  for (GameObject* go : nodes) {
-    for (const auto& c : go->components_) {
-      if (!c->IsDestroyed() && c->enabledCalled_) DeactivateComponent(c.get());
-    }
+  for (const auto& c : doomed) {
+    if (!c->IsDestroyed() && c->enabledCalled_) DeactivateComponent(c.get());
   }
-  for (GameObject* go : nodes) {
-    for (const auto& c : go->components_) {
-      if (!c->IsDestroyed() && c->awoken_) CallHook(c.get(), "OnDestroy", &Component::OnDestroy);
-    }
+  for (const auto& c : doomed) {
+    if (!c->IsDestroyed() && c->awoken_) CallHook(c.get(), "OnDestroy", &Component::OnDestroy);
   }
-  for (GameObject* go : nodes) {
-    go->destroyed_ = true;
-    for (const auto& c : go->components_) {
-      if (c->IsDestroyed()) continue;
-      c->destroyed_ = true;
-      StopRoutinesOf(c.get());
-      if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c.get()) {
-        live_[c->liveIndex_] = nullptr;
-        liveHasHoles_ = true;
-      }
+  for (GameObject* go : nodes) go->destroyed_ = true;
+  for (const auto& c : doomed) {
+    if (c->IsDestroyed()) continue;
+    c->destroyed_ = true;
+    StopRoutinesOf(c.get());
+    if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c.get()) {
+      live_[c->liveIndex_] = nullptr;
+      liveHasHoles_ = true;
     }
   }
   if (auto self = DetachFromOwner(root)) graveyard_.push_back(std::move(self));
@@ -395,8 +417,17 @@ void Engine::ActivatePendingScene() {
 void Engine::ActivateScene(const std::string& name) {
   auto it = builders_.find(name);
   if (it == builders_.end()) return;
-  const auto oldRoots = activeScene_->roots_;
-  for (const auto& root : oldRoots) DestroyTree(root.get());
+  // Objects the old scene's hooks make while it goes are old-scene objects too: destroyed in turn,
+  // since the Scene record that would own them goes next.
+  for (bool more = true; more;) {
+    more = false;
+    const auto oldRoots = activeScene_->roots_;
+    for (const auto& root : oldRoots) {
+      if (root->IsDestroyed() || root->destroying_) continue;
+      more = true;
+      DestroyTree(root.get());
+    }
+  }
   // The old scene's objects are in the graveyard now; the Scene record itself can go.
   auto scene = std::make_unique<Scene>(name);
   activeScene_ = std::move(scene);
@@ -446,7 +477,7 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
   RoutineEntry& ref = *entry;
   routines_.push_back(std::move(entry));
   ResumeRoutine(ref);
-  return RoutineHandle(ref.id);
+  return ref.finished ? RoutineHandle() : RoutineHandle(ref.id);
 }
 
 void Engine::ResumeRoutine(RoutineEntry& entry) {
@@ -563,7 +594,7 @@ void Engine::SweepSpawned() {
 
 void Engine::AddTimer(std::int64_t delayNs, bool unscaled, ResumeToken token) {
   const std::int64_t base = unscaled ? unscaledTimeNs_ : timeNs_;
-  timers_.push_back({base + std::max<std::int64_t>(0, delayNs), unscaled, std::move(token)});
+  timers_.push_back({base + std::max<std::int64_t>(0, delayNs), unscaled, frameCount_, std::move(token)});
 }
 
 void Engine::RunTimers() {
@@ -571,7 +602,7 @@ void Engine::RunTimers() {
   for (std::size_t i = 0; i < timers_.size();) {
     const Timer& t = timers_[i];
     const std::int64_t now = t.unscaled ? unscaledTimeNs_ : timeNs_;
-    if (now >= t.dueNs) {
+    if (now >= t.dueNs && frameCount_ > t.setAtFrame) {
       due.push_back(t.token);
       timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(i));
       continue;

@@ -127,12 +127,14 @@ class Engine {
 
  private:
   void DrainDispatch();
+  void RunGuarded(const char* what, std::function<void()> work);
   void ActivatePendingScene();
   void RunStarts();
   void RunUpdates(bool late);
   void RunRoutines(bool endOfFrame);
   void RunTimers();
   void RunDeferredDestruction();
+  void FreeGraveyard();
   void SweepRoutines();
   void SweepSpawned();
   void ActivateScene(const std::string& name);
@@ -149,6 +151,7 @@ class Engine {
 
   std::int64_t timeNs_ = 0, unscaledTimeNs_ = 0, deltaNs_ = 0, unscaledDeltaNs_ = 0;
   float timeScale_ = 1.0f;
+  double scaledCarryNs_ = 0;
   int frameCount_ = 0;
   bool inFrame_ = false;
 
@@ -181,6 +184,7 @@ class Engine {
   struct Timer {
     std::int64_t dueNs;
     bool unscaled;
+    int setAtFrame;  // a timer fires in a later frame, never in the one that set it
     ResumeToken token;
   };
   std::vector<Timer> timers_;

@@ -82,7 +82,8 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   std::shared_ptr<GameObject> go(new GameObject(std::move(name)));
   GameObject* raw = go.get();
-  if (parent != nullptr && !parent->IsDestroyed()) {
+  // A parent that is gone or going (its teardown hooks are running) takes no new children.
+  if (parent != nullptr && !parent->IsDestroyed() && !parent->destroying_) {
     go->parent_ = parent;
     parent->children_.push_back(std::move(go));
   } else {
@@ -130,7 +131,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
       return;
     }
   }
-  if (parent != nullptr && parent->IsDestroyed()) return;
+  if (parent != nullptr && (parent->IsDestroyed() || parent->destroying_)) return;
   const Vector3 world = transform_.position();
   const Vector3 worldEuler = transform_.eulerAngles();
   Engine& engine = Engine::Current();

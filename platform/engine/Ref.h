@@ -4,7 +4,8 @@
 // of a copied tree that pointed inside the original at the matching copies.
 #include <memory>
 #include <type_traits>
-#include <vector>
+#include <unordered_set>
+#include <utility>
 
 #include "platform/engine/Object.h"
 
@@ -12,8 +13,9 @@ namespace engine {
 
 class RefBase;
 
-// Active while Instantiate copies components: every Ref copied meanwhile is recorded
-// so it can be re-pointed once the whole copy exists.
+// Active while Instantiate copies components: every Ref given a value meanwhile (copied,
+// moved or assigned) is recorded so it can be re-pointed once the whole copy exists, and one
+// destroyed meanwhile (a temporary, a vector's old storage) is forgotten again.
 class CloneContext {
  public:
   CloneContext();
@@ -22,12 +24,13 @@ class CloneContext {
   CloneContext& operator=(const CloneContext&) = delete;
 
   static CloneContext* Current();
-  void Track(RefBase* ref) { refs_.push_back(ref); }
-  const std::vector<RefBase*>& tracked() const { return refs_; }
+  void Track(RefBase* ref) { refs_.insert(ref); }
+  void Forget(RefBase* ref) { refs_.erase(ref); }
+  const std::unordered_set<RefBase*>& tracked() const { return refs_; }
   void Stop();
 
  private:
-  std::vector<RefBase*> refs_;
+  std::unordered_set<RefBase*> refs_;
   CloneContext* previous_;
   bool active_ = true;
 };
@@ -36,16 +39,23 @@ class RefBase {
  public:
   RefBase() = default;
   explicit RefBase(Object* target) { Reset(target); }
-  RefBase(const RefBase& other) : weak_(other.weak_), raw_(other.raw_) {
-    if (auto* ctx = CloneContext::Current()) ctx->Track(this);
-  }
+  RefBase(const RefBase& other) : weak_(other.weak_), raw_(other.raw_) { TrackIfCloning(); }
   RefBase& operator=(const RefBase& other) {
     weak_ = other.weak_;
     raw_ = other.raw_;
+    TrackIfCloning();
     return *this;
   }
-  RefBase(RefBase&&) noexcept = default;
-  RefBase& operator=(RefBase&&) noexcept = default;
+  RefBase(RefBase&& other) noexcept : weak_(std::move(other.weak_)), raw_(other.raw_) { TrackIfCloning(); }
+  RefBase& operator=(RefBase&& other) noexcept {
+    weak_ = std::move(other.weak_);
+    raw_ = other.raw_;
+    TrackIfCloning();
+    return *this;
+  }
+  ~RefBase() {
+    if (auto* ctx = CloneContext::Current()) ctx->Forget(this);
+  }
 
   // The live target, or nullptr when it never was set or has been destroyed.
   Object* GetObject() const {
@@ -57,6 +67,16 @@ class RefBase {
   void Reset(Object* target = nullptr) {
     raw_ = target;
     weak_ = target ? target->weak_from_this() : std::weak_ptr<Object>{};
+  }
+
+ private:
+  void TrackIfCloning() noexcept {
+    if (auto* ctx = CloneContext::Current()) {
+      try {
+        ctx->Track(this);
+      } catch (...) {  // out of memory while copying: this Ref keeps pointing at the original
+      }
+    }
   }
 
  protected:

@@ -24,16 +24,25 @@ class Instantiator {
     Engine& engine = Engine::Current();
     engine.BeginActivationBatch();
     GameObject* root = nullptr;
-    {
-      std::unordered_map<const Object*, Object*> remap;
+    std::unordered_map<const Object*, Object*> remap;
+    try {
       CloneContext context;
-      root = CopyNode(*original, parent, remap);
+      // Made apart and attached once complete: the parent may lie inside the original.
+      root = CopyNode(*original, nullptr, remap);
       context.Stop();
       for (RefBase* ref : context.tracked()) {
+        // Only live targets: a dead Ref's old address may have been reused inside the copy.
+        if (ref->GetObject() == nullptr) continue;
         auto it = remap.find(ref->Identity());
         if (it != remap.end()) ref->Reset(it->second);
       }
+    } catch (...) {
+      // A component that cannot be copied: nothing half-made stays, and the batch still ends.
+      if (auto it = remap.find(original); it != remap.end()) engine.DestroyImmediate(it->second);
+      engine.EndActivationBatch();
+      throw;
     }
+    if (parent != nullptr) root->SetParent(parent);
     if (position != nullptr) root->transform().SetPosition(*position);
     if (euler != nullptr) root->transform().SetEulerAngles(*euler);
     engine.RefreshActivation(root);

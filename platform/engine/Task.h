@@ -8,6 +8,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -24,15 +25,17 @@ template <class Promise>
 struct TaskFinalAwaiter {
   bool await_ready() noexcept { return false; }
   std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> h) noexcept {
-    auto& p = h.promise();
-    if (p.continuation && (!p.chain || p.chain->MayResume())) return p.continuation;
+    // The awaiter's own frame and chain decide: a task started before it was awaited outlives
+    // an awaiter that was stopped or dropped meanwhile.
+    const ResumeToken& next = h.promise().continuation;
+    if (next.handle && !next.life.expired() && (!next.chain || next.chain->MayResume())) return next.handle;
     return std::noop_coroutine();
   }
   void await_resume() noexcept {}
 };
 
 struct TaskPromiseCommon : PromiseBase {
-  std::coroutine_handle<> continuation;
+  ResumeToken continuation;  // the awaiter
   std::exception_ptr error;
   bool started = false;
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -100,7 +103,7 @@ class [[nodiscard]] Task {
     auto& p = handle_.promise();
     p.started = true;
     p.chain = AwaitChain::For(owner);
-    handle_.resume();
+    if (p.chain->MayResume()) handle_.resume();  // an owner already destroyed: it never runs
   }
   // The value (or the exception) of a finished task; call only when IsDone().
   T Result() { return handle_.promise().Take(); }
@@ -111,14 +114,17 @@ class [[nodiscard]] Task {
     template <class P>
     std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
       auto& p = child.promise();
-      p.continuation = parent;
+      p.continuation = ResumeToken::For(parent);
       parent.promise().wait.kind = WaitKind::External;
       if (p.started) return std::noop_coroutine();
       p.started = true;
       p.chain = parent.promise().chain;
       return child;
     }
-    T await_resume() { return child.promise().Take(); }
+    T await_resume() {
+      if (!child) throw std::logic_error("awaited an empty task");
+      return child.promise().Take();
+    }
   };
   Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
   Awaiter operator co_await() & noexcept { return Awaiter{handle_}; }

@@ -19,7 +19,15 @@ class Time {
   static std::int64_t unscaledTimeNs();
 };
 
-inline std::int64_t SecondsToNs(double seconds) { return static_cast<std::int64_t>(seconds * 1e9 + (seconds >= 0 ? 0.5 : -0.5)); }
+// Saturates at about 146 years either way (NaN counts as 0), so a "forever" delay stays
+// in range and adding it to a clock cannot overflow.
+inline std::int64_t SecondsToNs(double seconds) {
+  constexpr double kLimitNs = 4.6e18;
+  const double ns = seconds * 1e9;
+  if (!(ns > -kLimitNs)) return ns != ns ? 0 : -static_cast<std::int64_t>(kLimitNs);
+  if (!(ns < kLimitNs)) return static_cast<std::int64_t>(kLimitNs);
+  return static_cast<std::int64_t>(ns + (seconds >= 0 ? 0.5 : -0.5));
+}
 inline double NsToSeconds(std::int64_t ns) { return static_cast<double>(ns) * 1e-9; }
 
 }  // namespace engine

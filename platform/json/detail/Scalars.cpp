@@ -32,9 +32,15 @@ std::string Describe(const bj::value& value) {
     case bj::kind::uint64:
       AppendInteger(text, value.get_uint64());
       break;
-    case bj::kind::double_:
-      AppendDouble(text, value.get_double());
+    case bj::kind::double_: {
+      const double d = value.get_double();
+      if (std::isfinite(d)) {
+        AppendDouble(text, d);
+      } else {
+        text.append(std::isnan(d) ? "NaN" : d > 0 ? "Infinity" : "-Infinity");
+      }
       break;
+    }
     case bj::kind::string:
       AppendQuoted(text, value.get_string());
       break;
@@ -55,6 +61,8 @@ template <class N>
   throw ReadError(reason);
 }
 
+[[noreturn]] void ThrowNotAnInteger(const bj::value& got) { throw ReadError("expected an integer, got " + Describe(got)); }
+
 [[noreturn]] void ThrowNotANumberText(const bj::value& got) {
   if (got.get_string().empty()) throw ReadError("expected a number, got an empty string");
   throw ReadError("expected a number, got " + Describe(got));
@@ -64,7 +72,10 @@ template <class N>
 template <class N>
 bool ParseIntegerText(std::string_view text, N& out, bool& outOfRange) {
   text = TrimSpaces(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return false;
+  }
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
   outOfRange = error == std::errc::result_out_of_range;
   return !text.empty() && error == std::errc() && end == text.data() + text.size();
@@ -86,7 +97,10 @@ bool ParseSpecialDouble(std::string_view text, double& out) {
 
 bool ParseDoubleText(std::string_view text, double& out) {
   text = TrimSpaces(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return false;
+  }
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
   return !text.empty() && error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
@@ -150,7 +164,7 @@ std::int64_t ReadSignedSlow(const bj::value& value, std::int64_t min, std::int64
     }
     case bj::kind::double_: {
       const double d = value.get_double();
-      if (!std::isfinite(d) || std::trunc(d) != d) ThrowExpected("an integer", value);
+      if (!std::isfinite(d) || std::trunc(d) != d) ThrowNotAnInteger(value);
       if (d < -kTwoTo63 || d >= kTwoTo63) ThrowOutOfRange(min, max, value);
       const auto i = static_cast<std::int64_t>(d);
       if (i < min || i > max) ThrowOutOfRange(min, max, value);
@@ -188,7 +202,7 @@ std::uint64_t ReadUnsignedSlow(const bj::value& value, std::uint64_t max, bool l
     }
     case bj::kind::double_: {
       const double d = value.get_double();
-      if (!std::isfinite(d) || std::trunc(d) != d) ThrowExpected("an integer", value);
+      if (!std::isfinite(d) || std::trunc(d) != d) ThrowNotAnInteger(value);
       if (d < 0 || d >= kTwoTo64) ThrowOutOfRange(min, max, value);
       const auto u = static_cast<std::uint64_t>(d);
       if (u > max) ThrowOutOfRange(min, max, value);
@@ -196,13 +210,14 @@ std::uint64_t ReadUnsignedSlow(const bj::value& value, std::uint64_t max, bool l
     }
     case bj::kind::string: {
       if (!lenient) break;
-      std::string_view text = TrimSpaces(value.get_string());
+      const std::string_view text = TrimSpaces(value.get_string());
       if (!text.empty() && text.front() == '-') {
         // "-0" is zero; any other negative text is out of range.
         std::int64_t i = 0;
         bool outOfRange = false;
-        if (ParseIntegerText(text, i, outOfRange) && i == 0) return 0;
-        if (outOfRange || ParseIntegerText(text, i, outOfRange)) ThrowOutOfRange(min, max, value);
+        const bool parsed = ParseIntegerText(text, i, outOfRange);
+        if (parsed && i == 0) return 0;
+        if (parsed || outOfRange) ThrowOutOfRange(min, max, value);
         ThrowNotANumberText(value);
       }
       std::uint64_t u = 0;
@@ -244,25 +259,19 @@ double ReadDoubleSlow(const bj::value& value, bool lenient) {
 
 float ReadFloat(const bj::value& value, bool lenient) {
   const double d = ReadDouble(value, lenient);
-  // Converting a finite double beyond the float range is undefined; refuse it.
-  if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-    std::string reason = "expected a number within the range of a float, got ";
-    AppendDouble(reason, d);
-    throw ReadError(reason);
+  constexpr auto kMax = static_cast<double>(std::numeric_limits<float>::max());
+  // Halfway from the largest float to the next power of two: what rounds to the largest.
+  constexpr double kRoundsToMax = 0x1.ffffffp127;
+  if (std::isfinite(d) && std::fabs(d) > kMax) {
+    // A finite double beyond the float range would convert to no float at all.
+    if (std::fabs(d) >= kRoundsToMax) {
+      std::string reason = "expected a number within the range of a float, got ";
+      AppendDouble(reason, d);
+      throw ReadError(reason);
+    }
+    return d > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
   }
   return static_cast<float>(d);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i];
-    char y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 }  // namespace json::detail

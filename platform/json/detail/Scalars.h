@@ -52,6 +52,14 @@ T ReadInteger(const boost::json::value& value, bool lenient) {
 }
 
 // ASCII only, as key and enum-name matching need.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept;
+constexpr char LowerAscii(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
 
 }  // namespace json::detail

@@ -266,9 +266,8 @@ struct Fragile : engine::Behaviour {
 };
 
 TEST_F(InstantiateEdges, FailedCopyLeavesNothingBehindAndLaterObjectsStillAwake) {
-  int awakesBefore = 0;
   auto* unit = GameObject::Create("Unit");
-  awakesBefore += unit->AddComponent<Pulse>()->awakes;
+  unit->AddComponent<Pulse>();
   GameObject::Create("Part", unit)->AddComponent<Fragile>();
   EXPECT_THROW(engine::Instantiate(unit), std::runtime_error);
   EXPECT_EQ(engine().activeScene().rootCount(), 1) << "the half-made copy is gone";
@@ -364,10 +363,29 @@ Routine AwaitsEmpty(std::string* error) {
   }
 }
 
-TEST_F(InstantiateEdges, AwaitingAnEmptyTaskThrowsIntoTheAwaiter) {
+using AwaitEdges = EngineTest;
+
+TEST_F(AwaitEdges, AwaitingAnEmptyTaskThrowsIntoTheAwaiter) {
   std::string error;
   GameObject::Create("Host")->AddComponent<Host>()->StartRoutine(AwaitsEmpty(&error));
   EXPECT_EQ(error, "awaited an empty task");
+}
+
+Task<void> CountsSteps(int* ran) {
+  ++*ran;
+  co_await engine::Delay(0.1);
+  ++*ran;
+}
+
+TEST_F(AwaitEdges, TaskStartedForAnAlreadyDestroyedOwnerNeverRuns) {
+  auto* host = GameObject::Create("Host")->AddComponent<Host>();
+  engine::DestroyImmediate(host->gameObject());
+  int ran = 0;
+  engine::Spawn(CountsSteps(&ran), Ref<Host>(host));
+  EXPECT_EQ(ran, 0);
+  RunFor(0.5);
+  EXPECT_EQ(ran, 0);
+  EXPECT_EQ(engine().pendingTaskCount(), 0);
 }
 
 Routine EndsAtOnce(int* ran) {
@@ -375,7 +393,7 @@ Routine EndsAtOnce(int* ran) {
   co_return;
 }
 
-TEST_F(InstantiateEdges, RoutineThatEndsAtOnceGivesAnEmptyHandle) {
+TEST_F(AwaitEdges, RoutineThatEndsAtOnceGivesAnEmptyHandle) {
   int ran = 0;
   auto handle = GameObject::Create("Host")->AddComponent<Host>()->StartRoutine(EndsAtOnce(&ran));
   EXPECT_EQ(ran, 1);
@@ -405,10 +423,12 @@ TEST_P(FractionalTimeScale, ScaledTimeAddsUpExactly) {
 INSTANTIATE_TEST_SUITE_P(Table, FractionalTimeScale, ::testing::Values(0.5f, 0.25f, 0.75f, 1.5f),
                          [](const auto& p) { return "Scale" + std::to_string(static_cast<int>(p.param * 100)); });
 
+enum class Delayed { Destroy, WaitForSeconds, WaitForSecondsRealtime, TaskDelay };
+
 struct HugeDelayCase {
   const char* name;
   double seconds;
-  int kind;  // 0 Destroy, 1 WaitForSeconds, 2 WaitForSecondsRealtime, 3 Delay
+  Delayed what;
 };
 
 Routine WaitsThenMarks(engine::detail::RoutineWait wait, bool* fired) {
@@ -428,11 +448,15 @@ TEST_P(HugeDelays, SaturateInsteadOfFiringAtOnce) {
   auto* host = GameObject::Create("Host")->AddComponent<Host>();
   Ref<GameObject> hostRef(host->gameObject());
   bool fired = false;
-  switch (c.kind) {
-    case 0: engine::Destroy(host->gameObject(), c.seconds); break;
-    case 1: host->StartRoutine(WaitsThenMarks(engine::WaitForSeconds(c.seconds), &fired)); break;
-    case 2: host->StartRoutine(WaitsThenMarks(engine::WaitForSecondsRealtime(c.seconds), &fired)); break;
-    default: engine::Spawn(DelaysThenMarks(c.seconds, &fired)); break;
+  switch (c.what) {
+    case Delayed::Destroy: engine::Destroy(host->gameObject(), c.seconds); break;
+    case Delayed::WaitForSeconds:
+      host->StartRoutine(WaitsThenMarks(engine::WaitForSeconds(c.seconds), &fired));
+      break;
+    case Delayed::WaitForSecondsRealtime:
+      host->StartRoutine(WaitsThenMarks(engine::WaitForSecondsRealtime(c.seconds), &fired));
+      break;
+    case Delayed::TaskDelay: engine::Spawn(DelaysThenMarks(c.seconds, &fired)); break;
   }
   RunFor(1.0);
   EXPECT_TRUE(hostRef);
@@ -442,13 +466,14 @@ TEST_P(HugeDelays, SaturateInsteadOfFiringAtOnce) {
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Table, HugeDelays,
-                         ::testing::Values(HugeDelayCase{"DestroyAfterAnAge", 1e12, 0},
-                                           HugeDelayCase{"DestroyNever", kForever, 0},
-                                           HugeDelayCase{"WaitForSecondsAnAge", 1e12, 1},
-                                           HugeDelayCase{"WaitForSecondsForever", kForever, 1},
-                                           HugeDelayCase{"WaitForSecondsRealtimeForever", kForever, 2},
-                                           HugeDelayCase{"DelayAnAge", 1e12, 3},
-                                           HugeDelayCase{"DelayForever", kForever, 3}),
+                         ::testing::Values(HugeDelayCase{"DestroyAfterAnAge", 1e12, Delayed::Destroy},
+                                           HugeDelayCase{"DestroyNever", kForever, Delayed::Destroy},
+                                           HugeDelayCase{"WaitForSecondsAnAge", 1e12, Delayed::WaitForSeconds},
+                                           HugeDelayCase{"WaitForSecondsForever", kForever, Delayed::WaitForSeconds},
+                                           HugeDelayCase{"WaitForSecondsRealtimeForever", kForever,
+                                                         Delayed::WaitForSecondsRealtime},
+                                           HugeDelayCase{"DelayAnAge", 1e12, Delayed::TaskDelay},
+                                           HugeDelayCase{"DelayForever", kForever, Delayed::TaskDelay}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

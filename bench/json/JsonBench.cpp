@@ -1,0 +1,141 @@
+// Decoding and encoding game-shaped replies with our two codecs, against a raw Boost.JSON
+// parse of the same text (the floor our codecs build on) and nlohmann::json's struct mapping.
+#include <benchmark/benchmark.h>
+#include <boost/json.hpp>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/json/BenchRecords.h"
+#include "platform/json/JsonUtility.h"
+#include "platform/json/Serializer.h"
+
+namespace {
+
+using namespace bench_json;
+
+template <class T>
+struct Input {
+  static const T& Record();
+  static const std::string& Text() {
+    static const std::string text = json::Serialize(Record());
+    return text;
+  }
+};
+
+template <>
+const BattleReply& Input<BattleReply>::Record() {
+  static const BattleReply record = MakeBattleReply();
+  return record;
+}
+template <>
+const DragonList& Input<DragonList>::Record() {
+  static const DragonList record = MakeDragons();
+  return record;
+}
+template <>
+const MailList& Input<MailList>::Record() {
+  static const MailList record = MakeMails();
+  return record;
+}
+
+// Every decoder must read the text back to the same record, or the figures mean nothing.
+template <class T>
+void CheckAgreement() {
+  const std::string& text = Input<T>::Text();
+  const bool serializer = json::Serialize(*json::Deserialize<T>(text)) == text;
+  const bool utility = json::Serialize(*json::JsonUtility::FromJson<T>(text)) == text;
+  const bool nlohmann = json::Serialize(nlohmann::json::parse(text).get<T>()) == text;
+  const bool nlohmannWrites = json::Serialize(*json::Deserialize<T>(nlohmann::json(Input<T>::Record()).dump())) == text;
+  if (!serializer || !utility || !nlohmann || !nlohmannWrites) {
+    std::fprintf(stderr, "the decoders disagree on a bench input\n");
+    std::abort();
+  }
+}
+
+template <class T>
+void SetBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(Input<T>::Text().size()));
+}
+
+template <class T>
+void BM_DecodeSerializer(benchmark::State& state) {
+  CheckAgreement<T>();
+  const std::string& text = Input<T>::Text();
+  for (auto _ : state) benchmark::DoNotOptimize(json::Deserialize<T>(text));
+  SetBytes<T>(state);
+}
+
+template <class T>
+void BM_DecodeUtility(benchmark::State& state) {
+  const std::string& text = Input<T>::Text();
+  for (auto _ : state) benchmark::DoNotOptimize(json::JsonUtility::FromJson<T>(text));
+  SetBytes<T>(state);
+}
+
+template <class T>
+void BM_DecodeNlohmann(benchmark::State& state) {
+  const std::string& text = Input<T>::Text();
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text).get<T>());
+  SetBytes<T>(state);
+}
+
+// The document alone, no records: with the default allocator, and with a monotonic buffer
+// as our codecs use.
+template <class T>
+void BM_ParseBoost(benchmark::State& state) {
+  const std::string& text = Input<T>::Text();
+  for (auto _ : state) benchmark::DoNotOptimize(boost::json::parse(text));
+  SetBytes<T>(state);
+}
+
+template <class T>
+void BM_ParseBoostMonotonic(benchmark::State& state) {
+  const std::string& text = Input<T>::Text();
+  for (auto _ : state) {
+    unsigned char buffer[4096];
+    boost::json::monotonic_resource resource(buffer);
+    benchmark::DoNotOptimize(boost::json::parse(text, &resource));
+  }
+  SetBytes<T>(state);
+}
+
+template <class T>
+void BM_EncodeSerializer(benchmark::State& state) {
+  const T& record = Input<T>::Record();
+  for (auto _ : state) benchmark::DoNotOptimize(json::Serialize(record));
+  SetBytes<T>(state);
+}
+
+template <class T>
+void BM_EncodeUtility(benchmark::State& state) {
+  const T& record = Input<T>::Record();
+  for (auto _ : state) benchmark::DoNotOptimize(json::JsonUtility::ToJson(record));
+  SetBytes<T>(state);
+}
+
+template <class T>
+void BM_EncodeNlohmann(benchmark::State& state) {
+  const T& record = Input<T>::Record();
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json(record).dump());
+  SetBytes<T>(state);
+}
+
+#define QV_JSON_BENCH_ALL(Type)                                                  \
+  BENCHMARK_TEMPLATE(BM_DecodeSerializer, Type)->Unit(benchmark::kMicrosecond);    \
+  BENCHMARK_TEMPLATE(BM_DecodeUtility, Type)->Unit(benchmark::kMicrosecond);       \
+  BENCHMARK_TEMPLATE(BM_ParseBoost, Type)->Unit(benchmark::kMicrosecond);          \
+  BENCHMARK_TEMPLATE(BM_ParseBoostMonotonic, Type)->Unit(benchmark::kMicrosecond); \
+  BENCHMARK_TEMPLATE(BM_DecodeNlohmann, Type)->Unit(benchmark::kMicrosecond);      \
+  BENCHMARK_TEMPLATE(BM_EncodeSerializer, Type)->Unit(benchmark::kMicrosecond);    \
+  BENCHMARK_TEMPLATE(BM_EncodeUtility, Type)->Unit(benchmark::kMicrosecond);       \
+  BENCHMARK_TEMPLATE(BM_EncodeNlohmann, Type)->Unit(benchmark::kMicrosecond)
+
+QV_JSON_BENCH_ALL(BattleReply);
+QV_JSON_BENCH_ALL(DragonList);
+QV_JSON_BENCH_ALL(MailList);
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// One HTTP/1.1 request and its answer, on a connection of its own, on the I/O thread:
+// resolve, connect, TLS handshake (for https), write, read, all within one time-out.
+// A status of 400 or more is still a reply; only a transport failure is not.
+#include <boost/asio/ssl/context.hpp>
+#include <boost/beast/http/verb.hpp>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/net/Endpoint.h"
+#include "platform/net/IoThread.h"
+
+namespace net {
+
+struct HttpRequest {
+  boost::beast::http::verb method = boost::beast::http::verb::post;
+  std::string target;         // path and query, already percent-encoded
+  std::string authorization;  // the header value; empty for none
+  std::optional<std::string> body;  // JSON text
+};
+
+struct HttpReply {
+  int status = 0;
+  std::string reason;
+  std::string body;
+};
+
+// The reply, or why there is none ("time-out", "cannot connect: ..."). The reason never
+// carries request text, so it is safe to log.
+struct HttpOutcome {
+  std::optional<HttpReply> reply;
+  std::string failure;
+};
+
+using HttpDone = std::function<void(HttpOutcome)>;
+
+// Call on the I/O thread; `done` runs exactly once, on the I/O thread. `tls` is null for http.
+void StartHttpExchange(IoThread& io, const Endpoint& endpoint, std::shared_ptr<boost::asio::ssl::context> tls,
+                       HttpRequest request, std::chrono::milliseconds timeout, HttpDone done);
+
+}  // namespace net

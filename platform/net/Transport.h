@@ -1,0 +1,28 @@
+#pragma once
+// Transport: what a client and its sockets share (the I/O thread, the endpoint, the TLS
+// settings, the time-out of one request), and the two awaitable ways into the I/O thread.
+// Call these on the main thread: they make the Completions the caller resumes through.
+#include <boost/asio/ssl/context.hpp>
+#include <chrono>
+#include <memory>
+
+#include "platform/engine/Task.h"
+#include "platform/net/Endpoint.h"
+#include "platform/net/HttpExchange.h"
+#include "platform/net/IoThread.h"
+
+namespace net {
+
+struct Transport {
+  std::shared_ptr<IoThread> io;
+  Endpoint endpoint;
+  std::shared_ptr<boost::asio::ssl::context> tls;  // null for plain http
+  std::chrono::milliseconds requestTimeout{15000};
+};
+
+// One request and its answer, whatever the status; a transport failure throws NetworkError.
+engine::Task<HttpReply> SendRequest(std::shared_ptr<const Transport> transport, HttpRequest request);
+// Waits on an I/O-thread timer, never blocking the main thread; NetworkError once the client closed.
+engine::Task<void> WaitOnIoThread(std::shared_ptr<const Transport> transport, std::chrono::milliseconds delay);
+
+}  // namespace net

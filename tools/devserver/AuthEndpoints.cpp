@@ -1,0 +1,105 @@
+#include "tools/devserver/AuthEndpoints.h"
+
+#include "tools/devserver/Authentication.h"
+#include "tools/devserver/JsonFields.h"
+#include "tools/devserver/Refusal.h"
+
+namespace devserver {
+namespace {
+
+struct IdentityField {
+  const char* key;
+  const char* missing;
+};
+
+IdentityField FieldOf(Identity kind) {
+  switch (kind) {
+    case Identity::Device: return {"id", "Device ID is required."};
+    case Identity::Email: return {"email", "Email address is required."};
+    case Identity::PlayGames: return {"player_id", "Play Games player ID is required."};
+    case Identity::Apple: return {"token", "Apple identity token is required."};
+  }
+  return {"id", "Device ID is required."};
+}
+
+// The caller holds the state's lock.
+ApiReply SessionReply(ServerState& state, const Account& account, bool created) {
+  const SessionGrant grant = state.sessions.Issue(account.id, ServerState::Now());
+  ApiReply reply;
+  reply.body = boost::json::serialize(boost::json::object{
+      {"token", grant.token},
+      {"refresh_token", grant.refreshToken},
+      {"user_id", account.id},
+      {"username", account.username},
+      {"created", created},
+      {"create_time", grant.createTime},
+      {"expire_time", grant.expireTime},
+      {"refresh_expire_time", grant.refreshExpireTime},
+  });
+  return reply;
+}
+
+}  // namespace
+
+ApiReply SignIn(ServerState& state, Identity kind, const ApiRequest& request) {
+  RequireServerKey(state, request.authorization);
+  const boost::json::object body = ParseObjectBody(request.body);
+  const IdentityField field = FieldOf(kind);
+  const std::string key = RequiredString(body, field.key, field.missing);
+  std::optional<std::string> password;
+  if (kind == Identity::Email) password = RequiredString(body, "password", "Password is required.");
+  const std::string username = OptionalString(body, "username").value_or("");
+  const bool create = OptionalBool(body, "create").value_or(true);
+
+  // Password hashing is slow on purpose, so it runs with the lock released.
+  std::string existingId;
+  std::optional<PasswordHash> stored;
+  {
+    std::lock_guard lock(state.mutex);
+    if (const Account* account = state.accounts.FindByIdentity(kind, key)) {
+      if (!password) return SessionReply(state, *account, false);
+      existingId = account->id;
+      stored = account->password.value_or(PasswordHash{});
+    } else if (!create) {
+      throw Refusal::NotFound("User account not found.");
+    }
+  }
+  if (!existingId.empty()) {
+    if (!Matches(*stored, *password)) throw Refusal::Unauthenticated("Invalid credentials.");
+    std::lock_guard lock(state.mutex);
+    return SessionReply(state, *state.accounts.Find(existingId), false);
+  }
+  std::optional<PasswordHash> hash;
+  if (password) hash = HashPassword(*password);
+  std::lock_guard lock(state.mutex);
+  const Account& account = state.accounts.Create(kind, key, username, std::move(hash), ServerState::Now());
+  return SessionReply(state, account, true);
+}
+
+ApiReply RefreshSession(ServerState& state, const ApiRequest& request) {
+  RequireServerKey(state, request.authorization);
+  const boost::json::object body = ParseObjectBody(request.body);
+  const std::string refreshToken = RequiredString(body, "refresh_token", "Refresh token is required.");
+  std::lock_guard lock(state.mutex);
+  std::string userId;
+  switch (state.sessions.CheckRefreshToken(refreshToken, ServerState::Now(), &userId)) {
+    case TokenCheck::Unknown: throw Refusal::Unauthenticated("Refresh token invalid.");
+    case TokenCheck::Expired: throw Refusal::Unauthenticated("Refresh token expired.");
+    case TokenCheck::Valid: break;
+  }
+  const Account* account = state.accounts.Find(userId);
+  if (account == nullptr) throw Refusal::Unauthenticated("Refresh token invalid.");
+  return SessionReply(state, *account, false);
+}
+
+ApiReply LinkIdentity(ServerState& state, Identity kind, const ApiRequest& request) {
+  const SessionUser user = RequireSession(state, request.authorization);
+  const boost::json::object body = ParseObjectBody(request.body);
+  const IdentityField field = FieldOf(kind);
+  const std::string key = RequiredString(body, field.key, field.missing);
+  std::lock_guard lock(state.mutex);
+  state.accounts.Link(user.userId, kind, key);
+  return {};
+}
+
+}  // namespace devserver

@@ -1,0 +1,99 @@
+// quorvane-devserver: the dev server as a program of its own, until SIGINT or SIGTERM.
+//   quorvane-devserver [--host H] [--port P] [--server-key K] [--fixtures DIR] [--faults]
+//                      [--tls-cert FILE --tls-key FILE]
+// The server key may come from QUORVANE_SERVER_KEY instead, which keeps it off the command line.
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Log.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: quorvane-devserver [--host H] [--port P] [--server-key K] [--fixtures DIR] [--faults]\n"
+    "                          [--tls-cert FILE --tls-key FILE]\n"
+    "       the server key may also come from QUORVANE_SERVER_KEY";
+
+struct Arguments {
+  devserver::DevServer::Options options;
+  std::string tlsCertificate;
+  std::string tlsKey;
+};
+
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+  Arguments parsed;
+  if (const char* key = std::getenv("QUORVANE_SERVER_KEY"); key != nullptr && *key != '\0')
+    parsed.options.serverKey = key;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--faults") {
+      parsed.options.faults = true;
+      continue;
+    }
+    if (i + 1 >= argc) return std::nullopt;
+    const std::string value = argv[++i];
+    if (flag == "--host") {
+      parsed.options.host = value;
+    } else if (flag == "--port") {
+      try {
+        const int port = std::stoi(value);
+        if (port < 0 || port > 65535) return std::nullopt;
+        parsed.options.port = static_cast<unsigned short>(port);
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    } else if (flag == "--server-key") {
+      parsed.options.serverKey = value;
+    } else if (flag == "--fixtures") {
+      parsed.options.fixtures = value;
+    } else if (flag == "--tls-cert") {
+      parsed.tlsCertificate = value;
+    } else if (flag == "--tls-key") {
+      parsed.tlsKey = value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (parsed.tlsCertificate.empty() != parsed.tlsKey.empty()) return std::nullopt;
+  return parsed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<Arguments> arguments = ParseArguments(argc, argv);
+  if (!arguments) {
+    std::cerr << kUsage << "\n";
+    return 2;
+  }
+  // Blocked before the I/O threads start, so only sigwait below sees the stop signals.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    if (!arguments->tlsCertificate.empty())
+      arguments->options.tls = devserver::TlsIdentity::FromFiles(arguments->tlsCertificate, arguments->tlsKey);
+    const bool tls = arguments->options.tls.has_value();
+    const std::string host = arguments->options.host;
+    devserver::DevServer server(std::move(arguments->options));
+    server.Start();
+    engine::Log::Stdout(std::string("listening on ") + (tls ? "https://" : "http://") + host + ":" +
+                        std::to_string(server.port()));
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.Stop();
+  } catch (const std::exception& error) {
+    std::cerr << "quorvane-devserver: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
