@@ -1,6 +1,6 @@
 #pragma once
-// The engine's JSON utility: the replies of the campaign, arena, account, referral,
-// hero-creation, version and starter-pack functions.
+// The engine's JSON utility, the second codec, which some of the backend's replies are read
+// with.
 //
 // Public fields of described records only, always an object at the top: it cannot read a
 // bare array (a list travels wrapped in a record) and refuses one with "JSON must represent

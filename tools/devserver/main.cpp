@@ -72,7 +72,11 @@ int main(int argc, char** argv) {
     std::cerr << kUsage << "\n";
     return 2;
   }
-  // Blocked before the I/O threads start, so only sigwait below sees the stop signals.
+  // A shell starts background jobs with SIGINT ignored, and an ignored signal never reaches
+  // sigwait: back to the default first. Then blocked before the I/O threads start, so only
+  // sigwait below sees the stop signals.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);

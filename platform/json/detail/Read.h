@@ -17,6 +17,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/json/RawJson.h"
 #include "platform/json/ReadError.h"

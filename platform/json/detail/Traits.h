@@ -10,7 +10,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/json/RawJson.h"
 
 namespace json::detail {
 

@@ -1,0 +1,108 @@
+#include "platform/net/WireRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using net::ParseObject;
+
+TEST(WireRecords, SessionReadsEveryMember) {
+  const net::Session s = net::ReadSession(ParseObject(
+      R"({"token":"t1","refresh_token":"r1","user_id":"u1","username":"Ash","created":true,)"
+      R"("create_time":100,"expire_time":200,"refresh_expire_time":300})"));
+  EXPECT_EQ(s.AuthToken, "t1");
+  EXPECT_EQ(s.RefreshToken, "r1");
+  EXPECT_EQ(s.UserId, "u1");
+  EXPECT_EQ(s.Username, "Ash");
+  EXPECT_TRUE(s.Created);
+  EXPECT_EQ(s.CreateTime, 100);
+  EXPECT_EQ(s.ExpireTime, 200);
+  EXPECT_EQ(s.RefreshExpireTime, 300);
+}
+
+class SessionThatDoesNotFit : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SessionThatDoesNotFit, IsMalformed) { EXPECT_THROW(net::ReadSession(ParseObject(GetParam())), net::MalformedReply); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SessionThatDoesNotFit,
+                         ::testing::Values(R"({"user_id":"u1"})", R"({"token":""})", R"({"token":7})",
+                                           R"({"token":"t","expire_time":"soon"})", R"({"token":"t","expire_time":1.5})",
+                                           R"({"token":"t","created":"yes"})"));
+
+TEST(WireRecords, ChannelReadsPresencesAndSelf) {
+  const net::Channel c = net::ReadChannel(ParseObject(
+      R"({"id":"2.General","room_name":"General","presences":[{"user_id":"u1","session_id":"s1","username":"Ash",)"
+      R"("persistence":true,"status":"on"},{"user_id":"u2"}],"self":{"user_id":"u1","username":"Ash"}})"));
+  EXPECT_EQ(c.Id, "2.General");
+  EXPECT_EQ(c.RoomName, "General");
+  ASSERT_EQ(c.Presences.size(), 2u);
+  EXPECT_EQ(c.Presences[0].SessionId, "s1");
+  EXPECT_TRUE(c.Presences[0].Persistence);
+  EXPECT_EQ(c.Presences[0].Status, "on");
+  EXPECT_EQ(c.Presences[1].UserId, "u2");
+  EXPECT_EQ(c.Self.Username, "Ash");
+  EXPECT_THROW(net::ReadChannel(ParseObject(R"({"room_name":"General"})")), net::MalformedReply);
+  EXPECT_THROW(net::ReadChannel(ParseObject(R"({"id":"2.x","presences":{}})")), net::MalformedReply);
+}
+
+TEST(WireRecords, ContentSentAsJsonIsKeptAsItsText) {
+  const net::Notification asText =
+      net::ReadNotification(ParseObject(R"({"id":"n1","code":-1,"content":"{\"a\":1}","sender_id":"u2"})"));
+  const net::Notification asJson = net::ReadNotification(ParseObject(R"({"id":"n1","code":-1,"content":{"a":1}})"));
+  EXPECT_EQ(asText.Content, R"({"a":1})");
+  EXPECT_EQ(asJson.Content, R"({"a":1})");
+  EXPECT_EQ(asText.Code, -1);
+  EXPECT_EQ(asText.SenderId, "u2");
+}
+
+TEST(WireRecords, ListsReadTheirItemsAndCursors) {
+  const net::FriendList friends = net::ReadFriendList(ParseObject(
+      R"({"friends":[{"user":{"id":"u2","username":"Bea","display_name":"B","online":true},"state":2,)"
+      R"("update_time":5}],"cursor":"c1"})"));
+  ASSERT_EQ(friends.Friends.size(), 1u);
+  EXPECT_EQ(friends.Friends[0].user.DisplayName, "B");
+  EXPECT_TRUE(friends.Friends[0].user.Online);
+  EXPECT_EQ(friends.Friends[0].State, 2);
+  EXPECT_EQ(friends.Cursor, "c1");
+
+  const net::ChannelMessageList messages = net::ReadChannelMessageList(ParseObject(
+      R"({"messages":[{"channel_id":"2.General","message_id":"m1","content":"{\"message\":\"hi\"}",)"
+      R"("create_time":7,"persistent":true,"room_name":"General"}],"next_cursor":"n","prev_cursor":"p"})"));
+  ASSERT_EQ(messages.Messages.size(), 1u);
+  EXPECT_EQ(messages.Messages[0].Content, R"({"message":"hi"})");
+  EXPECT_EQ(messages.NextCursor, "n");
+  EXPECT_EQ(messages.PrevCursor, "p");
+
+  EXPECT_TRUE(net::ReadNotificationList(ParseObject("{}")).Notifications.empty());
+  EXPECT_THROW(net::ReadNotificationList(ParseObject(R"({"notifications":[1]})")), net::MalformedReply);
+}
+
+struct RefusalCase {
+  const char* name;
+  int status;
+  std::string body;
+  int code;
+  std::string message;
+};
+
+class ApiErrorBody : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ApiErrorBody, KeepsTheStatusAndTakesCodeAndMessage) {
+  const RefusalCase& c = GetParam();
+  const net::ApiError error = net::ReadApiError(c.status, "Not Found", c.body);
+  EXPECT_EQ(error.statusCode(), c.status);
+  EXPECT_EQ(error.code(), c.code);
+  EXPECT_EQ(std::string(error.what()), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApiErrorBody,
+    ::testing::Values(RefusalCase{"Fits", 404, R"({"code":5,"message":"User account not found."})", 5,
+                                  "User account not found."},
+                      RefusalCase{"NotJson", 404, "<html>gone</html>", 0, "Not Found"},
+                      RefusalCase{"Empty", 404, "", 0, "Not Found"},
+                      RefusalCase{"NoMessage", 401, R"({"code":16})", 16, "Not Found"},
+                      RefusalCase{"CodeOfTheWrongKind", 500, R"({"code":"x","message":"boom"})", 0, "boom"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
