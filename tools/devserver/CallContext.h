@@ -1,6 +1,7 @@
 #pragma once
 // What a server function handler is given, and the handler's shape. A handler answers the
 // reply payload, or nullopt for a reply record without one; it refuses by throwing Refusal.
+// Any other exception answers 500 code 13, and only the path is logged.
 // Handlers run on the server's I/O threads with no server lock held, so a stateful handler
 // guards its own state and may call back into DevServer (PushNotification, ...).
 #include <functional>

@@ -152,6 +152,7 @@ void DevServer::SetFriendship(const std::string& userId, const std::string& frie
   std::lock_guard lock(state_->mutex);
   if (state_->accounts.Find(userId) == nullptr || state_->accounts.Find(friendId) == nullptr || userId == friendId)
     throw std::invalid_argument("devserver: a friendship needs two known users");
+  if (state < kFriendMutual || state > kFriendBlocked) throw std::invalid_argument("devserver: no such friend state");
   state_->friends.Set(userId, friendId, state, ServerState::Now());
 }
 

@@ -53,7 +53,8 @@ class DevServer {
   // Pushes the notification to the user's sockets and, when persistent, lists it; answers
   // its id. std::invalid_argument for an unknown user.
   std::string PushNotification(const std::string& userId, Notification notification);
-  // Puts two users in each other's friend lists (see FriendGraph::Set for the states).
+  // Puts two users in each other's friend lists (see FriendGraph::Set for the states);
+  // std::invalid_argument for an unknown user or state.
   void SetFriendship(const std::string& userId, const std::string& friendId, int state);
 
  private:

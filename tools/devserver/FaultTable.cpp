@@ -21,7 +21,7 @@ std::optional<Fault> FaultTable::TakeForCall(const std::string& functionId) {
   if (it == faults_.end()) return std::nullopt;
   Fault fault = it->second;
   if (it->second.count) {
-    (void)0;
+    if (--*it->second.count <= 0) faults_.erase(it);
   }
   return fault;
 }

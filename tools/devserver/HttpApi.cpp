@@ -1,7 +1,5 @@
 #include "tools/devserver/HttpApi.h"
 
-#include <exception>
-
 #include "platform/engine/Log.h"
 #include "tools/devserver/AuthEndpoints.h"
 #include "tools/devserver/DevEndpoints.h"
@@ -76,10 +74,8 @@ ApiReply HandleApiRequest(ServerState& state, const ApiRequest& request) {
     return Route(state, request);
   } catch (const Refusal& refusal) {
     return ErrorReply(static_cast<unsigned>(refusal.status()), refusal.code(), refusal.what());
-  } catch (const std::exception& error) {
-    engine::Log::Error(std::string("devserver: ") + request.method + " " + request.path + " failed: " + error.what());
-    return ErrorReply(500, 13, "Internal error.");
   } catch (...) {
+    // Only the path: a handler's error text may quote the payload, and payloads may carry secrets.
     engine::Log::Error(std::string("devserver: ") + request.method + " " + request.path + " failed");
     return ErrorReply(500, 13, "Internal error.");
   }

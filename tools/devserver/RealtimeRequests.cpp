@@ -55,7 +55,7 @@ boost::json::object Join(ServerState& state, const SocketPeer& peer, const boost
   const ChannelAddress address = AddressOfJoin(state, peer, target, type);
   // Only a user not yet in the room is asked to join it, so two users whose clients answer
   // the request by joining do not ask each other forever.
-  const bool askOther = address.IsDirect() &&
+  const bool askOther = address.IsDirect() && !state.hub.HasUser(address.id, target) &&
                         state.hub.IsConnected(target);
   const std::vector<Presence> members = state.hub.Join(address.id, self);
   if (askOther) {

@@ -18,6 +18,8 @@ namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
+constexpr std::size_t kLargestFrame = 1 << 20;
+
 template <class Stream>
 class WebSocketSession : public RealtimeConnection, public std::enable_shared_from_this<WebSocketSession<Stream>> {
  public:
@@ -35,6 +37,7 @@ class WebSocketSession : public RealtimeConnection, public std::enable_shared_fr
     ws_.set_option(websocket::stream_base::decorator(
         [](websocket::response_type& response) { response.set(beast::http::field::server, "quorvane-devserver"); }));
     ws_.text(true);
+    ws_.read_message_max(kLargestFrame);
     ws_.async_accept(upgrade_, beast::bind_front_handler(&WebSocketSession::OnAccept, this->shared_from_this()));
   }
 
