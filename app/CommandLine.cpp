@@ -19,6 +19,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (auto v = value("--script")) result.options.script = *v;
     } else if (arg == "--data-dir") {
       if (auto v = value("--data-dir")) result.options.dataDir = *v;
+    } else if (arg == "--backend") {
+      if (auto v = value("--backend")) result.options.backend = *v;
+    } else if (arg == "--endpoints") {
+      if (auto v = value("--endpoints")) result.options.endpoints = *v;
     } else {
       result.error = "unknown argument: " + arg;
     }
@@ -28,7 +32,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "usage: quorvane [--script FILE] [--data-dir DIR] [--help]\n"
+  return "usage: quorvane [--script FILE] [--data-dir DIR] [--backend URL] [--endpoints FILE] [--help]\n"
          "\n"
          "Runs the game client in the terminal. The visible UI of the active scene is printed\n"
          "as an indented tree whenever it changes; commands are read one per line from\n"
@@ -42,7 +46,10 @@ std::string UsageText() {
          "  log               print the engine log lines seen so far\n"
          "  quit              leave\n"
          "\n"
-         "  --data-dir DIR    keep local settings in DIR (default: $XDG_DATA_HOME/quorvane)\n";
+         "  --data-dir DIR    keep local settings in DIR (default: $XDG_DATA_HOME/quorvane)\n"
+         "  --backend URL     talk to the backend at URL (http://host:port or https://host[:port])\n"
+         "                    instead of the dev server embedded on a loopback port\n"
+         "  --endpoints FILE  read the environment blocks (hosts, ports, server keys) from FILE\n";
 }
 
 }  // namespace app

@@ -11,6 +11,8 @@ struct Options {
   bool help = false;
   std::optional<std::filesystem::path> script;   // commands from a file instead of stdin
   std::optional<std::filesystem::path> dataDir;  // local settings folder
+  std::optional<std::string> backend;            // a backend URL instead of the embedded dev server
+  std::optional<std::filesystem::path> endpoints;  // the environment blocks' settings file
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BackendChoice.h"
 #include "app/CommandLine.h"
 #include "app/TerminalFrontEnd.h"
 #include "platform/engine/Application.h"
@@ -11,7 +12,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Settings.h"
+#include "frame/Constant.h"
 #include "scenes/Scenes.h"
+#include "tools/devserver/DevServer.h"
 
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -44,6 +47,24 @@ int main(int argc, char** argv) {
   });
 
   if (parsed.options.dataDir) engine::Application::SetPersistentDataPath(*parsed.options.dataDir);
+
+  if (parsed.options.endpoints && !Constant::LoadEndpointSettings(*parsed.options.endpoints)) return 2;
+  std::unique_ptr<devserver::DevServer> embedded;
+  if (parsed.options.backend) {
+    const auto url = app::ParseBackendUrl(*parsed.options.backend);
+    if (!url) {
+      std::cerr << "quorvane: --backend wants http://host:port or https://host[:port]\n";
+      return 2;
+    }
+    app::PointEndpointBlocksAt(*url, std::nullopt);
+  } else {
+    try {
+      embedded = app::StartEmbeddedBackend();
+    } catch (const std::exception& e) {
+      std::cerr << "quorvane: the embedded dev server did not start: " << e.what() << '\n';
+      return 1;
+    }
+  }
   engine::PlayerPrefs::UseFile(engine::Application::persistentDataPath() / "settings.json");
 
   scenes::RegisterAll(engine);

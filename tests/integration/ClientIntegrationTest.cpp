@@ -65,7 +65,10 @@ struct Heard {
 
 class ClientIntegration : public testing_support::NetworkTest {
  protected:
-  explicit ClientIntegration(bool tls = false) : server(ServerOptions(tls)) { server.Start(); }
+  explicit ClientIntegration(bool tls = false) : server(ServerOptions(tls)) {
+    server.Start();
+    client = NewClient();
+  }
   ~ClientIntegration() override { server.Stop(); }
 
   std::unique_ptr<net::HttpClient> NewClient(const std::string& scheme = "http", const std::string& host = "127.0.0.1",
@@ -105,7 +108,7 @@ class ClientIntegration : public testing_support::NetworkTest {
   }
 
   devserver::DevServer server;
-  std::unique_ptr<net::HttpClient> client = NewClient();
+  std::unique_ptr<net::HttpClient> client;
 };
 
 TEST_F(ClientIntegration, DeviceSignInMakesTheAccountOnceAndFindsItAfterwards) {
@@ -317,10 +320,11 @@ class ClientIntegrationTls : public ClientIntegration {
 };
 
 TEST_F(ClientIntegrationTls, HttpsAndWssWorkWithTheTestAuthorityTrusted) {
-  for (const char* host : {"127.0.0.1", "localhost"}) {
+  // By address (the certificate's IP entry) and by name (SNI and its DNS entry).
+  for (const std::string host : {"127.0.0.1", "localhost"}) {
     SCOPED_TRACE(host);
     auto secure = NewClient("https", host, caFile);
-    const net::SessionPtr session = SignIn(*secure, std::string("device-") + host, "tia");
+    const net::SessionPtr session = SignIn(*secure, "device-" + host, "tia-" + host);
     EXPECT_TRUE(Await(secure->RpcAsync(session, "get_lastest_version")).has_value());
     std::shared_ptr<net::Socket> socket = Connected(*secure, session);
     EXPECT_EQ(Await(socket->JoinChatAsync("General", net::ChannelType::Room, true, false)).Id, "2.General");
@@ -341,6 +345,25 @@ TEST_F(ClientIntegrationTls, ServerIsRefusedWhenItsAuthorityIsNotTrusted) {
   std::shared_ptr<net::Socket> socket = untrusting->NewSocket();
   const std::string socketRefused = FailureOf(socket->ConnectAsync(session, true, 10, "en"));
   EXPECT_EQ(socketRefused.rfind("NetworkError TLS handshake failed", 0), 0u) << socketRefused;
+}
+
+TEST_F(ClientIntegrationTls, CertificateThatNamesAnotherHostIsRefused) {
+  // Trusted authority, wrong name: 127.0.0.2 is loopback too, but the certificate lists only
+  // localhost and 127.0.0.1.
+  devserver::DevServer::Options options = ServerOptions(true);
+  options.host = "127.0.0.2";
+  devserver::DevServer elsewhere(options);
+  try {
+    elsewhere.Start();
+  } catch (const std::exception& e) {
+    GTEST_SKIP() << "no second loopback address here: " << e.what();
+  }
+  net::HttpClientOptions clientOptions;
+  clientOptions.caFile = caFile;
+  net::HttpClient misnamed("https", "127.0.0.2", elsewhere.port(), kServerKey, clientOptions);
+  misnamed.GlobalRetryConfiguration.maxRetries = 0;
+  const std::string refused = FailureOf(misnamed.AuthenticateDeviceAsync("device-tia", "tia", true));
+  EXPECT_EQ(refused.rfind("NetworkError TLS handshake failed", 0), 0u) << refused;
 }
 
 }  // namespace

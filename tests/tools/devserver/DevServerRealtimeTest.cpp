@@ -27,22 +27,29 @@ std::vector<std::string> PresenceUsers(const boost::json::value& presences) {
   return users;
 }
 
-// The frames a socket receives up to the answer of a fresh round trip. The server writes a
-// socket's frames in the order it made them, so whatever an earlier request caused for this
-// socket is among them.
-std::vector<boost::json::object> FramesUntilRoundTrip(TestSocket& socket, const std::string& cid) {
-  socket.Send(Leave(cid, "2.round-trip"));
-  std::vector<boost::json::object> before;
+// The frames a socket receives up to and including the answer with `cid`. The server writes
+// a socket's frames in the order it made them, so whatever came of an earlier request, or of
+// this one before its answer, is among them.
+std::vector<boost::json::object> FramesThrough(TestSocket& socket, const std::string& cid) {
+  std::vector<boost::json::object> frames;
   for (int i = 0; i < 20; ++i) {
     std::optional<boost::json::object> frame = socket.Next();
     if (!frame) {
       ADD_FAILURE() << "no answer to cid " << cid;
       break;
     }
-    if (Text(*frame, "cid") == cid) break;
-    before.push_back(std::move(*frame));
+    frames.push_back(std::move(*frame));
+    if (Text(frames.back(), "cid") == cid) break;
   }
-  return before;
+  return frames;
+}
+
+// The frames before the answer of a fresh round trip.
+std::vector<boost::json::object> FramesUntilRoundTrip(TestSocket& socket, const std::string& cid) {
+  socket.Send(Leave(cid, "2.round-trip"));
+  std::vector<boost::json::object> frames = FramesThrough(socket, cid);
+  if (!frames.empty()) frames.pop_back();
+  return frames;
 }
 
 class DevServerRealtime : public DevServerFixture {
@@ -66,9 +73,13 @@ TEST_F(DevServerRealtime, ThreadedAMessageInGeneralReachesEveryMemberAndTheSende
   ASSERT_TRUE(ann && bob);
 
   ann->Send(Join("1", "General", 1));
-  const auto annJoined = ann->NextWith("channel");
-  ASSERT_TRUE(annJoined);
-  EXPECT_EQ(Text(*annJoined, "cid"), "1");
+  const std::vector<boost::json::object> annFrames = FramesThrough(*ann, "1");
+  ASSERT_FALSE(annFrames.empty());
+  // The joiner learns the members from its answer, not from an event about itself.
+  for (const boost::json::object& frame : annFrames)
+    EXPECT_FALSE(frame.contains("channel_presence_event")) << boost::json::serialize(frame);
+  const std::optional<boost::json::object> annJoined = annFrames.back();
+  ASSERT_TRUE(annJoined->contains("channel"));
   const boost::json::object& channel = annJoined->at("channel").as_object();
   EXPECT_EQ(Text(channel, "id"), "2.General");
   EXPECT_EQ(Text(channel, "room_name"), "General");
