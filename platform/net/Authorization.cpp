@@ -23,6 +23,8 @@ std::string BasicAuthorization(std::string_view serverKey) {
   return "Basic " + Base64(credentials);
 }
 
-std::string BearerAuthorization(std::string_view authToken) { return "Bearer " + std::string(authToken); }
+std::string BearerAuthorization(std::string_view authToken) {
+  return "Bearer " + std::string(authToken);
+}
 
 }  // namespace net

@@ -40,7 +40,9 @@ using http_verb = boost::beast::http::verb;
 template <class T>
 using Reader = std::function<T(const json::object&)>;
 
-json::string Text(std::string_view text) { return json::string(ValidUtf8(text)); }
+json::string Text(std::string_view text) {
+  return json::string(ValidUtf8(text));
+}
 
 json::array TextList(const std::vector<std::string>& texts) {
   json::array list;
@@ -72,8 +74,8 @@ T Interpret(const HttpReply& reply, const Reader<T>& read) {
 // One call with its retries: only NetworkErrors are tried again; before each retry the
 // listener hears of it, then the backoff passes on an I/O-thread timer.
 template <class T>
-engine::Task<T> Call(std::shared_ptr<const Transport> transport, HttpRequest request, RetryConfiguration retry,
-                     Reader<T> read) {
+engine::Task<T> Call(std::shared_ptr<const Transport> transport, HttpRequest request,
+                     RetryConfiguration retry, Reader<T> read) {
   for (int retryIndex = 0;; ++retryIndex) {
     try {
       HttpReply reply = co_await SendRequest(transport, request);
@@ -100,14 +102,16 @@ void AdoptRefreshed(Session& session, const Session& fresh) {
 }
 
 HttpRequest RefreshRequest(const HttpCallContext& context, const Session& session) {
-  return Post("/v1/auth/refresh", context.serverAuthorization, json::object{{"refresh_token", session.RefreshToken}});
+  return Post("/v1/auth/refresh", context.serverAuthorization,
+              json::object{{"refresh_token", session.RefreshToken}});
 }
 
 // The turn of the call that refreshes: whoever came meanwhile hears how it ended, also
 // when this call's frame is dropped halfway.
 class RefreshTurn {
  public:
-  RefreshTurn(std::shared_ptr<RefreshGate> gate, const Session* session) : gate_(std::move(gate)), session_(session) {
+  RefreshTurn(std::shared_ptr<RefreshGate> gate, const Session* session)
+      : gate_(std::move(gate)), session_(session) {
     gate_->waiting[session_];
   }
   ~RefreshTurn() { End(std::make_exception_ptr(NetworkError("the session refresh was dropped"))); }
@@ -140,8 +144,8 @@ engine::Task<void> RefreshIfDue(HttpCallContext context, SessionPtr session) {
   RefreshTurn turn(context.refreshes, session.get());
   std::exception_ptr error;
   try {
-    const Session fresh = co_await Call<Session>(context.transport, RefreshRequest(context, *session), context.retry,
-                                                 ReadSession);
+    const Session fresh = co_await Call<Session>(context.transport, RefreshRequest(context, *session),
+                                                 context.retry, ReadSession);
     AdoptRefreshed(*session, fresh);  // on the main thread, so every holder sees it whole
   } catch (...) {
     error = std::current_exception();
@@ -151,22 +155,25 @@ engine::Task<void> RefreshIfDue(HttpCallContext context, SessionPtr session) {
 }
 
 engine::Task<SessionPtr> SignIn(HttpCallContext context, std::string target, json::object body) {
-  Session session = co_await Call<Session>(context.transport, Post(std::move(target), context.serverAuthorization, body),
-                                           context.retry, ReadSession);
+  Session session =
+      co_await Call<Session>(context.transport, Post(std::move(target), context.serverAuthorization, body),
+                             context.retry, ReadSession);
   co_return std::make_shared<Session>(std::move(session));
 }
 
 // A call on behalf of a session: none is a NetworkError before any traffic; a session due
 // for refresh is refreshed first, and the request is made with the token it has then.
 template <class T>
-engine::Task<T> SessionCall(HttpCallContext context, SessionPtr session, std::function<HttpRequest(const Session&)> request,
-                            Reader<T> read) {
+engine::Task<T> SessionCall(HttpCallContext context, SessionPtr session,
+                            std::function<HttpRequest(const Session&)> request, Reader<T> read) {
   if (!session) throw NetworkError("no session");
   co_await RefreshIfDue(context, session);
   co_return co_await Call<T>(context.transport, request(*session), context.retry, std::move(read));
 }
 
-std::string Bearer(const Session& session) { return BearerAuthorization(session.AuthToken); }
+std::string Bearer(const Session& session) {
+  return BearerAuthorization(session.AuthToken);
+}
 
 }  // namespace
 
@@ -181,14 +188,17 @@ HttpClient::HttpClient(std::string scheme, std::string host, int port, std::stri
   transport_ = std::move(transport);
 }
 
-HttpClient::~HttpClient() { transport_->io->Stop(); }
+HttpClient::~HttpClient() {
+  transport_->io->Stop();
+}
 
 HttpCallContext HttpClient::Context(std::optional<RetryConfiguration> retry) const {
   return HttpCallContext{transport_, serverAuthorization_, refreshes_, AutoRefreshSession,
-                     retry ? std::move(*retry) : GlobalRetryConfiguration};
+                         retry ? std::move(*retry) : GlobalRetryConfiguration};
 }
 
-engine::Task<SessionPtr> HttpClient::AuthenticateDeviceAsync(std::string id, std::string username, bool create) {
+engine::Task<SessionPtr> HttpClient::AuthenticateDeviceAsync(std::string id, std::string username,
+                                                             bool create) {
   return SignIn(Context(), "/v1/auth/device",
                 json::object{{"id", Text(id)}, {"username", Text(username)}, {"create", create}});
 }
@@ -204,20 +214,23 @@ engine::Task<SessionPtr> HttpClient::AuthenticateEmailAsync(std::string email, s
 
 engine::Task<SessionPtr> HttpClient::AuthenticatePlayGamesAsync(std::string playerId, std::string username,
                                                                 bool create) {
-  return SignIn(Context(), "/v1/auth/playgames",
-                json::object{{"player_id", Text(playerId)}, {"username", Text(username)}, {"create", create}});
+  return SignIn(
+      Context(), "/v1/auth/playgames",
+      json::object{{"player_id", Text(playerId)}, {"username", Text(username)}, {"create", create}});
 }
 
 engine::Task<SessionPtr> HttpClient::AuthenticateAppleAsync(std::string identityToken, std::string username,
                                                             bool create) {
-  return SignIn(Context(), "/v1/auth/apple",
-                json::object{{"token", Text(identityToken)}, {"username", Text(username)}, {"create", create}});
+  return SignIn(
+      Context(), "/v1/auth/apple",
+      json::object{{"token", Text(identityToken)}, {"username", Text(username)}, {"create", create}});
 }
 
 engine::Task<SessionPtr> HttpClient::SessionRefreshAsync(SessionPtr session) {
   return [](HttpCallContext context, SessionPtr old) -> engine::Task<SessionPtr> {
     if (!old) throw NetworkError("no session");
-    Session fresh = co_await Call<Session>(context.transport, RefreshRequest(context, *old), context.retry, ReadSession);
+    Session fresh =
+        co_await Call<Session>(context.transport, RefreshRequest(context, *old), context.retry, ReadSession);
     co_return std::make_shared<Session>(std::move(fresh));
   }(Context(), std::move(session));
 }
@@ -247,7 +260,8 @@ engine::Task<std::optional<Rpc>> HttpClient::RpcAsync(SessionPtr session, std::s
   if (payload) body["payload"] = Text(*payload);
   return SessionCall<std::optional<Rpc>>(
       Context(std::move(retry)), std::move(session),
-      [id, body](const Session& s) { return Post("/v1/rpc/" + PercentEncode(id), Bearer(s), body); }, ReadRpc);
+      [id, body](const Session& s) { return Post("/v1/rpc/" + PercentEncode(id), Bearer(s), body); },
+      ReadRpc);
 }
 
 engine::Task<FriendList> HttpClient::ListFriendsAsync(SessionPtr session, std::optional<int> state, int limit,
@@ -256,23 +270,24 @@ engine::Task<FriendList> HttpClient::ListFriendsAsync(SessionPtr session, std::o
   if (state) target += "state=" + std::to_string(*state) + "&";
   target += "limit=" + std::to_string(limit) + "&cursor=" + PercentEncode(cursor);
   return SessionCall<FriendList>(
-      Context(), std::move(session), [target](const Session& s) { return Get(target, Bearer(s)); }, ReadFriendList);
+      Context(), std::move(session), [target](const Session& s) { return Get(target, Bearer(s)); },
+      ReadFriendList);
 }
 
 engine::Task<void> HttpClient::BlockFriendsAsync(SessionPtr session, std::vector<std::string> ids,
                                                  std::vector<std::string> usernames) {
   json::object body{{"ids", TextList(ids)}, {"usernames", TextList(usernames)}};
   return SessionCall<void>(
-      Context(), std::move(session), [body](const Session& s) { return Post("/v1/friends/block", Bearer(s), body); },
-      IgnoreBody);
+      Context(), std::move(session),
+      [body](const Session& s) { return Post("/v1/friends/block", Bearer(s), body); }, IgnoreBody);
 }
 
 engine::Task<void> HttpClient::DeleteFriendsAsync(SessionPtr session, std::vector<std::string> ids,
                                                   std::vector<std::string> usernames) {
   json::object body{{"ids", TextList(ids)}, {"usernames", TextList(usernames)}};
   return SessionCall<void>(
-      Context(), std::move(session), [body](const Session& s) { return Post("/v1/friends/delete", Bearer(s), body); },
-      IgnoreBody);
+      Context(), std::move(session),
+      [body](const Session& s) { return Post("/v1/friends/delete", Bearer(s), body); }, IgnoreBody);
 }
 
 engine::Task<NotificationList> HttpClient::ListNotificationsAsync(SessionPtr session, int limit,
@@ -291,15 +306,19 @@ engine::Task<void> HttpClient::DeleteNotificationsAsync(SessionPtr session, std:
       [body](const Session& s) { return Post("/v1/notifications/delete", Bearer(s), body); }, IgnoreBody);
 }
 
-engine::Task<ChannelMessageList> HttpClient::ListChannelMessagesAsync(SessionPtr session, std::string channelId,
-                                                                      int limit, bool forward, std::string cursor) {
-  const std::string target = "/v1/channels/" + PercentEncode(channelId) + "/messages?limit=" + std::to_string(limit) +
+engine::Task<ChannelMessageList> HttpClient::ListChannelMessagesAsync(SessionPtr session,
+                                                                      std::string channelId, int limit,
+                                                                      bool forward, std::string cursor) {
+  const std::string target = "/v1/channels/" + PercentEncode(channelId) +
+                             "/messages?limit=" + std::to_string(limit) +
                              "&forward=" + (forward ? "true" : "false") + "&cursor=" + PercentEncode(cursor);
   return SessionCall<ChannelMessageList>(
       Context(), std::move(session), [target](const Session& s) { return Get(target, Bearer(s)); },
       ReadChannelMessageList);
 }
 
-std::shared_ptr<Socket> HttpClient::NewSocket() { return std::make_shared<WebSocketConnection>(transport_); }
+std::shared_ptr<Socket> HttpClient::NewSocket() {
+  return std::make_shared<WebSocketConnection>(transport_);
+}
 
 }  // namespace net

@@ -32,15 +32,17 @@ class HttpClient final : public Client {
  public:
   // scheme: "http" or "https". Throws std::invalid_argument for a bad endpoint and
   // std::runtime_error when the CA file cannot be read.
-  HttpClient(std::string scheme, std::string host, int port, std::string serverKey, HttpClientOptions options = {});
+  HttpClient(std::string scheme, std::string host, int port, std::string serverKey,
+             HttpClientOptions options = {});
   // Stops the I/O thread; calls still in flight fail with NetworkError("client is closed").
   ~HttpClient() override;
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  engine::Task<SessionPtr> AuthenticateDeviceAsync(std::string id, std::string username, bool create) override;
-  engine::Task<SessionPtr> AuthenticateEmailAsync(std::string email, std::string password, std::string username,
-                                                  bool create) override;
+  engine::Task<SessionPtr> AuthenticateDeviceAsync(std::string id, std::string username,
+                                                   bool create) override;
+  engine::Task<SessionPtr> AuthenticateEmailAsync(std::string email, std::string password,
+                                                  std::string username, bool create) override;
   engine::Task<SessionPtr> AuthenticatePlayGamesAsync(std::string playerId, std::string username,
                                                       bool create) override;
   engine::Task<SessionPtr> AuthenticateAppleAsync(std::string identityToken, std::string username,
@@ -60,8 +62,9 @@ class HttpClient final : public Client {
   engine::Task<NotificationList> ListNotificationsAsync(SessionPtr session, int limit,
                                                         std::string cacheableCursor) override;
   engine::Task<void> DeleteNotificationsAsync(SessionPtr session, std::vector<std::string> ids) override;
-  engine::Task<ChannelMessageList> ListChannelMessagesAsync(SessionPtr session, std::string channelId, int limit,
-                                                            bool forward, std::string cursor) override;
+  engine::Task<ChannelMessageList> ListChannelMessagesAsync(SessionPtr session, std::string channelId,
+                                                            int limit, bool forward,
+                                                            std::string cursor) override;
   std::shared_ptr<Socket> NewSocket() override;
 
  private:

@@ -36,8 +36,8 @@ Stream MakeStream(asio::io_context& context, asio::ssl::context* tls) {
 template <class Stream>
 class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
  public:
-  Exchange(IoThread& io, const Endpoint& endpoint, std::shared_ptr<asio::ssl::context> tls, HttpRequest request,
-           std::chrono::milliseconds timeout, HttpDone done)
+  Exchange(IoThread& io, const Endpoint& endpoint, std::shared_ptr<asio::ssl::context> tls,
+           HttpRequest request, std::chrono::milliseconds timeout, HttpDone done)
       : io_(io),
         endpoint_(endpoint),
         tls_(std::move(tls)),
@@ -71,10 +71,11 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     deadline_.async_wait([self = this->shared_from_this()](error_code error) {
       if (!error) self->Abort("time-out");
     });
-    resolver_.async_resolve(endpoint_.host, endpoint_.PortText(),
-                            [self = this->shared_from_this()](error_code error, tcp::resolver::results_type found) {
-                              self->OnResolved(error, std::move(found));
-                            });
+    resolver_.async_resolve(
+        endpoint_.host, endpoint_.PortText(),
+        [self = this->shared_from_this()](error_code error, tcp::resolver::results_type found) {
+          self->OnResolved(error, std::move(found));
+        });
   }
 
  private:
@@ -93,12 +94,15 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
 
   void OnResolved(error_code error, tcp::resolver::results_type found) {
     if (Stopped(error, "cannot resolve the host")) return;
-    asio::async_connect(beast::get_lowest_layer(stream_), found,
-                        [self = this->shared_from_this()](error_code e, const tcp::endpoint&) { self->OnConnected(e); });
+    asio::async_connect(
+        beast::get_lowest_layer(stream_), found,
+        [self = this->shared_from_this()](error_code e, const tcp::endpoint&) { self->OnConnected(e); });
   }
 
   void OnConnected(error_code error) {
     if (Stopped(error, "cannot connect")) return;
+    error_code ignored;  // small requests go out at once, not after a delayed ACK
+    beast::get_lowest_layer(stream_).set_option(tcp::no_delay(true), ignored);
     if constexpr (std::is_same_v<Stream, TlsStream>) {
       if (!PrepareTlsPeer(stream_.native_handle(), endpoint_)) {
         return Finish({std::nullopt, "cannot set up TLS for the host"});
@@ -178,10 +182,12 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
 void StartHttpExchange(IoThread& io, const Endpoint& endpoint, std::shared_ptr<asio::ssl::context> tls,
                        HttpRequest request, std::chrono::milliseconds timeout, HttpDone done) {
   if (endpoint.tls) {
-    std::make_shared<Exchange<TlsStream>>(io, endpoint, std::move(tls), std::move(request), timeout, std::move(done))
+    std::make_shared<Exchange<TlsStream>>(io, endpoint, std::move(tls), std::move(request), timeout,
+                                          std::move(done))
         ->Start();
   } else {
-    std::make_shared<Exchange<PlainStream>>(io, endpoint, nullptr, std::move(request), timeout, std::move(done))
+    std::make_shared<Exchange<PlainStream>>(io, endpoint, nullptr, std::move(request), timeout,
+                                            std::move(done))
         ->Start();
   }
 }

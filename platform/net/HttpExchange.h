@@ -17,8 +17,8 @@ namespace net {
 
 struct HttpRequest {
   boost::beast::http::verb method = boost::beast::http::verb::post;
-  std::string target;         // path and query, already percent-encoded
-  std::string authorization;  // the header value; empty for none
+  std::string target;               // path and query, already percent-encoded
+  std::string authorization;        // the header value; empty for none
   std::optional<std::string> body;  // JSON text
 };
 

@@ -14,7 +14,8 @@ void RunGuarded(const std::function<void()>& work) {
   try {
     work();
   } catch (...) {
-    engine::Log::Error("Error on the network thread: " + engine::detail::DescribeError(std::current_exception()));
+    engine::Log::Error("Error on the network thread: " +
+                       engine::detail::DescribeError(std::current_exception()));
   }
 }
 
@@ -24,7 +25,9 @@ IoThread::IoThread() : guard_(boost::asio::make_work_guard(context_)) {
   thread_ = std::thread([this] { Run(); });
 }
 
-IoThread::~IoThread() { Stop(); }
+IoThread::~IoThread() {
+  Stop();
+}
 
 void IoThread::Run() {
   threadId_.store(std::this_thread::get_id());
@@ -40,7 +43,9 @@ void IoThread::Run() {
   }
 }
 
-bool IoThread::IsCurrent() const { return threadId_.load() == std::this_thread::get_id(); }
+bool IoThread::IsCurrent() const {
+  return threadId_.load() == std::this_thread::get_id();
+}
 
 bool IoThread::Post(std::function<void()> work) {
   std::lock_guard lock(mutex_);
@@ -76,7 +81,9 @@ IoThread::AbortId IoThread::AddAbort(std::function<void()> abort) {
   return id;
 }
 
-void IoThread::RemoveAbort(AbortId id) { aborts_.erase(id); }
+void IoThread::RemoveAbort(AbortId id) {
+  aborts_.erase(id);
+}
 
 void IoThread::Stop() {
   {

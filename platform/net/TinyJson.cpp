@@ -11,7 +11,9 @@ namespace {
 
 namespace json = boost::json;
 
-json::string Text(std::string_view text) { return json::string(ValidUtf8(text)); }
+json::string Text(std::string_view text) {
+  return json::string(ValidUtf8(text));
+}
 
 // Shortest text that reads back as the same double ("1.5", not Boost's "1.5E0").
 std::string NumberText(double value) {
@@ -22,14 +24,21 @@ std::string NumberText(double value) {
 
 std::optional<std::string> MemberText(const json::value& value) {
   switch (value.kind()) {
-    case json::kind::string: return std::string(value.get_string());
-    case json::kind::bool_: return value.get_bool() ? "true" : "false";
-    case json::kind::int64: return std::to_string(value.get_int64());
-    case json::kind::uint64: return std::to_string(value.get_uint64());
-    case json::kind::double_: return NumberText(value.get_double());
-    case json::kind::null: return std::nullopt;
+    case json::kind::string:
+      return std::string(value.get_string());
+    case json::kind::bool_:
+      return value.get_bool() ? "true" : "false";
+    case json::kind::int64:
+      return std::to_string(value.get_int64());
+    case json::kind::uint64:
+      return std::to_string(value.get_uint64());
+    case json::kind::double_:
+      return NumberText(value.get_double());
+    case json::kind::null:
+      return std::nullopt;
     case json::kind::object:
-    case json::kind::array: return json::serialize(value);
+    case json::kind::array:
+      return json::serialize(value);
   }
   return std::nullopt;
 }

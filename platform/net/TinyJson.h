@@ -14,8 +14,9 @@ namespace net {
 
 std::string ToJson(const std::map<std::string, std::string>& values);
 std::string ToJson(const std::vector<UserPresence>& presences);
-// The text values of a JSON object's members (numbers and booleans as written); nullopt
-// when the text is not a JSON object.
+// The text values of a JSON object's members: numbers in their shortest form ("1.5", "12"),
+// booleans as "true"/"false", nested objects and arrays as compact JSON, null members left
+// out; nullopt when the text is not a JSON object.
 std::optional<std::map<std::string, std::string>> FromJsonObject(std::string_view text);
 
 }  // namespace net

@@ -28,7 +28,7 @@ bool PrepareTlsPeer(SSL* connection, const Endpoint& endpoint) {
   if (endpoint.HostIsAddress()) {
     // RFC 6066 sends no IP literal as SNI; the certificate must list the address instead.
     X509_VERIFY_PARAM* param = SSL_get0_param(connection);
-    (void)param; return true;
+    return X509_VERIFY_PARAM_set1_ip_asc(param, endpoint.host.c_str()) == 1;
   }
   // SSL_set_tlsext_host_name is a macro with a C cast; this is what it expands to.
   if (SSL_ctrl(connection, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,

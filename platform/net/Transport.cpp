@@ -8,25 +8,29 @@
 namespace net {
 namespace {
 
-std::exception_ptr ClientClosed() { return std::make_exception_ptr(NetworkError("client is closed")); }
+std::exception_ptr ClientClosed() {
+  return std::make_exception_ptr(NetworkError("client is closed"));
+}
 
 }  // namespace
 
 engine::Task<HttpReply> SendRequest(std::shared_ptr<const Transport> transport, HttpRequest request) {
   engine::Completion<HttpOutcome> outcome;
   IoThread* io = transport->io.get();
-  const bool posted = io->Post([io, endpoint = transport->endpoint, tls = transport->tls,
-                                timeout = transport->requestTimeout, request = std::move(request), outcome]() mutable {
-    StartHttpExchange(*io, endpoint, std::move(tls), std::move(request), timeout,
-                      [outcome](HttpOutcome result) mutable { outcome.SetValue(std::move(result)); });
-  });
+  const bool posted =
+      io->Post([io, endpoint = transport->endpoint, tls = transport->tls, timeout = transport->requestTimeout,
+                request = std::move(request), outcome]() mutable {
+        StartHttpExchange(*io, endpoint, std::move(tls), std::move(request), timeout,
+                          [outcome](HttpOutcome result) mutable { outcome.SetValue(std::move(result)); });
+      });
   if (!posted) std::rethrow_exception(ClientClosed());
   HttpOutcome result = co_await outcome;
   if (!result.reply) throw NetworkError(result.failure);
   co_return std::move(*result.reply);
 }
 
-engine::Task<void> WaitOnIoThread(std::shared_ptr<const Transport> transport, std::chrono::milliseconds delay) {
+engine::Task<void> WaitOnIoThread(std::shared_ptr<const Transport> transport,
+                                  std::chrono::milliseconds delay) {
   engine::Completion<void> elapsed;
   IoThread* io = transport->io.get();
   const bool posted = io->Post([io, delay, elapsed]() mutable {

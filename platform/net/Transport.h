@@ -23,6 +23,7 @@ struct Transport {
 // One request and its answer, whatever the status; a transport failure throws NetworkError.
 engine::Task<HttpReply> SendRequest(std::shared_ptr<const Transport> transport, HttpRequest request);
 // Waits on an I/O-thread timer, never blocking the main thread; NetworkError once the client closed.
-engine::Task<void> WaitOnIoThread(std::shared_ptr<const Transport> transport, std::chrono::milliseconds delay);
+engine::Task<void> WaitOnIoThread(std::shared_ptr<const Transport> transport,
+                                  std::chrono::milliseconds delay);
 
 }  // namespace net

@@ -2,6 +2,8 @@
 
 namespace net {
 
-std::string Rpc::ToString() const { return "id: " + Id + ", payload: " + (Payload ? *Payload : "none"); }
+std::string Rpc::ToString() const {
+  return "id: " + Id + ", payload: " + (Payload ? *Payload : "none");
+}
 
 }  // namespace net

@@ -14,7 +14,9 @@ namespace {
 
 namespace json = boost::json;
 
-json::string Text(std::string_view text) { return json::string(ValidUtf8(text)); }
+json::string Text(std::string_view text) {
+  return json::string(ValidUtf8(text));
+}
 
 // The coroutines hold the transport and the link, never the socket object, so a socket
 // destroyed while a call waits leaves nothing dangling.
@@ -22,8 +24,9 @@ engine::Task<void> Connect(std::shared_ptr<const Transport> transport, std::shar
                            SessionPtr session, bool appearOnline, int timeoutSeconds, std::string langTag) {
   if (!session) throw NetworkError("no session");
   SocketConnectSettings settings{session->AuthToken, appearOnline, std::move(langTag),
-                                 timeoutSeconds > 0 ? std::chrono::milliseconds(std::int64_t{timeoutSeconds} * 1000)
-                                                    : transport->requestTimeout};
+                                 timeoutSeconds > 0
+                                     ? std::chrono::milliseconds(std::int64_t{timeoutSeconds} * 1000)
+                                     : transport->requestTimeout};
   engine::Completion<void> done;
   if (!transport->io->Post([link, settings = std::move(settings), done]() mutable {
         link->Connect(std::move(settings), done);
@@ -39,8 +42,8 @@ engine::Task<void> Close(std::shared_ptr<const Transport> transport, std::shared
   co_await done;
 }
 
-engine::Task<json::object> Ask(std::shared_ptr<const Transport> transport, std::shared_ptr<WebSocketLink> link,
-                               json::object operation) {
+engine::Task<json::object> Ask(std::shared_ptr<const Transport> transport,
+                               std::shared_ptr<WebSocketLink> link, json::object operation) {
   engine::Completion<json::object> answer;
   if (!transport->io->Post([link, operation = std::move(operation), answer]() mutable {
         link->Request(std::move(operation), answer);
@@ -53,7 +56,8 @@ engine::Task<json::object> Ask(std::shared_ptr<const Transport> transport, std::
 template <class T, class Read>
 T ReadAnswer(const json::object& answer, std::string_view key, Read read) {
   const json::value* record = answer.if_contains(key);
-  if (!record || !record->is_object()) throw SocketError("the socket answer has no \"" + std::string(key) + "\"");
+  if (!record || !record->is_object())
+    throw SocketError("the socket answer has no \"" + std::string(key) + "\"");
   try {
     return read(record->get_object());
   } catch (const MalformedReply& e) {
@@ -88,15 +92,18 @@ WebSocketConnection::~WebSocketConnection() {
   transport_->io->RunAndWait([link = link_] { link->Detach(); });
 }
 
-engine::Task<void> WebSocketConnection::ConnectAsync(SessionPtr session, bool appearOnline, int connectTimeoutSeconds,
-                                                     std::string langTag) {
-  return Connect(transport_, link_, std::move(session), appearOnline, connectTimeoutSeconds, std::move(langTag));
+engine::Task<void> WebSocketConnection::ConnectAsync(SessionPtr session, bool appearOnline,
+                                                     int connectTimeoutSeconds, std::string langTag) {
+  return Connect(transport_, link_, std::move(session), appearOnline, connectTimeoutSeconds,
+                 std::move(langTag));
 }
 
-engine::Task<void> WebSocketConnection::CloseAsync() { return Close(transport_, link_); }
+engine::Task<void> WebSocketConnection::CloseAsync() {
+  return Close(transport_, link_);
+}
 
-engine::Task<Channel> WebSocketConnection::JoinChatAsync(std::string target, ChannelType type, bool persistence,
-                                                         bool hidden) {
+engine::Task<Channel> WebSocketConnection::JoinChatAsync(std::string target, ChannelType type,
+                                                         bool persistence, bool hidden) {
   json::object join{{"target", Text(target)},
                     {"type", static_cast<int>(type)},
                     {"persistence", persistence},
@@ -104,15 +111,19 @@ engine::Task<Channel> WebSocketConnection::JoinChatAsync(std::string target, Cha
   return Join(transport_, link_, json::object{{"channel_join", std::move(join)}});
 }
 
-engine::Task<ChannelMessageAck> WebSocketConnection::WriteChatMessageAsync(std::string channelId, std::string content) {
+engine::Task<ChannelMessageAck> WebSocketConnection::WriteChatMessageAsync(std::string channelId,
+                                                                           std::string content) {
   json::object send{{"channel_id", Text(channelId)}, {"content", Text(content)}};
   return Write(transport_, link_, json::object{{"channel_message_send", std::move(send)}});
 }
 
 engine::Task<void> WebSocketConnection::LeaveChatAsync(std::string channelId) {
-  return Leave(transport_, link_, json::object{{"channel_leave", json::object{{"channel_id", Text(channelId)}}}});
+  return Leave(transport_, link_,
+               json::object{{"channel_leave", json::object{{"channel_id", Text(channelId)}}}});
 }
 
-bool WebSocketConnection::IsConnected() const { return link_->connected(); }
+bool WebSocketConnection::IsConnected() const {
+  return link_->connected();
+}
 
 }  // namespace net

@@ -31,7 +31,8 @@ class WebSocketConnection final : public Socket {
   engine::Task<void> ConnectAsync(SessionPtr session, bool appearOnline, int connectTimeoutSeconds,
                                   std::string langTag) override;
   engine::Task<void> CloseAsync() override;
-  engine::Task<Channel> JoinChatAsync(std::string target, ChannelType type, bool persistence, bool hidden) override;
+  engine::Task<Channel> JoinChatAsync(std::string target, ChannelType type, bool persistence,
+                                      bool hidden) override;
   engine::Task<ChannelMessageAck> WriteChatMessageAsync(std::string channelId, std::string content) override;
   engine::Task<void> LeaveChatAsync(std::string channelId) override;
   bool IsConnected() const override;

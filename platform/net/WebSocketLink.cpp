@@ -5,6 +5,7 @@
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/error.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
@@ -72,7 +73,8 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
 
   void Connect(SocketConnectSettings settings, engine::Completion<void> done) override {
     if (state_ == State::Open) return done.SetDone();
-    if (state_ != State::Idle) return done.SetError(Failure<SocketError>("socket is busy connecting or closing"));
+    if (state_ != State::Idle)
+      return done.SetError(Failure<SocketError>("socket is busy connecting or closing"));
     if (!owner_) return done.SetError(Failure<SocketError>("socket closed"));
     std::weak_ptr<Link> weak = this->shared_from_this();
     abortId_ = io_.AddAbort([weak] {
@@ -88,7 +90,8 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
               "&lang=" + PercentEncode(settings.langTag);
     // The opening and closing handshakes are bounded by the request time-out; an open
     // connection may stay quiet as long as it likes.
-    wire->ws.set_option(websocket::stream_base::timeout{requestTimeout_, websocket::stream_base::none(), false});
+    wire->ws.set_option(
+        websocket::stream_base::timeout{requestTimeout_, websocket::stream_base::none(), false});
     wire->ws.set_option(websocket::stream_base::decorator(
         [authorization = BearerAuthorization(settings.authToken)](websocket::request_type& request) {
           request.set(http::field::authorization, authorization);
@@ -96,13 +99,14 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
         }));
     wire->deadline.expires_after(settings.timeout);
     wire->deadline.async_wait([self = this->shared_from_this(), wire](error_code error) {
-      if (!error && self->Connecting(wire)) self->FailConnect(Failure<NetworkError>("socket connect time-out"));
+      if (!error && self->Connecting(wire))
+        self->FailConnect(Failure<NetworkError>("socket connect time-out"));
     });
-    wire->resolver.async_resolve(endpoint_.host, endpoint_.PortText(),
-                                 [self = this->shared_from_this(), wire](error_code error,
-                                                                         tcp::resolver::results_type found) {
-                                   self->OnResolved(wire, error, std::move(found));
-                                 });
+    wire->resolver.async_resolve(
+        endpoint_.host, endpoint_.PortText(),
+        [self = this->shared_from_this(), wire](error_code error, tcp::resolver::results_type found) {
+          self->OnResolved(wire, error, std::move(found));
+        });
   }
 
   void Request(json::object operation, engine::Completion<json::object> answer) override {
@@ -119,11 +123,14 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
 
   void Close(engine::Completion<void> done) override {
     switch (state_) {
-      case State::Idle: return done.SetDone();
+      case State::Idle:
+        return done.SetDone();
       case State::Connecting:
         FailConnect(Failure<SocketError>("socket closed"));
         return done.SetDone();
-      case State::Closing: closeDone_.push_back(done); return;
+      case State::Closing:
+        closeDone_.push_back(done);
+        return;
       case State::Open:
         closeDone_.push_back(done);
         BeginClose();
@@ -144,9 +151,12 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
     std::shared_ptr<asio::steady_timer> timer;
   };
 
-  bool Connecting(const std::shared_ptr<Wire<Next>>& wire) const { return state_ == State::Connecting && wire_ == wire; }
+  bool Connecting(const std::shared_ptr<Wire<Next>>& wire) const {
+    return state_ == State::Connecting && wire_ == wire;
+  }
 
-  void OnResolved(const std::shared_ptr<Wire<Next>>& wire, error_code error, tcp::resolver::results_type found) {
+  void OnResolved(const std::shared_ptr<Wire<Next>>& wire, error_code error,
+                  tcp::resolver::results_type found) {
     if (!Connecting(wire)) return;
     if (error) return FailConnect(Failure<NetworkError>("cannot resolve the host: " + error.message()));
     asio::async_connect(beast::get_lowest_layer(wire->ws), found,
@@ -158,27 +168,29 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
   void OnTcpConnected(const std::shared_ptr<Wire<Next>>& wire, error_code error) {
     if (!Connecting(wire)) return;
     if (error) return FailConnect(Failure<NetworkError>("cannot connect: " + error.message()));
+    error_code ignored;  // chat frames are small: send each at once
+    beast::get_lowest_layer(wire->ws).set_option(tcp::no_delay(true), ignored);
     if constexpr (std::is_same_v<Next, TlsNext>) {
       if (!PrepareTlsPeer(wire->ws.next_layer().native_handle(), endpoint_)) {
         return FailConnect(Failure<NetworkError>("cannot set up TLS for the host"));
       }
-      wire->ws.next_layer().async_handshake(asio::ssl::stream_base::client,
-                                            [self = this->shared_from_this(), wire](error_code e) {
-                                              if (!self->Connecting(wire)) return;
-                                              if (e) {
-                                                return self->FailConnect(
-                                                    Failure<NetworkError>("TLS handshake failed: " + e.message()));
-                                              }
-                                              self->Upgrade(wire);
-                                            });
+      wire->ws.next_layer().async_handshake(
+          asio::ssl::stream_base::client, [self = this->shared_from_this(), wire](error_code e) {
+            if (!self->Connecting(wire)) return;
+            if (e) {
+              return self->FailConnect(Failure<NetworkError>("TLS handshake failed: " + e.message()));
+            }
+            self->Upgrade(wire);
+          });
     } else {
       Upgrade(wire);
     }
   }
 
   void Upgrade(const std::shared_ptr<Wire<Next>>& wire) {
-    wire->ws.async_handshake(wire->upgrade, endpoint_.HostHeader(), target_,
-                             [self = this->shared_from_this(), wire](error_code e) { self->OnUpgraded(wire, e); });
+    wire->ws.async_handshake(
+        wire->upgrade, endpoint_.HostHeader(), target_,
+        [self = this->shared_from_this(), wire](error_code e) { self->OnUpgraded(wire, e); });
   }
 
   void OnUpgraded(const std::shared_ptr<Wire<Next>>& wire, error_code error) {
@@ -186,8 +198,11 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
     if (error) {
       const int status = static_cast<int>(wire->upgrade.result_int());
       if (error == websocket::error::upgrade_declined && status >= 400) {
-        return FailConnect(std::make_exception_ptr(ReadApiError(status, wire->upgrade.reason(), wire->upgrade.body())));
+        return FailConnect(
+            std::make_exception_ptr(ReadApiError(status, wire->upgrade.reason(), wire->upgrade.body())));
       }
+      if (error == beast::error::timeout)
+        return FailConnect(Failure<NetworkError>("socket connect time-out"));
       return FailConnect(Failure<NetworkError>("socket upgrade failed: " + error.message()));
     }
     wire->deadline.cancel();
@@ -228,10 +243,9 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
 
   void WriteNext(const std::shared_ptr<Wire<Next>>& wire) {
     wire->writing = true;
-    wire->ws.async_write(asio::buffer(wire->outbox.front()),
-                         [self = this->shared_from_this(), wire](error_code e, std::size_t) {
-                           self->OnWritten(wire, e);
-                         });
+    wire->ws.async_write(
+        asio::buffer(wire->outbox.front()),
+        [self = this->shared_from_this(), wire](error_code e, std::size_t) { self->OnWritten(wire, e); });
   }
 
   void OnWritten(const std::shared_ptr<Wire<Next>>& wire, error_code error) {
@@ -297,7 +311,8 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
       } else if (const json::value* push = frame.if_contains("notifications")) {
         OnNotifications(*push);
       } else if (const json::value* error = frame.if_contains("error")) {
-        RaiseError(error->is_object() ? ReadErrorMessage(error->get_object()) : "the server reported an error");
+        RaiseError(error->is_object() ? ReadErrorMessage(error->get_object())
+                                      : "the server reported an error");
       }
       // Presence events and anything newer are not surfaced.
     } catch (const MalformedReply& e) {
@@ -320,7 +335,7 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
   }
 
   void OnAnswer(const json::value& cidValue, json::object frame) {
-    const std::string cid = cidValue.is_string() ? std::string(cidValue.get_string())
+    const std::string cid = cidValue.is_string()  ? std::string(cidValue.get_string())
                             : cidValue.is_int64() ? std::to_string(cidValue.get_int64())
                                                   : std::string();
     auto found = pending_.find(cid);

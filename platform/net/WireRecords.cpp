@@ -38,7 +38,8 @@ std::int64_t IntegerOf(const json::object& object, std::string_view key) {
   const json::value* value = Member(object, key);
   if (!value) return 0;
   if (value->is_int64()) return value->get_int64();
-  if (value->is_uint64() && value->get_uint64() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+  if (value->is_uint64() &&
+      value->get_uint64() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
     return static_cast<std::int64_t>(value->get_uint64());
   }
   if (value->is_double()) {
@@ -50,7 +51,8 @@ std::int64_t IntegerOf(const json::object& object, std::string_view key) {
 
 int IntOf(const json::object& object, std::string_view key) {
   const std::int64_t value = IntegerOf(object, key);
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) Wrong(key, "a small integer");
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    Wrong(key, "a small integer");
   return static_cast<int>(value);
 }
 

@@ -53,7 +53,8 @@ struct Heard {
         [note](const net::ChannelMessage& m) { note([&m](Heard& h) { h.messages.push_back(m); }); });
     socket.ReceivedNotification.Add(
         [note](const net::Notification& n) { note([&n](Heard& h) { h.notifications.push_back(n); }); });
-    socket.ReceivedError.Add([note](const std::string& e) { note([&e](Heard& h) { h.errors.push_back(e); }); });
+    socket.ReceivedError.Add(
+        [note](const std::string& e) { note([&e](Heard& h) { h.errors.push_back(e); }); });
     return heard;
   }
   template <class F>
@@ -71,7 +72,8 @@ class ClientIntegration : public testing_support::NetworkTest {
   }
   ~ClientIntegration() override { server.Stop(); }
 
-  std::unique_ptr<net::HttpClient> NewClient(const std::string& scheme = "http", const std::string& host = "127.0.0.1",
+  std::unique_ptr<net::HttpClient> NewClient(const std::string& scheme = "http",
+                                             const std::string& host = "127.0.0.1",
                                              std::optional<std::string> caFile = std::nullopt) {
     net::HttpClientOptions options;
     options.caFile = std::move(caFile);
@@ -169,18 +171,21 @@ TEST_F(ClientIntegration, ZeroRetriesMakeExactlyOneAttempt) {
   const net::SessionPtr session = SignIn(*client, "device-ann", "ann");
   server.SetFault("get_lastest_version", devserver::Fault::Of(devserver::FaultMode::Drop).Times(1));
   std::vector<int> heard;
-  const std::string failure = FailureOf(client->RpcAsync(session, "get_lastest_version", std::nullopt, Retries(0, &heard)));
+  const std::string failure =
+      FailureOf(client->RpcAsync(session, "get_lastest_version", std::nullopt, Retries(0, &heard)));
   EXPECT_EQ(failure.rfind("NetworkError ", 0), 0u) << failure;
   EXPECT_TRUE(heard.empty());
   // The one drop was used up by that one attempt: the next call goes through.
-  EXPECT_TRUE(Await(client->RpcAsync(session, "get_lastest_version", std::nullopt, Retries(0, &heard))).has_value());
+  EXPECT_TRUE(
+      Await(client->RpcAsync(session, "get_lastest_version", std::nullopt, Retries(0, &heard))).has_value());
 }
 
 TEST_F(ClientIntegration, RetriesCarryACallPastDroppedConnections) {
   const net::SessionPtr session = SignIn(*client, "device-ann", "ann");
   server.SetFault("get_lastest_version", devserver::Fault::Of(devserver::FaultMode::Drop).Times(2));
   std::vector<int> heard;
-  const auto reply = Await(client->RpcAsync(session, "get_lastest_version", std::nullopt, Retries(3, &heard)));
+  const auto reply =
+      Await(client->RpcAsync(session, "get_lastest_version", std::nullopt, Retries(3, &heard)));
   ASSERT_TRUE(reply.has_value());
   EXPECT_TRUE(reply->Payload.has_value());
   EXPECT_EQ(heard, (std::vector<int>{1, 2}));
@@ -202,6 +207,47 @@ TEST_F(ClientIntegration, ExpiredSessionIsRefreshedInPlaceBeforeTheCall) {
   EXPECT_GT(session->ExpireTime, net::UnixNow() + 3000);
 }
 
+TEST_F(ClientIntegration, FriendsAndNotificationsAreListedAndChanged) {
+  const net::SessionPtr ann = SignIn(*client, "device-ann", "ann");
+  const net::SessionPtr bob = SignIn(*client, "device-bob", "bob");
+  server.SetFriendship(ann->UserId, bob->UserId, 0);
+
+  const net::FriendList friends = Await(client->ListFriendsAsync(ann, std::nullopt, 10, ""));
+  ASSERT_EQ(friends.Friends.size(), 1u);
+  EXPECT_EQ(friends.Friends[0].user.Id, bob->UserId);
+  EXPECT_EQ(friends.Friends[0].user.Username, "bob");
+  EXPECT_EQ(friends.Friends[0].State, 0);
+  EXPECT_EQ(Await(client->ListFriendsAsync(ann, 1, 10, "")).Friends.size(), 0u) << "state filters";
+  Await(client->DeleteFriendsAsync(ann, {}, {"bob"}));
+  EXPECT_TRUE(Await(client->ListFriendsAsync(ann, std::nullopt, 10, "")).Friends.empty());
+
+  devserver::Notification gift;
+  gift.subject = "A gift";
+  gift.content = R"({"gold":5})";
+  gift.code = 7;
+  gift.senderId = bob->UserId;
+  const std::string id = server.PushNotification(ann->UserId, gift);
+  const net::NotificationList listed = Await(client->ListNotificationsAsync(ann, 10, ""));
+  ASSERT_EQ(listed.Notifications.size(), 1u);
+  EXPECT_EQ(listed.Notifications[0].Id, id);
+  EXPECT_EQ(listed.Notifications[0].Subject, "A gift");
+  EXPECT_EQ(listed.Notifications[0].Content, R"({"gold":5})");
+  EXPECT_EQ(listed.Notifications[0].Code, 7);
+  EXPECT_EQ(listed.Notifications[0].SenderId, bob->UserId);
+  Await(client->DeleteNotificationsAsync(ann, {id}));
+  EXPECT_TRUE(Await(client->ListNotificationsAsync(ann, 10, "")).Notifications.empty());
+}
+
+TEST_F(ClientIntegration, LinkedPlayGamesIdSignsIntoTheSameAccount) {
+  const net::SessionPtr ann = SignIn(*client, "device-ann", "ann");
+  Await(client->LinkPlayGamesAsync(ann, "player-ann"));
+  const net::SessionPtr again = Await(client->AuthenticatePlayGamesAsync("player-ann", "", false));
+  EXPECT_EQ(again->UserId, ann->UserId);
+  const net::SessionPtr bob = SignIn(*client, "device-bob", "bob");
+  EXPECT_EQ(FailureOf(client->LinkPlayGamesAsync(bob, "player-ann")),
+            "ApiError 409/6 Play Games ID is already in use.");
+}
+
 TEST_F(ClientIntegration, ThreadedChatBetweenTwoClientsThroughTheSocket) {
   auto bobClient = NewClient();
   const net::SessionPtr ann = SignIn(*client, "device-ann", "ann");
@@ -214,14 +260,17 @@ TEST_F(ClientIntegration, ThreadedChatBetweenTwoClientsThroughTheSocket) {
   Await(bobSocket->ConnectAsync(bob, true, 10, "en"));
   EXPECT_TRUE(annSocket->IsConnected());
 
-  const net::Channel annGeneral = Await(annSocket->JoinChatAsync("General", net::ChannelType::Room, true, false));
-  const net::Channel bobGeneral = Await(bobSocket->JoinChatAsync("General", net::ChannelType::Room, true, false));
+  const net::Channel annGeneral =
+      Await(annSocket->JoinChatAsync("General", net::ChannelType::Room, true, false));
+  const net::Channel bobGeneral =
+      Await(bobSocket->JoinChatAsync("General", net::ChannelType::Room, true, false));
   EXPECT_EQ(annGeneral.Id, "2.General");
   EXPECT_EQ(bobGeneral.Id, "2.General");
   EXPECT_EQ(annGeneral.RoomName, "General");
   EXPECT_EQ(annGeneral.Self.UserId, ann->UserId);
 
-  const net::ChannelMessageAck ack = Await(annSocket->WriteChatMessageAsync("2.General", R"({"message":"hi \"all\""})"));
+  const net::ChannelMessageAck ack =
+      Await(annSocket->WriteChatMessageAsync("2.General", R"({"message":"hi \"all\""})"));
   EXPECT_EQ(ack.ChannelId, "2.General");
   EXPECT_FALSE(ack.MessageId.empty());
   ASSERT_TRUE(PumpUntil([&] {
@@ -238,7 +287,8 @@ TEST_F(ClientIntegration, ThreadedChatBetweenTwoClientsThroughTheSocket) {
   }
 
   // A direct room: both reach the same channel, and the other side hears the request.
-  const net::Channel direct = Await(bobSocket->JoinChatAsync(ann->UserId, net::ChannelType::DirectMessage, true, false));
+  const net::Channel direct =
+      Await(bobSocket->JoinChatAsync(ann->UserId, net::ChannelType::DirectMessage, true, false));
   const auto [lower, higher] = std::minmax(ann->UserId, bob->UserId);
   EXPECT_EQ(direct.Id, "4." + lower + "." + higher);
   ASSERT_TRUE(PumpUntil([&] { return annHeard->Read([](Heard& h) { return !h.notifications.empty(); }); }));
@@ -247,6 +297,11 @@ TEST_F(ClientIntegration, ThreadedChatBetweenTwoClientsThroughTheSocket) {
     EXPECT_EQ(h.notifications[0].SenderId, bob->UserId);
     return 0;
   });
+  const net::ChannelMessageList history =
+      Await(client->ListChannelMessagesAsync(bob, "2.General", 10, false, ""));
+  ASSERT_EQ(history.Messages.size(), 1u);
+  EXPECT_EQ(history.Messages[0].Content, R"({"message":"hi \"all\""})");
+  EXPECT_EQ(history.Messages[0].MessageId, ack.MessageId);
   Await(annSocket->LeaveChatAsync("2.General"));
 
   EXPECT_EQ(annHeard->Read([](Heard& h) { return h.connected; }), 1);
@@ -264,7 +319,7 @@ TEST_F(ClientIntegration, SocketUpgradeWithoutAValidTokenIsRefused) {
   EXPECT_EQ(FailureOf(socket->ConnectAsync(nullptr, true, 10, "en")), "NetworkError no session");
 }
 
-TEST_F(ClientIntegration, ClosedSocketRaisesClosedOnceAndRefusesRequests) {
+TEST_F(ClientIntegration, ThreadedClosedSocketRaisesClosedOnceAndRefusesRequests) {
   const net::SessionPtr ann = SignIn(*client, "device-ann", "ann");
   std::shared_ptr<net::Socket> socket = client->NewSocket();
   auto heard = Heard::On(*socket);
@@ -272,7 +327,8 @@ TEST_F(ClientIntegration, ClosedSocketRaisesClosedOnceAndRefusesRequests) {
   Await(socket->CloseAsync());
   EXPECT_FALSE(socket->IsConnected());
   EXPECT_EQ(heard->Read([](Heard& h) { return h.closed; }), 1);
-  EXPECT_EQ(FailureOf(socket->WriteChatMessageAsync("2.General", "{}")), "SocketError socket is not connected");
+  EXPECT_EQ(FailureOf(socket->WriteChatMessageAsync("2.General", "{}")),
+            "SocketError socket is not connected");
   Await(socket->CloseAsync());
   EXPECT_EQ(heard->Read([](Heard& h) { return h.closed; }), 1) << "closing twice raises nothing more";
 
@@ -282,7 +338,7 @@ TEST_F(ClientIntegration, ClosedSocketRaisesClosedOnceAndRefusesRequests) {
   EXPECT_EQ(heard->Read([](Heard& h) { return h.connected; }), 2);
 }
 
-TEST_F(ClientIntegration, ServerGoingAwayClosesTheSocket) {
+TEST_F(ClientIntegration, ThreadedServerGoingAwayClosesTheSocket) {
   const net::SessionPtr ann = SignIn(*client, "device-ann", "ann");
   std::shared_ptr<net::Socket> socket = client->NewSocket();
   auto heard = Heard::On(*socket);
@@ -295,7 +351,7 @@ TEST_F(ClientIntegration, ServerGoingAwayClosesTheSocket) {
             "SocketError socket is not connected");
 }
 
-TEST_F(ClientIntegration, SocketAndClientMayGoInEitherOrderWhileConnected) {
+TEST_F(ClientIntegration, ThreadedSocketAndClientMayGoInEitherOrderWhileConnected) {
   const net::SessionPtr ann = SignIn(*client, "device-ann", "ann");
   {
     std::shared_ptr<net::Socket> socket = Connected(*client, ann);
@@ -319,7 +375,7 @@ class ClientIntegrationTls : public ClientIntegration {
   const std::string caFile = (dataDir() / "test-ca.pem").string();
 };
 
-TEST_F(ClientIntegrationTls, HttpsAndWssWorkWithTheTestAuthorityTrusted) {
+TEST_F(ClientIntegrationTls, ThreadedHttpsAndWssWorkWithTheTestAuthorityTrusted) {
   // By address (the certificate's IP entry) and by name (SNI and its DNS entry).
   for (const std::string host : {"127.0.0.1", "localhost"}) {
     SCOPED_TRACE(host);

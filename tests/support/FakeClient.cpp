@@ -45,13 +45,17 @@ void FakeClient::FailTo(const std::string& id, std::string message) {
   rpcScript_[id].push_back({std::nullopt, std::nullopt, std::move(message)});
 }
 
-void FakeClient::SignInAs(net::Session session) { signInScript_.push_back({std::move(session), std::nullopt, ""}); }
+void FakeClient::SignInAs(net::Session session) {
+  signInScript_.push_back({std::move(session), std::nullopt, ""});
+}
 
 void FakeClient::RefuseSignIn(std::string message, int statusCode, int code) {
   signInScript_.push_back({std::nullopt, net::ApiError(statusCode, code, message), ""});
 }
 
-void FakeClient::FailSignIn(std::string message) { signInScript_.push_back({std::nullopt, std::nullopt, std::move(message)}); }
+void FakeClient::FailSignIn(std::string message) {
+  signInScript_.push_back({std::nullopt, std::nullopt, std::move(message)});
+}
 
 engine::Task<net::SessionPtr> FakeClient::Authenticate(SignIn call, std::string name) {
   calls_.push_back(std::move(name));
@@ -75,7 +79,8 @@ engine::Task<net::SessionPtr> FakeClient::Authenticate(SignIn call, std::string 
       [answer] { return std::make_shared<net::Session>(Resolve<net::Session>(answer)); });
 }
 
-engine::Task<net::SessionPtr> FakeClient::AuthenticateDeviceAsync(std::string id, std::string username, bool create) {
+engine::Task<net::SessionPtr> FakeClient::AuthenticateDeviceAsync(std::string id, std::string username,
+                                                                  bool create) {
   return Authenticate({"device", std::move(id), std::move(username), create, ""}, "AuthenticateDevice");
 }
 
@@ -85,14 +90,16 @@ engine::Task<net::SessionPtr> FakeClient::AuthenticateEmailAsync(std::string ema
                       "AuthenticateEmail");
 }
 
-engine::Task<net::SessionPtr> FakeClient::AuthenticatePlayGamesAsync(std::string playerId, std::string username,
-                                                                     bool create) {
-  return Authenticate({"playgames", std::move(playerId), std::move(username), create, ""}, "AuthenticatePlayGames");
+engine::Task<net::SessionPtr> FakeClient::AuthenticatePlayGamesAsync(std::string playerId,
+                                                                     std::string username, bool create) {
+  return Authenticate({"playgames", std::move(playerId), std::move(username), create, ""},
+                      "AuthenticatePlayGames");
 }
 
-engine::Task<net::SessionPtr> FakeClient::AuthenticateAppleAsync(std::string identityToken, std::string username,
-                                                                 bool create) {
-  return Authenticate({"apple", std::move(identityToken), std::move(username), create, ""}, "AuthenticateApple");
+engine::Task<net::SessionPtr> FakeClient::AuthenticateAppleAsync(std::string identityToken,
+                                                                 std::string username, bool create) {
+  return Authenticate({"apple", std::move(identityToken), std::move(username), create, ""},
+                      "AuthenticateApple");
 }
 
 template <class T>
@@ -110,7 +117,8 @@ engine::Task<void> FakeClient::Acknowledge(std::string name, const net::SessionP
 
 engine::Task<net::SessionPtr> FakeClient::SessionRefreshAsync(net::SessionPtr session) {
   calls_.push_back("SessionRefresh");
-  if (!session) return DeliverLater<net::SessionPtr>([]() -> net::SessionPtr { throw net::NetworkError("no session"); });
+  if (!session)
+    return DeliverLater<net::SessionPtr>([]() -> net::SessionPtr { throw net::NetworkError("no session"); });
   net::Session fresh = *session;
   fresh.AuthToken += "-refreshed";
   fresh.ExpireTime = net::UnixNow() + 3600;
@@ -134,7 +142,8 @@ engine::Task<std::optional<net::Rpc>> FakeClient::RpcAsync(net::SessionPtr sessi
   if (!session) return DeliverLater<Reply>([]() -> Reply { throw net::NetworkError("no session"); });
   std::optional<RpcAnswer> answer = Next(rpcScript_[id]);
   if (!answer) {
-    return DeliverLater<Reply>([id]() -> Reply { throw net::NetworkError("FakeClient: no reply scripted for " + id); });
+    return DeliverLater<Reply>(
+        [id]() -> Reply { throw net::NetworkError("FakeClient: no reply scripted for " + id); });
   }
   return DeliverLater<Reply>([answer = *answer] { return Resolve<Reply>(answer); });
 }
@@ -154,7 +163,8 @@ engine::Task<void> FakeClient::DeleteFriendsAsync(net::SessionPtr session, std::
   return Acknowledge("DeleteFriends", session);
 }
 
-engine::Task<net::NotificationList> FakeClient::ListNotificationsAsync(net::SessionPtr session, int, std::string) {
+engine::Task<net::NotificationList> FakeClient::ListNotificationsAsync(net::SessionPtr session, int,
+                                                                       std::string) {
   return SessionCall("ListNotifications", session, notifications);
 }
 
@@ -162,8 +172,9 @@ engine::Task<void> FakeClient::DeleteNotificationsAsync(net::SessionPtr session,
   return Acknowledge("DeleteNotifications", session);
 }
 
-engine::Task<net::ChannelMessageList> FakeClient::ListChannelMessagesAsync(net::SessionPtr session, std::string,
-                                                                           int, bool, std::string) {
+engine::Task<net::ChannelMessageList> FakeClient::ListChannelMessagesAsync(net::SessionPtr session,
+                                                                           std::string, int, bool,
+                                                                           std::string) {
   return SessionCall("ListChannelMessages", session, channelMessages);
 }
 

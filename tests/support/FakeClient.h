@@ -35,7 +35,7 @@ class FakeClient final : public net::Client {
   void ReplyWithoutPayload(const std::string& id);           // {"id"}
   void ReplyWithNoRecord(const std::string& id);             // {}: RpcAsync answers nullopt
   void RefuseTo(const std::string& id, std::string message, int statusCode = 400, int code = 3);  // ApiError
-  void FailTo(const std::string& id, std::string message = "network unreachable");             // NetworkError
+  void FailTo(const std::string& id, std::string message = "network unreachable");  // NetworkError
 
   // ---- scripting the four sign-ins (one script for all); without one a session for
   // "fake-user" that made no account
@@ -69,7 +69,8 @@ class FakeClient final : public net::Client {
   const std::shared_ptr<FakeSocket>& socket() const { return socket_; }
 
   // ---- net::Client
-  engine::Task<net::SessionPtr> AuthenticateDeviceAsync(std::string id, std::string username, bool create) override;
+  engine::Task<net::SessionPtr> AuthenticateDeviceAsync(std::string id, std::string username,
+                                                        bool create) override;
   engine::Task<net::SessionPtr> AuthenticateEmailAsync(std::string email, std::string password,
                                                        std::string username, bool create) override;
   engine::Task<net::SessionPtr> AuthenticatePlayGamesAsync(std::string playerId, std::string username,
@@ -79,9 +80,9 @@ class FakeClient final : public net::Client {
   engine::Task<net::SessionPtr> SessionRefreshAsync(net::SessionPtr session) override;
   engine::Task<void> LinkPlayGamesAsync(net::SessionPtr session, std::string playerId) override;
   engine::Task<void> LinkAppleAsync(net::SessionPtr session, std::string identityToken) override;
-  engine::Task<std::optional<net::Rpc>> RpcAsync(net::SessionPtr session, std::string id,
-                                                 std::optional<std::string> payload = std::nullopt,
-                                                 std::optional<net::RetryConfiguration> retry = std::nullopt) override;
+  engine::Task<std::optional<net::Rpc>> RpcAsync(
+      net::SessionPtr session, std::string id, std::optional<std::string> payload = std::nullopt,
+      std::optional<net::RetryConfiguration> retry = std::nullopt) override;
   engine::Task<net::FriendList> ListFriendsAsync(net::SessionPtr session, std::optional<int> state, int limit,
                                                  std::string cursor) override;
   engine::Task<void> BlockFriendsAsync(net::SessionPtr session, std::vector<std::string> ids,
@@ -91,9 +92,9 @@ class FakeClient final : public net::Client {
   engine::Task<net::NotificationList> ListNotificationsAsync(net::SessionPtr session, int limit,
                                                              std::string cacheableCursor) override;
   engine::Task<void> DeleteNotificationsAsync(net::SessionPtr session, std::vector<std::string> ids) override;
-  engine::Task<net::ChannelMessageList> ListChannelMessagesAsync(net::SessionPtr session, std::string channelId,
-                                                                 int limit, bool forward,
-                                                                 std::string cursor) override;
+  engine::Task<net::ChannelMessageList> ListChannelMessagesAsync(net::SessionPtr session,
+                                                                 std::string channelId, int limit,
+                                                                 bool forward, std::string cursor) override;
   std::shared_ptr<net::Socket> NewSocket() override { return socket_; }
 
  private:

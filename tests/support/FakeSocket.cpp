@@ -9,16 +9,21 @@ namespace {
 
 std::string ChannelPrefix(net::ChannelType type) {
   switch (type) {
-    case net::ChannelType::Room: return "2.";
-    case net::ChannelType::DirectMessage: return "4.";
-    case net::ChannelType::Group: return "3.";
+    case net::ChannelType::Room:
+      return "2.";
+    case net::ChannelType::DirectMessage:
+      return "4.";
+    case net::ChannelType::Group:
+      return "3.";
   }
   return "2.";
 }
 
 }  // namespace
 
-void FakeSocket::FailNextConnect(std::string message) { connectFailure_ = std::move(message); }
+void FakeSocket::FailNextConnect(std::string message) {
+  connectFailure_ = std::move(message);
+}
 
 void FakeSocket::ReplyToJoin(const std::string& target, net::Channel channel) {
   joinScript_[target] = JoinAnswer{std::move(channel), ""};
@@ -52,8 +57,8 @@ void FakeSocket::DropConnection() {
   });
 }
 
-engine::Task<void> FakeSocket::ConnectAsync(net::SessionPtr session, bool appearOnline, int connectTimeoutSeconds,
-                                            std::string langTag) {
+engine::Task<void> FakeSocket::ConnectAsync(net::SessionPtr session, bool appearOnline,
+                                            int connectTimeoutSeconds, std::string langTag) {
   connects_.push_back({session, appearOnline, connectTimeoutSeconds, langTag});
   if (connectFailure_) {
     std::string failure = *std::exchange(connectFailure_, std::nullopt);
@@ -77,10 +82,11 @@ engine::Task<void> FakeSocket::CloseAsync() {
   return DeliverLater<void>([] {});
 }
 
-engine::Task<net::Channel> FakeSocket::JoinChatAsync(std::string target, net::ChannelType type, bool persistence,
-                                                     bool hidden) {
+engine::Task<net::Channel> FakeSocket::JoinChatAsync(std::string target, net::ChannelType type,
+                                                     bool persistence, bool hidden) {
   if (!connected_) {
-    return DeliverLater<net::Channel>([]() -> net::Channel { throw net::SocketError("socket is not connected"); });
+    return DeliverLater<net::Channel>(
+        []() -> net::Channel { throw net::SocketError("socket is not connected"); });
   }
   joins_.push_back({target, type, persistence, hidden});
   if (auto found = joinScript_.find(target); found != joinScript_.end()) {
@@ -96,7 +102,8 @@ engine::Task<net::Channel> FakeSocket::JoinChatAsync(std::string target, net::Ch
   return DeliverLater<net::Channel>([channel] { return channel; });
 }
 
-engine::Task<net::ChannelMessageAck> FakeSocket::WriteChatMessageAsync(std::string channelId, std::string content) {
+engine::Task<net::ChannelMessageAck> FakeSocket::WriteChatMessageAsync(std::string channelId,
+                                                                       std::string content) {
   if (!connected_) {
     return DeliverLater<net::ChannelMessageAck>(
         []() -> net::ChannelMessageAck { throw net::SocketError("socket is not connected"); });

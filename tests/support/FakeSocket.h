@@ -24,7 +24,7 @@ namespace testing_support {
 class FakeSocket final : public net::Socket {
  public:
   // ---- scripting
-  void FailNextConnect(std::string message);                    // NetworkError, once
+  void FailNextConnect(std::string message);  // NetworkError, once
   void ReplyToJoin(const std::string& target, net::Channel channel);
   void RefuseJoin(const std::string& target, std::string message);  // SocketError
   // Without a script a join answers channel "2.<target>" (room "<target>") for a named
@@ -71,7 +71,8 @@ class FakeSocket final : public net::Socket {
   engine::Task<void> CloseAsync() override;
   engine::Task<net::Channel> JoinChatAsync(std::string target, net::ChannelType type, bool persistence,
                                            bool hidden) override;
-  engine::Task<net::ChannelMessageAck> WriteChatMessageAsync(std::string channelId, std::string content) override;
+  engine::Task<net::ChannelMessageAck> WriteChatMessageAsync(std::string channelId,
+                                                             std::string content) override;
   engine::Task<void> LeaveChatAsync(std::string channelId) override;
   bool IsConnected() const override { return connected_; }
 

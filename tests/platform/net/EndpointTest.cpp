@@ -1,10 +1,9 @@
-#include "platform/net/Endpoint.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "platform/net/Authorization.h"
+#include "platform/net/Endpoint.h"
 #include "platform/net/UrlEncoding.h"
 
 namespace {
@@ -39,11 +38,14 @@ struct EncodeCase {
 
 class PercentEncoding : public ::testing::TestWithParam<EncodeCase> {};
 
-TEST_P(PercentEncoding, KeepsOnlyUnreservedCharacters) { EXPECT_EQ(net::PercentEncode(GetParam().text), GetParam().encoded); }
+TEST_P(PercentEncoding, KeepsOnlyUnreservedCharacters) {
+  EXPECT_EQ(net::PercentEncode(GetParam().text), GetParam().encoded);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, PercentEncoding,
                          ::testing::Values(EncodeCase{"", ""}, EncodeCase{"get_hero-2.v~1", "get_hero-2.v~1"},
-                                           EncodeCase{"a b", "a%20b"}, EncodeCase{"a/b?c=d&e#f", "a%2Fb%3Fc%3Dd%26e%23f"},
+                                           EncodeCase{"a b", "a%20b"},
+                                           EncodeCase{"a/b?c=d&e#f", "a%2Fb%3Fc%3Dd%26e%23f"},
                                            EncodeCase{"100%", "100%25"}, EncodeCase{"+", "%2B"},
                                            EncodeCase{"\xC3\xA9", "%C3%A9"}));
 
@@ -60,9 +62,12 @@ TEST_P(BasicAuthorization, IsTheServerKeyWithAnEmptyPassword) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BasicAuthorization,
                          ::testing::Values(KeyCase{"devserver", "Basic ZGV2c2VydmVyOg=="},
-                                           KeyCase{"defaultkey", "Basic ZGVmYXVsdGtleTo="}, KeyCase{"", "Basic Og=="},
+                                           KeyCase{"defaultkey", "Basic ZGVmYXVsdGtleTo="},
+                                           KeyCase{"", "Basic Og=="},
                                            KeyCase{"k3y-with:colon", "Basic azN5LXdpdGg6Y29sb246"}));
 
-TEST(BearerAuthorization, CarriesTheTokenAsItIs) { EXPECT_EQ(net::BearerAuthorization("a.b-c"), "Bearer a.b-c"); }
+TEST(BearerAuthorization, CarriesTheTokenAsItIs) {
+  EXPECT_EQ(net::BearerAuthorization("a.b-c"), "Bearer a.b-c");
+}
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "tests/support/FakeClient.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FakeClient.h"
 
 namespace {
 
@@ -45,7 +44,8 @@ TEST_F(FakeClientTest, RpcAnswersAsScriptedPerFunctionId) {
   EXPECT_EQ(Outcome(client.RpcAsync(session, "nothing")), "no reply record");
   EXPECT_EQ(Outcome(client.RpcAsync(session, "refused")), "ApiError 400/3 Not enough gold.");
   EXPECT_EQ(Outcome(client.RpcAsync(session, "lost")), "NetworkError connection reset");
-  EXPECT_EQ(Outcome(client.RpcAsync(session, "unscripted")), "NetworkError FakeClient: no reply scripted for unscripted");
+  EXPECT_EQ(Outcome(client.RpcAsync(session, "unscripted")),
+            "NetworkError FakeClient: no reply scripted for unscripted");
   EXPECT_EQ(Outcome(client.RpcAsync(nullptr, "payload")), "NetworkError no session");
 }
 
@@ -149,7 +149,9 @@ class FakeSocketTest : public FakeClientTest {
   }
 };
 
-TEST_F(FakeSocketTest, NewSocketIsTheScriptableOne) { EXPECT_EQ(client.NewSocket(), socket); }
+TEST_F(FakeSocketTest, NewSocketIsTheScriptableOne) {
+  EXPECT_EQ(client.NewSocket(), socket);
+}
 
 TEST_F(FakeSocketTest, RequestsWhileNotConnectedFailWithSocketErrorAndAreNotSent) {
   EXPECT_EQ(ErrorOf(socket->WriteChatMessageAsync("2.General", "{}")), "SocketError socket is not connected");

@@ -1,46 +1,23 @@
-#include "platform/net/HttpClient.h"
-
 #include <gtest/gtest.h>
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
 #include <stdexcept>
 
+#include "platform/net/HttpClient.h"
 #include "platform/net/Socket.h"
 #include "tests/platform/net/ScriptedHttpServer.h"
+#include "tests/platform/net/SilentPort.h"
 #include "tests/support/NetworkTest.h"
 
 namespace {
 
 using net_test::ScriptedHttpServer;
+using net_test::SilentPort;
 using testing_support::ErrorOf;
 using Reply = ScriptedHttpServer::Reply;
 
 constexpr const char* kSessionBody =
     R"({"token":"tok-1","refresh_token":"ref-1","user_id":"u1","username":"Ash","created":true,)"
     R"("create_time":100,"expire_time":99999999999,"refresh_expire_time":99999999999})";
-
-// A port that takes connections into its backlog and never answers: requests sent there
-// wait until they time out or are aborted; accepting afterwards counts the attempts.
-class SilentPort {
- public:
-  SilentPort() : acceptor_(context_, {boost::asio::ip::make_address("127.0.0.1"), 0}) { acceptor_.non_blocking(true); }
-  int port() const { return acceptor_.local_endpoint().port(); }
-  int ConnectionsMade() {
-    int count = 0;
-    for (;;) {
-      boost::system::error_code error;
-      boost::asio::ip::tcp::socket socket(context_);
-      acceptor_.accept(socket, error);
-      if (error) return count;
-      ++count;
-    }
-  }
-
- private:
-  boost::asio::io_context context_;
-  boost::asio::ip::tcp::acceptor acceptor_;
-};
 
 class HttpClientTest : public testing_support::NetworkTest {
  protected:
@@ -52,7 +29,8 @@ class HttpClientTest : public testing_support::NetworkTest {
     session->RefreshExpireTime = net::UnixNow() + 86400;
     return session;
   }
-  static std::unique_ptr<net::HttpClient> ClientOn(int port, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+  static std::unique_ptr<net::HttpClient> ClientOn(
+      int port, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
     net::HttpClientOptions options;
     options.requestTimeout = timeout;
     auto client = std::make_unique<net::HttpClient>("http", "127.0.0.1", port, "the-server-key", options);
@@ -167,17 +145,19 @@ TEST_P(HttpClientAnswer, MapsStatusAndBodyToResultOrErrorKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HttpClientAnswer,
-    ::testing::Values(
-        AnswerCase{"Fits", Reply{200, R"({"id":"f","payload":"p"})"}, "no error"},
-        AnswerCase{"Refusal", Reply{404, R"({"code":5,"message":"Hero not found."})"}, "ApiError 404/5 Hero not found."},
-        AnswerCase{"RefusalWithoutJson", Reply{500, "oops"}, "ApiError 500/0 Internal Server Error"},
-        AnswerCase{"BodyNotJson", Reply{200, "oops"}, "NetworkError bad answer from the backend: the answer is not JSON"},
-        AnswerCase{"BodyNotAnObject", Reply{200, "[]"},
-                   "NetworkError bad answer from the backend: the answer is not a JSON object"},
-        AnswerCase{"BodyOfTheWrongShape", Reply{200, R"({"id":"f","payload":7})"},
-                   "NetworkError bad answer from the backend: \"payload\" is not text"},
-        AnswerCase{"Redirect", Reply{302, "{}"}, "NetworkError unexpected answer status 302"},
-        AnswerCase{"HangUp", Reply{200, "", true}, "NetworkError no answer: end of stream"}),
+    ::testing::Values(AnswerCase{"Fits", Reply{200, R"({"id":"f","payload":"p"})"}, "no error"},
+                      AnswerCase{"Refusal", Reply{404, R"({"code":5,"message":"Hero not found."})"},
+                                 "ApiError 404/5 Hero not found."},
+                      AnswerCase{"RefusalWithoutJson", Reply{500, "oops"},
+                                 "ApiError 500/0 Internal Server Error"},
+                      AnswerCase{"BodyNotJson", Reply{200, "oops"},
+                                 "NetworkError bad answer from the backend: the answer is not JSON"},
+                      AnswerCase{"BodyNotAnObject", Reply{200, "[]"},
+                                 "NetworkError bad answer from the backend: the answer is not a JSON object"},
+                      AnswerCase{"BodyOfTheWrongShape", Reply{200, R"({"id":"f","payload":7})"},
+                                 "NetworkError bad answer from the backend: \"payload\" is not text"},
+                      AnswerCase{"Redirect", Reply{302, "{}"}, "NetworkError unexpected answer status 302"},
+                      AnswerCase{"HangUp", Reply{200, "", true}, "NetworkError no answer: end of stream"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(HttpClientTest, SessionWithoutTokenIsABadAnswer) {
@@ -221,8 +201,9 @@ TEST_F(HttpClientRefresh, SessionDueIsRefreshedInPlaceBeforeTheCall) {
   EXPECT_EQ(requests[1].authorization, "Bearer tok-new");
 }
 
-TEST_F(HttpClientRefresh, CallsThatFindTheSameSessionDueShareOneRefresh) {
-  ScriptedHttpServer server({Reply{200, kRefreshed}, Reply{200, R"({"id":"f"})"}, Reply{200, R"({"id":"f"})"}});
+TEST_F(HttpClientRefresh, ThreadedCallsThatFindTheSameSessionDueShareOneRefresh) {
+  ScriptedHttpServer server(
+      {Reply{200, kRefreshed}, Reply{200, R"({"id":"f"})"}, Reply{200, R"({"id":"f"})"}});
   auto client = ClientOn(server.port());
   const net::SessionPtr session = DueSession();
   auto first = client->RpcAsync(session, "f");
@@ -319,7 +300,8 @@ TEST_P(HttpClientAttempts, TimedOutCallIsTriedOncePlusMaxRetries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HttpClientAttempts,
-                         ::testing::Values(AttemptCase{0, {}}, AttemptCase{1, {1}}, AttemptCase{3, {1, 2, 3}}));
+                         ::testing::Values(AttemptCase{0, {}}, AttemptCase{1, {1}},
+                                           AttemptCase{3, {1, 2, 3}}));
 
 TEST_F(HttpClientTest, CallsWithoutASettingUseTheGlobalOne) {
   SilentPort silent;
@@ -344,7 +326,7 @@ TEST_F(HttpClientTest, UnreachableServerIsANetworkError) {
   EXPECT_EQ(ErrorOf(task), "NetworkError cannot connect: Connection refused");
 }
 
-TEST_F(HttpClientTest, DestroyingTheClientEndsCallsInFlight) {
+TEST_F(HttpClientTest, ThreadedDestroyingTheClientEndsCallsInFlight) {
   SilentPort silent;
   auto client = ClientOn(silent.port());
   auto task = client->RpcAsync(LongSession(), "f");

@@ -1,6 +1,6 @@
-#include "platform/net/RetryBackoff.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/net/RetryBackoff.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ TEST_P(RetryBackoff, DoublesTheBaseDelayPerRetry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RetryBackoff,
-                         ::testing::Values(BackoffCase{500, 0, 500}, BackoffCase{500, 1, 1000}, BackoffCase{500, 3, 4000},
-                                           BackoffCase{0, 3, 0}, BackoffCase{-20, 2, 0},
-                                           BackoffCase{1, 20, 1 << 20},
+                         ::testing::Values(BackoffCase{500, 0, 500}, BackoffCase{500, 1, 1000},
+                                           BackoffCase{500, 3, 4000}, BackoffCase{0, 3, 0},
+                                           BackoffCase{-20, 2, 0}, BackoffCase{1, 20, 1 << 20},
                                            BackoffCase{1, 1000, 1 << 20},  // the doubling stops
                                            BackoffCase{2147483647, 1000, std::int64_t{2147483647} << 20}));
 

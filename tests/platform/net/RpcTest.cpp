@@ -23,15 +23,16 @@ TEST_P(RpcReply, ReadsTheThreeShapesOfAnAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RpcReply,
-    ::testing::Values(ReplyCase{"NoReplyRecord", "{}", std::nullopt},
-                      ReplyCase{"RecordWithoutPayload", R"({"id":"get_hero"})", net::Rpc{"get_hero", std::nullopt}},
-                      ReplyCase{"NullPayloadIsNoPayload", R"({"id":"get_hero","payload":null})",
-                                net::Rpc{"get_hero", std::nullopt}},
-                      ReplyCase{"EmptyPayload", R"({"id":"get_hero","payload":""})", net::Rpc{"get_hero", ""}},
-                      ReplyCase{"PayloadStaysText", R"({"id":"get_hero","payload":"{\"level\":3}"})",
-                                net::Rpc{"get_hero", R"({"level":3})"}},
-                      ReplyCase{"PayloadThatIsNoJsonStaysText", R"({"id":"f","payload":"{\"broken\": "})",
-                                net::Rpc{"f", R"({"broken": )"}}),
+    ::testing::Values(
+        ReplyCase{"NoReplyRecord", "{}", std::nullopt},
+        ReplyCase{"RecordWithoutPayload", R"({"id":"get_hero"})", net::Rpc{"get_hero", std::nullopt}},
+        ReplyCase{"NullPayloadIsNoPayload", R"({"id":"get_hero","payload":null})",
+                  net::Rpc{"get_hero", std::nullopt}},
+        ReplyCase{"EmptyPayload", R"({"id":"get_hero","payload":""})", net::Rpc{"get_hero", ""}},
+        ReplyCase{"PayloadStaysText", R"({"id":"get_hero","payload":"{\"level\":3}"})",
+                  net::Rpc{"get_hero", R"({"level":3})"}},
+        ReplyCase{"PayloadThatIsNoJsonStaysText", R"({"id":"f","payload":"{\"broken\": "})",
+                  net::Rpc{"f", R"({"broken": )"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class RpcReplyThatDoesNotFit : public ::testing::TestWithParam<std::string> {};
@@ -42,7 +43,8 @@ TEST_P(RpcReplyThatDoesNotFit, IsMalformed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RpcReplyThatDoesNotFit,
                          ::testing::Values(R"({"payload":"x"})", R"({"id":5})", R"({"id":"f","payload":{}})",
-                                           R"({"id":"f","payload":3})", "null", "\"\"", "[]", "not json", ""));
+                                           R"({"id":"f","payload":3})", "null", "\"\"", "[]", "not json",
+                                           ""));
 
 TEST(Rpc, ToStringShowsTheIdAndPayloadOrNone) {
   EXPECT_EQ((net::Rpc{"get_hero", R"({"level":3})"}.ToString()), R"(id: get_hero, payload: {"level":3})");

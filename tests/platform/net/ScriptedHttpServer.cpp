@@ -17,7 +17,8 @@ struct ScriptedHttpServer::Listening {
   tcp::acceptor acceptor{context, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)};
 };
 
-ScriptedHttpServer::ScriptedHttpServer(std::vector<Reply> replies) : listening_(std::make_unique<Listening>()) {
+ScriptedHttpServer::ScriptedHttpServer(std::vector<Reply> replies)
+    : listening_(std::make_unique<Listening>()) {
   port_ = listening_->acceptor.local_endpoint().port();
   thread_ = std::thread([this, replies = std::move(replies)]() mutable { Serve(std::move(replies)); });
 }
@@ -31,7 +32,8 @@ ScriptedHttpServer::~ScriptedHttpServer() {
   boost::system::error_code ignored;
   asio::io_context context;
   tcp::socket wake(context);
-  wake.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_)), ignored);
+  wake.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_)),
+               ignored);
   thread_.join();
 }
 

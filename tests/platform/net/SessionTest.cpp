@@ -1,7 +1,6 @@
-#include "platform/net/Session.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/net/Session.h"
 #include "platform/net/SessionRefresh.h"
 
 namespace {
@@ -20,9 +19,10 @@ net::Session MakeSession() {
 }
 
 TEST(Session, ToStringNamesTheUserAndTimes) {
-  EXPECT_EQ(MakeSession().ToString(),
-            "user id: user-7, username: Ash, created: true, create time: 1700000000, expire time: 1700003600, "
-            "refresh expire time: 1700086400");
+  EXPECT_EQ(
+      MakeSession().ToString(),
+      "user id: user-7, username: Ash, created: true, create time: 1700000000, expire time: 1700003600, "
+      "refresh expire time: 1700086400");
 }
 
 TEST(Session, ToStringNeverContainsATokenOrPartOfOne) {
@@ -57,7 +57,8 @@ TEST_P(SessionRefreshDue, FollowsTheMarginAndTheRefreshToken) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SessionRefreshDue,
     ::testing::Values(RefreshCase{"WellBeforeTheMargin", 3600, 86400, true, false},
-                      RefreshCase{"JustOutsideTheMargin", net::kSessionRefreshMarginSeconds + 1, 86400, true, false},
+                      RefreshCase{"JustOutsideTheMargin", net::kSessionRefreshMarginSeconds + 1, 86400, true,
+                                  false},
                       RefreshCase{"AtTheMargin", net::kSessionRefreshMarginSeconds, 86400, true, true},
                       RefreshCase{"AboutToExpire", 2, 86400, true, true},
                       RefreshCase{"AlreadyExpired", -10, 86400, true, true},

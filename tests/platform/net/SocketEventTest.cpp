@@ -1,5 +1,3 @@
-#include "platform/net/SocketEvent.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/SocketEvent.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

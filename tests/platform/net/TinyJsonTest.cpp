@@ -1,9 +1,9 @@
-#include "platform/net/TinyJson.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+
+#include "platform/net/TinyJson.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ class TinyJsonEscaping : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(TinyJsonEscaping, WritesTheValueAsValidJsonText) {
   const EscapeCase& c = GetParam();
-  EXPECT_EQ(net::ToJson(std::map<std::string, std::string>{{"message", c.text}}), "{\"message\":" + c.written + "}");
+  EXPECT_EQ(net::ToJson(std::map<std::string, std::string>{{"message", c.text}}),
+            "{\"message\":" + c.written + "}");
 }
 
 TEST_P(TinyJsonEscaping, ReadsBackWhatItWrote) {
@@ -33,20 +34,25 @@ TEST_P(TinyJsonEscaping, ReadsBackWhatItWrote) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TinyJsonEscaping,
-    ::testing::Values(EscapeCase{"Plain", "hi", "\"hi\""}, EscapeCase{"Empty", "", "\"\""},
-                      EscapeCase{"Quotes", "say \"hi\"", R"("say \"hi\"")"},
-                      EscapeCase{"Backslash", R"(C:\path\)", R"("C:\\path\\")"},
-                      EscapeCase{"InjectionAttempt", R"(", "admin": "true)", R"("\", \"admin\": \"true")"},
-                      EscapeCase{"NewlineTabReturn", "a\nb\tc\rd", R"("a\nb\tc\rd")"},
-                      EscapeCase{"BackspaceFormFeed", "\b\f", R"("\b\f")"},
-                      EscapeCase{"OtherControlCharacters", std::string("\x01\x1f\x00", 3), R"("\u0001\u001f\u0000")"},
-                      EscapeCase{"SlashStaysAsItIs", "</b>", "\"</b>\""},
-                      EscapeCase{"UnicodeStaysUtf8", "h\xC3\xA9llo \xE4\xB8\x96 \xF0\x9F\x8E\x89",
-                                 "\"h\xC3\xA9llo \xE4\xB8\x96 \xF0\x9F\x8E\x89\""},
-                      EscapeCase{"InvalidByteIsReplaced", "a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},
-                      EscapeCase{"TruncatedSequenceIsReplaced", "x\xE4\xB8", "\"x\xEF\xBF\xBD\""},
-                      EscapeCase{"EncodedSurrogateIsReplaced", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
-                      EscapeCase{"OverlongSlashIsReplaced", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""}),
+    ::testing::Values(
+        EscapeCase{"Plain", "hi", "\"hi\""}, EscapeCase{"Empty", "", "\"\""},
+        EscapeCase{"Quotes", "say \"hi\"", R"("say \"hi\"")"},
+        EscapeCase{"Backslash", R"(C:\path\)", R"("C:\\path\\")"},
+        EscapeCase{"InjectionAttempt", R"(", "admin": "true)", R"("\", \"admin\": \"true")"},
+        EscapeCase{"NewlineTabReturn", "a\nb\tc\rd", R"("a\nb\tc\rd")"},
+        EscapeCase{"BackspaceFormFeed", "\b\f", R"("\b\f")"},
+        EscapeCase{"OtherControlCharacters", std::string("\x01\x1f\x00", 3), R"("\u0001\u001f\u0000")"},
+        EscapeCase{"SlashStaysAsItIs", "</b>", "\"</b>\""},
+        EscapeCase{"UnicodeStaysUtf8", "h\xC3\xA9llo \xE4\xB8\x96 \xF0\x9F\x8E\x89",
+                   "\"h\xC3\xA9llo \xE4\xB8\x96 \xF0\x9F\x8E\x89\""},
+        EscapeCase{"InvalidByteIsReplaced",
+                   "a\xFF"
+                   "b",
+                   "\"a\xEF\xBF\xBD"
+                   "b\""},
+        EscapeCase{"TruncatedSequenceIsReplaced", "x\xE4\xB8", "\"x\xEF\xBF\xBD\""},
+        EscapeCase{"EncodedSurrogateIsReplaced", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        EscapeCase{"OverlongSlashIsReplaced", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TinyJson, WritesEveryMemberInKeyOrderWithEscapedKeys) {
@@ -59,9 +65,10 @@ TEST(TinyJson, WritesPresencesAsAnArrayOfObjects) {
   std::vector<net::UserPresence> presences(2);
   presences[0] = {"u1", "s1", "Ash \"the\" Brave", true, ""};
   presences[1] = {"u2", "s2", "Bea", false, "away"};
-  EXPECT_EQ(net::ToJson(presences),
-            R"([{"user_id":"u1","session_id":"s1","username":"Ash \"the\" Brave","persistence":true,"status":""},)"
-            R"({"user_id":"u2","session_id":"s2","username":"Bea","persistence":false,"status":"away"}])");
+  EXPECT_EQ(
+      net::ToJson(presences),
+      R"([{"user_id":"u1","session_id":"s1","username":"Ash \"the\" Brave","persistence":true,"status":""},)"
+      R"({"user_id":"u2","session_id":"s2","username":"Bea","persistence":false,"status":"away"}])");
   EXPECT_EQ(net::ToJson(std::vector<net::UserPresence>{}), "[]");
 }
 
@@ -88,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Values{{"n", "12"}, {"neg", "-3"}, {"f", "1.5"}, {"big", "18446744073709551615"}}},
         ReadCase{"Booleans", R"({"on":true,"off":false})", Values{{"on", "true"}, {"off", "false"}}},
         ReadCase{"NullIsLeftOut", R"({"a":null,"b":"x"})", Values{{"b", "x"}}},
-        ReadCase{"NestedValuesAsJsonText", R"({"o":{"a":1},"l":[1,"x"]})", Values{{"o", R"({"a":1})"}, {"l", R"([1,"x"])"}}},
+        ReadCase{"NestedValuesAsJsonText", R"({"o":{"a":1},"l":[1,"x"]})",
+                 Values{{"o", R"({"a":1})"}, {"l", R"([1,"x"])"}}},
         ReadCase{"EmptyObject", "{}", Values{}}, ReadCase{"Array", "[1,2]", std::nullopt},
         ReadCase{"BareString", R"("text")", std::nullopt}, ReadCase{"EmptyText", "", std::nullopt},
         ReadCase{"Truncated", R"({"broken": )", std::nullopt}, ReadCase{"NotJson", "hello", std::nullopt}),

@@ -1,15 +1,15 @@
-#include "platform/net/WireRecords.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/net/WireRecords.h"
 
 namespace {
 
 using net::ParseObject;
 
 TEST(WireRecords, SessionReadsEveryMember) {
-  const net::Session s = net::ReadSession(ParseObject(
-      R"({"token":"t1","refresh_token":"r1","user_id":"u1","username":"Ash","created":true,)"
-      R"("create_time":100,"expire_time":200,"refresh_expire_time":300})"));
+  const net::Session s = net::ReadSession(
+      ParseObject(R"({"token":"t1","refresh_token":"r1","user_id":"u1","username":"Ash","created":true,)"
+                  R"("create_time":100,"expire_time":200,"refresh_expire_time":300})"));
   EXPECT_EQ(s.AuthToken, "t1");
   EXPECT_EQ(s.RefreshToken, "r1");
   EXPECT_EQ(s.UserId, "u1");
@@ -22,11 +22,14 @@ TEST(WireRecords, SessionReadsEveryMember) {
 
 class SessionThatDoesNotFit : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(SessionThatDoesNotFit, IsMalformed) { EXPECT_THROW(net::ReadSession(ParseObject(GetParam())), net::MalformedReply); }
+TEST_P(SessionThatDoesNotFit, IsMalformed) {
+  EXPECT_THROW(net::ReadSession(ParseObject(GetParam())), net::MalformedReply);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, SessionThatDoesNotFit,
                          ::testing::Values(R"({"user_id":"u1"})", R"({"token":""})", R"({"token":7})",
-                                           R"({"token":"t","expire_time":"soon"})", R"({"token":"t","expire_time":1.5})",
+                                           R"({"token":"t","expire_time":"soon"})",
+                                           R"({"token":"t","expire_time":1.5})",
                                            R"({"token":"t","created":"yes"})"));
 
 TEST(WireRecords, ChannelReadsPresencesAndSelf) {
@@ -48,7 +51,8 @@ TEST(WireRecords, ChannelReadsPresencesAndSelf) {
 TEST(WireRecords, ContentSentAsJsonIsKeptAsItsText) {
   const net::Notification asText =
       net::ReadNotification(ParseObject(R"({"id":"n1","code":-1,"content":"{\"a\":1}","sender_id":"u2"})"));
-  const net::Notification asJson = net::ReadNotification(ParseObject(R"({"id":"n1","code":-1,"content":{"a":1}})"));
+  const net::Notification asJson =
+      net::ReadNotification(ParseObject(R"({"id":"n1","code":-1,"content":{"a":1}})"));
   EXPECT_EQ(asText.Content, R"({"a":1})");
   EXPECT_EQ(asJson.Content, R"({"a":1})");
   EXPECT_EQ(asText.Code, -1);
