@@ -9,8 +9,9 @@
 // waits ("socket closed"), no answer within the client's request time-out.
 //
 // Events are raised on the I/O thread: Connected, then Closed once per connection (also
-// after CloseAsync). Destroying the socket raises nothing more; it closes the connection
-// cleanly in the background and waits until the I/O thread has let go of the socket.
+// after CloseAsync, and when a quiet connection stops answering pings for a minute).
+// Destroying the socket raises nothing more; it closes the connection cleanly in the
+// background and waits until the I/O thread has let go of the socket.
 #include <memory>
 
 #include "platform/net/Socket.h"

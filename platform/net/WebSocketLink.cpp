@@ -1,5 +1,6 @@
 #include "platform/net/WebSocketLink.h"
 
+#include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/stream.hpp>
@@ -8,7 +9,6 @@
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/stream_traits.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/json.hpp>
@@ -37,6 +37,8 @@ using error_code = boost::system::error_code;
 
 using PlainNext = tcp::socket;
 using TlsNext = asio::ssl::stream<tcp::socket>;
+
+constexpr std::chrono::seconds kIdleTimeout{60};
 
 template <class E>
 std::exception_ptr Failure(std::string text) {
@@ -88,10 +90,10 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
     connectDone_ = done;
     target_ = "/v1/socket?status=" + std::string(settings.appearOnline ? "true" : "false") +
               "&lang=" + PercentEncode(settings.langTag);
-    // The opening and closing handshakes are bounded by the request time-out; an open
-    // connection may stay quiet as long as it likes.
+    // Handshakes get the longer of the two time-outs. A quiet connection is pinged, and one
+    // that stays silent for a minute is taken for lost (a phone that went out of range).
     wire->ws.set_option(
-        websocket::stream_base::timeout{requestTimeout_, websocket::stream_base::none(), false});
+        websocket::stream_base::timeout{std::max(settings.timeout, requestTimeout_), kIdleTimeout, true});
     wire->ws.set_option(websocket::stream_base::decorator(
         [authorization = BearerAuthorization(settings.authToken)](websocket::request_type& request) {
           request.set(http::field::authorization, authorization);
