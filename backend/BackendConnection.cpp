@@ -93,18 +93,8 @@ void BackendConnection::OnDestroy() {
 // ---- helpers ----
 
 engine::Task<std::optional<std::string>> BackendConnection::FetchDataServer(std::string ID) {
-  try {
-    Log::Info("API : " + ID);
-    std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, ID, std::nullopt, NoRetry());
-    Log::Info("response : " + (reply ? reply->ToString() : std::string()));
-    if (!reply) co_return std::string();
-    co_return reply->Payload;
-  } catch (const net::ApiError& e) {
-    Log::Info(std::string("Exception : ") + e.what());
-  } catch (const std::exception& e) {
-    Log::Info(std::string("Error: ") + e.what());
-  }
-  co_return std::string();
+  Log::Info("API : " + ID);
+  co_return co_await CallForText(std::move(ID), std::nullopt, true);
 }
 
 engine::Task<bool> BackendConnection::SendDataServer(std::string ID, std::string jsonContent) {
@@ -120,10 +110,17 @@ engine::Task<bool> BackendConnection::SendDataServer(std::string ID, std::string
 }
 
 engine::Task<std::optional<std::string>> BackendConnection::SendDataServer2(std::string ID, std::string jsonContent) {
+  Log::Info("Session " + (Session ? Session->ToString() : std::string()) + "\n ID " + ID + "\n jsonContent " +
+            MaskSecrets(jsonContent));
+  co_return co_await CallForText(std::move(ID), std::move(jsonContent), false);
+}
+
+engine::Task<std::optional<std::string>> BackendConnection::CallForText(std::string ID,
+                                                                        std::optional<std::string> payload,
+                                                                        bool logReply) {
   try {
-    Log::Info("Session " + (Session ? Session->ToString() : std::string()) + "\n ID " + ID + "\n jsonContent " +
-              MaskSecrets(jsonContent));
-    std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, ID, jsonContent, NoRetry());
+    std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, ID, std::move(payload), NoRetry());
+    if (logReply) Log::Info("response : " + (reply ? reply->ToString() : std::string()));
     if (!reply) co_return std::string();
     co_return reply->Payload;
   } catch (const net::ApiError& e) {

@@ -68,6 +68,9 @@ class BackendConnection : public Singleton<BackendConnection> {
 
  private:
   net::Client& client() const;  // throws NetworkError before the first frame
+  // The text helpers' one call: "" on any failure (logged by kind), the payload otherwise.
+  engine::Task<std::optional<std::string>> CallForText(std::string ID, std::optional<std::string> payload,
+                                                       bool logReply);
   std::optional<net::HandlerId> channelMessageHandler_;
   std::optional<net::HandlerId> notificationHandler_;
 };
