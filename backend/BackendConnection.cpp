@@ -9,10 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/net/Errors.h"
-#if __has_include("platform/net/HttpClient.h")
 #include "platform/net/HttpClient.h"
-#define QV_HAVE_HTTP_CLIENT 1
-#endif
 #include "platform/net/TinyJson.h"
 
 using engine::Log;
@@ -53,12 +50,7 @@ bool MaskIn(boost::json::value& value) {
 BackendConnection::ClientFactory& BackendConnection::clientFactory() {
   static ClientFactory factory = [](const std::string& scheme, const std::string& host, int port,
                                     const std::string& serverKey) -> std::shared_ptr<net::Client> {
-#ifdef QV_HAVE_HTTP_CLIENT
     return std::make_shared<net::HttpClient>(scheme, host, port, serverKey);
-#else
-    (void)scheme, (void)host, (void)port, (void)serverKey;
-    throw net::NetworkError("no HTTP client in this build");
-#endif
   };
   return factory;
 }
