@@ -57,6 +57,14 @@ class BackendConnection : public Singleton<BackendConnection> {
   void OnChannelMessage(const net::ChannelMessage& message);
   void OnNotification(const net::Notification& notification);
 
+  // ---- server functions, by family (each family's bodies live in backend/functions/) ----
+  // [player functions: begin]
+  // [player functions: end]
+  // [account, starter-pack, referral and mail functions: begin]
+  // [account, starter-pack, referral and mail functions: end]
+  // [inventory, gift, find-user, campaign, arena and city functions: begin]
+  // [inventory, gift, find-user, campaign, arena and city functions: end]
+
   // The retry setting every helper call carries: one attempt, no delay.
   static net::RetryConfiguration NoRetry();
   // The payload with the values of password, verification-code and receipt-payload keys masked.

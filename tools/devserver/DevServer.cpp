@@ -13,6 +13,7 @@
 #include "tools/devserver/Listener.h"
 #include "tools/devserver/NotificationDelivery.h"
 #include "tools/devserver/ServerState.h"
+#include "tools/devserver/game/GameFunctions.h"
 
 namespace devserver {
 namespace {
@@ -75,7 +76,9 @@ struct DevServer::Running {
 };
 
 DevServer::DevServer(Options options)
-    : options_(std::move(options)), state_(std::make_shared<ServerState>(options_)) {}
+    : options_(std::move(options)), state_(std::make_shared<ServerState>(options_)) {
+  RegisterGameFunctions(*this);
+}
 
 DevServer::~DevServer() { Stop(); }
 

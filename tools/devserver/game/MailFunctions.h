@@ -1,0 +1,8 @@
+#pragma once
+namespace devserver {
+
+class DevServer;
+
+void RegisterMailFunctions(DevServer& server);
+
+}  // namespace devserver

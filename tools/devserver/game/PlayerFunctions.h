@@ -1,0 +1,8 @@
+#pragma once
+namespace devserver {
+
+class DevServer;
+
+void RegisterPlayerFunctions(DevServer& server);
+
+}  // namespace devserver

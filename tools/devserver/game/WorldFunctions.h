@@ -1,0 +1,8 @@
+#pragma once
+namespace devserver {
+
+class DevServer;
+
+void RegisterWorldFunctions(DevServer& server);
+
+}  // namespace devserver
