@@ -55,6 +55,8 @@ std::unique_ptr<devserver::DevServer> StartEmbeddedBackend() {
   options.host = "127.0.0.1";
   options.port = 0;
   options.serverKey = Constant::backend_serverKey_mainnet;
+  // The start-up's version check signs in with a fresh device id every run.
+  options.signInUnknownDevices = true;
   auto server = std::make_unique<devserver::DevServer>(options);
   server->Start();
   PointEndpointBlocksAt({"http", options.host, server->port()}, options.serverKey);

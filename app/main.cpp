@@ -6,6 +6,7 @@
 
 #include "app/BackendChoice.h"
 #include "app/CommandLine.h"
+#include "app/GameStart.h"
 #include "app/TerminalFrontEnd.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -13,7 +14,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Settings.h"
 #include "frame/Constant.h"
-#include "scenes/Scenes.h"
+#include "platform/services/Reachability.h"
 #include "tools/devserver/DevServer.h"
 
 int main(int argc, char** argv) {
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     app::PointEndpointBlocksAt(*url, std::nullopt);
+    // The offline guard reads the device's real network state for a remote backend.
+    services::Reachability::Current().FollowDeviceFor(url->host);
   } else {
     try {
       embedded = app::StartEmbeddedBackend();
@@ -67,8 +70,7 @@ int main(int argc, char** argv) {
   }
   engine::PlayerPrefs::UseFile(engine::Application::persistentDataPath() / "settings.json");
 
-  scenes::RegisterAll(engine);
-  engine.LoadScene(scenes::kGame);
+  app::StartGame(engine);
   const int code = frontEnd.Run();
   engine::PlayerPrefs::Save();
   engine::Log::SetEngineSink({});

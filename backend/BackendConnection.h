@@ -8,10 +8,17 @@
 #include <optional>
 #include <string>
 
+#include "backend/functions/PlayerRecords.h"
+#include "backend/functions/WorldRecords.h"
 #include "frame/Singleton.h"
 #include "platform/engine/Task.h"
 #include "platform/net/Client.h"
 #include "platform/net/Socket.h"
+// Records of the account, starter-pack, referral and mail functions.
+#include "backend/records/AccountRequests.h"
+#include "backend/records/MailRecords.h"
+#include "backend/records/PlayerEnums.h"
+#include "backend/records/StarterPackRecords.h"
 
 class BackendConnection : public Singleton<BackendConnection> {
  public:
@@ -59,11 +66,117 @@ class BackendConnection : public Singleton<BackendConnection> {
 
   // ---- server functions, by family (each family's bodies live in backend/functions/) ----
   // [player functions: begin]
+  // The player's own data. Each fetch answers whether the reply was read and stored in the
+  // holders (HeroManager, DragonManager, GameDataManager); a reply that cannot be read is
+  // logged and leaves what they hold as it was.
+  engine::Task<bool> FetchDataDragon();
+  // One server dragon as the screens see it, skill slots pointing at DragonManager's skills.
+  // Throws std::invalid_argument for a rarity, element or class that names no member, a
+  // missing body part or more than three skills.
+  std::shared_ptr<DragonInfo> InitDragonInfo(const DragonFromServer& dragonFromServer);
+  engine::Task<bool> FetchDataFormation();
+  // Sends the hero's three campaign teams; with isShowPopupResult a saved formation says so.
+  engine::Task<bool> UpdateFormation(bool isShowPopupResult);
+  engine::Task<bool> FetchDataHero();
+  engine::Task<bool> FetchStaminaHero();
+  engine::Task<bool> FetchUserInfo();
+  // The user info itself, stored nowhere; none for "", "null" or an unreadable reply.
+  engine::Task<std::optional<UserInfo>> GetUserInfo();
+  engine::Task<bool> FetchUserSkill();
+  // Sends the skill ids of every dragon of the hero.
+  engine::Task<bool> UpdateSkill();
+  engine::Task<bool> FetchTutorialStep();
+  engine::Task<bool> UpdateTutorialStep(::TutorialStepServer tutorialStepServer);
   // [player functions: end]
   // [account, starter-pack, referral and mail functions: begin]
+  // Account: each keeps its reply in GameDataManager and answers whether it could be read;
+  // the panels decide by the stored StatusRPC "status".
+  engine::Task<bool> CreateAccount(HeroRace race);
+  engine::Task<bool> SendCodeVerifyEmail();
+  engine::Task<bool> VerifyEmail(std::string code);
+  engine::Task<bool> ChangePass(::ChangePass changePass);
+  engine::Task<bool> UpdateProfileForGuest(AccountProfile profile);
+  engine::Task<bool> ResetPass(ResetPassword profile);
+  engine::Task<bool> SendCode(::SendCode profile);
+  engine::Task<bool> SignUp(AccountProfile profile);
+  engine::Task<bool> DeleteAccount();
+  // Starter pack.
+  engine::Task<bool> GetStarterPackStatus();
+  engine::Task<bool> UpdateStarterPack(PurchaseReceipt receipt);
+  // Referral.
+  engine::Task<bool> GetUserReferral();
+  engine::Task<bool> ClaimAllUserReferralReward();
+  engine::Task<bool> ClaimUserReferralReward(std::string id);
+  engine::Task<bool> UseReferralReward(std::string code);
+  // Mail. ClaimMail and DeleteAllMails let their errors reach the caller.
+  engine::Task<bool> FetchMailServer();
+  engine::Task<bool> UpdateSeenMail(MailServer mail);
+  engine::Task<std::vector<MailServer>> ClaimMail(std::vector<MailServer> mail);
+  engine::Task<void> DeleteAllMails(std::vector<MailServer> mails);
   // [account, starter-pack, referral and mail functions: end]
   // [inventory, gift, find-user, campaign, arena and city functions: begin]
+  // Inventory, online gifts and find user: the parsed reply goes back to the caller.
+  // None for "", "null" or an unreadable reply; an unreadable inventory shows "Failed".
+  engine::Task<std::optional<QV::Inventory::ResponseInventoryServer>> GetUserInventory();
+  // Always an envelope: a failed call or an unreadable reply gives status false.
+  engine::Task<QV::Inventory::InventoryActionReply> StartInventoryAction(std::string action,
+                                                                         QV::Inventory::InventoryType type,
+                                                                         QV::Inventory::MiscMetadataServer data);
+  engine::Task<std::optional<QV::OnlineGift::ResponseOnlineGiftServer>> GetUserOnlineGift();
+  // The first gift of the reply; none for an empty list.
+  engine::Task<std::optional<QV::OnlineGift::OnlineGiftItemServer>> ClaimUserOnlineGift();
+  engine::Task<std::optional<std::vector<UserInfo>>> FindUserInfo(std::string keyword);
+
+  // Campaign: each answers whether its reply was read and stored in GameDataManager.
+  engine::Task<bool> FetchChapterInfo(int chapterID);
+  engine::Task<bool> FetchMapInfo(int mapID);
+  // The ten stages of a map, one after the other; stops at the first that fails.
+  engine::Task<bool> FetchMapMonsterInfo(int mapID);
+  engine::Task<bool> FetchStageInfo(int mapID, int stageID);
+  engine::Task<std::optional<RewardData>> ClaimPVEReward(int mapID, int rewaredIndex);
+  engine::Task<bool> FetchDataBattle(int formationID, int mapID, int stageID);
+
+  // Arena: each answers whether its reply was read (and, where examined, accepted).
+  engine::Task<bool> JoinArena();
+  engine::Task<bool> GetArenaOponentArena();
+  // The opponents from the stored copy of the last list; from the server without one.
+  engine::Task<bool> LoadArenaOponentCache();
+  engine::Task<bool> GetArenaBattleLogArena();
+  engine::Task<bool> GetArenaRankingArena();
+  engine::Task<bool> FetchDataPVPFormation();
+  engine::Task<bool> UpdatePVPFormation(std::vector<std::string> team, bool isDefenseTeam, bool isShowPopupResult);
+  engine::Task<bool> FetchArenaStage(std::string arenaID);
+  engine::Task<bool> FetchPVPBattle(std::string opponentID);
+  engine::Task<bool> FetchArenaRefreshTimes();
+  engine::Task<bool> ReduceRefreshTimeServer();
+
+  // City: the reply envelope goes back to the city store; nothing is stored or shown.
+  // The three actions always answer an envelope (status false on any failure).
+  engine::Task<QV::Building::DragonLeaderReply> ChooseDragonLeader(std::string userDragonId,
+                                                                   std::string userBuildingId);
+  engine::Task<std::optional<QV::Building::UserBuildingReply>> FetchUserBuilding();
+  engine::Task<std::optional<QV::Building::BuildingInfoReply>> GetBuildingInfo();
+  engine::Task<QV::Building::UserResourceReply> SpendUserResource(QV::Building::SpendAction action,
+                                                                  std::string userBuildingId,
+                                                                  std::string buildingCode);
+  engine::Task<QV::Building::UserResourceReply> CollectUserResource(std::string userBuildingId);
   // [inventory, gift, find-user, campaign, arena and city functions: end]
+
+  // [version function: begin]
+  // "get_lastest_version": keeps the reply in GameDataManager::lastestVersion. False only
+  // when the reply cannot be read; a failed call (reply "") stores nothing and answers true.
+  engine::Task<bool> GetGameVersion();
+  // The same call made on the given session instead of the gateway's (the start-up check
+  // asks with its throw-away device session, whoever has signed in meanwhile).
+  engine::Task<bool> GetGameVersion(net::SessionPtr session);
+  // [version function: end]
+
+  // [data-changed recovery: begin]
+  // Awaits task; a false answer hides the busy overlay, shows "Data Changed" (whose OK
+  // clears the arena flag, restores the time scale and brings the lobby back to the hub) and
+  // answers false. An error of task reaches the caller unchanged.
+  engine::Task<bool> RunTask(engine::Task<bool> task);
+  // [data-changed recovery: end]
 
   // The retry setting every helper call carries: one attempt, no delay.
   static net::RetryConfiguration NoRetry();

@@ -1,11 +1,129 @@
 #include "scenes/GameScene.h"
 
+#include "backend/BackendConnection.h"
+#include "backend/state/GameDataManager.h"
+#include "frame/rigs/SkeletonForUIManager.h"
+#include "frame/startup/InternetConnectivityCheck.h"
+#include "frame/startup/LoadManager.h"
+#include "frame/startup/SceneLoadManager.h"
+#include "frame/ui/LoadLogo.h"
+#include "frame/ui/Loading.h"
+#include "frame/ui/LoadingFirstTime.h"
+#include "frame/ui/UIHandler.h"
+#include "frame/ui/UI_Progressing.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/content/HeroRigs.h"
+#include "scenes/content/SoundsManagerContent.h"
 
 namespace scenes {
 
+namespace {
+
+using engine::GameObject;
+
+GameObject* UiObject(const char* name, GameObject* parent) {
+  auto* go = GameObject::Create(name, parent);
+  go->AddComponent<ui::RectTransform>();
+  return go;
+}
+
+ui::Image* AddImage(GameObject* go, const char* sprite, engine::Vector2 size) {
+  auto* image = go->AddComponent<ui::Image>();
+  image->sprite = {sprite, size};
+  return image;
+}
+
+ui::Text* AddLabel(const char* name, GameObject* parent, const char* text) {
+  auto* label = UiObject(name, parent)->AddComponent<ui::Text>();
+  label->text = text;
+  return label;
+}
+
+// The logo screen: shown at once, transparent, fading in.
+void BuildLogo(GameObject* canvas) {
+  auto* panel = UiObject("LoadLogo", canvas);
+  auto* logo = panel->AddComponent<LoadLogo>();
+  auto* content = UiObject("Content", panel);
+  logo->m_content = content;
+  logo->m_canvasGroup = content->AddComponent<ui::CanvasGroup>();
+  AddImage(content, "logo_quorvane", {1024, 512});
+  AddLabel("Title", content, "QUORVANE");
+}
+
+// The timed loading screen of the battle and city entries, hidden until shown.
+void BuildLoading(GameObject* canvas) {
+  auto* panel = UiObject("Loading", canvas);
+  auto* loading = panel->AddComponent<Loading>();
+  auto* content = UiObject("Content", panel);
+  loading->m_content = content;
+  AddImage(content, "loading_background", {1920, 1080});
+  auto* bar = UiObject("Bar", content);
+  loading->m_loadingSlider = AddImage(bar, "loading_bar", {1200, 40});
+  loading->m_loadingSlider->type = ui::Image::Type::Filled;
+  loading->m_loadingSlider->SetFillAmount(0);
+  loading->m_loadText = AddLabel("Percent", content, "LOADING 0%");
+  content->SetActive(false);
+}
+
+// The busy overlay with the first-start bar inside it, both hidden until the loader shows them.
+void BuildBusyOverlay(GameObject* canvas) {
+  auto* panel = UiObject("Progressing", canvas);
+  auto* overlay = panel->AddComponent<UI_Progressing>();
+  auto* content = UiObject("Content", panel);
+  AddImage(content, "busy_spinner", {160, 160});
+  overlay->content = content;
+  content->SetActive(false);
+
+  auto* firstTime = UiObject("LoadingAtFirstTime", panel);
+  auto* bar = firstTime->AddComponent<LoadingFirstTime>();
+  auto* barContent = UiObject("Content", firstTime);
+  bar->m_content = barContent;
+  auto* fill = UiObject("Bar", barContent);
+  bar->m_loadingSlider = AddImage(fill, "loading_bar", {1200, 40});
+  bar->m_loadingSlider->type = ui::Image::Type::Filled;
+  bar->m_loadingSlider->SetFillAmount(0);
+  bar->m_loadText = AddLabel("Percent", barContent, "LOADING 0%");
+  overlay->loadingAtFirstTime = firstTime;
+  firstTime->SetActive(false);
+}
+
+// The panel registry and the panels built so far; it ends with the scene.
+void BuildCanvas() {
+  auto* canvas = UiObject("Canvas", nullptr);
+  canvas->AddComponent<ui::Canvas>();
+  BuildLogo(canvas);
+  BuildLoading(canvas);
+  BuildBusyOverlay(canvas);
+  canvas->AddComponent<UIHandler>();
+}
+
+template <class T>
+T* SingletonRoot(const char* name) {
+  return GameObject::Create(name)->AddComponent<T>();
+}
+
+}  // namespace
+
 void BuildGameScene(engine::Scene& /*scene*/) {
-  // The home scene holds no objects yet; its panels come with the subsystems.
+  // Creation order is the order of the creation hooks: the environment first, then the
+  // services, the panel registry, sound and the logo. A reload brings copies of the scene's
+  // singletons, which destroy themselves; the loader is never a scene object, so a reload
+  // repeats neither the services nor the downloads.
+  SingletonRoot<GameDataManager>("GameDataManager")->isMainnet = true;
+  LoadManager::Instance();
+  BuildCanvas();
+  BuildSoundsManager();
+  auto* rigs = SingletonRoot<SkeletonForUIManager>("SkeletonForUIManager");
+  content::AddHeroRigs(*rigs);
+  SingletonRoot<BackendConnection>("BackendConnection");
+  SingletonRoot<SceneLoadManager>("SceneLoadManager");
+  SingletonRoot<InternetConnectivityCheck>("InternetConnectivityCheck");
 }
 
 }  // namespace scenes

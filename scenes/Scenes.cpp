@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "scenes/GameScene.h"
+#include "scenes/content/RemoteContent.h"
 #include "scenes/templates/MessageBoxTemplate.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ namespace scenes {
 void RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(kGame, BuildGameScene);
   engine::Resources::Register("UI/MessageBox", BuildMessageBoxTemplate);
+  content::InstallRemoteContent();
 }
 
 }  // namespace scenes

@@ -2,16 +2,17 @@
 // Payloads of the account functions, written with the general serializer (json::Serialize);
 // every key is the field name, in declaration order.
 #include <boost/describe.hpp>
-
+#include <optional>
 #include <string>
 
-// "signup" and "update_user_info_for_guest".
+// "signup" and "update_user_info_for_guest". A member the form left unset is sent as null
+// (a registration without a referral code sends "referral":null).
 struct AccountProfile {
-  std::string username;
-  std::string email;
-  std::string password;
-  std::string verify_password;
-  std::string referral;
+  std::optional<std::string> username;
+  std::optional<std::string> email;
+  std::optional<std::string> password;
+  std::optional<std::string> verify_password;
+  std::optional<std::string> referral;
 
   bool operator==(const AccountProfile&) const = default;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // DragonSkillInfo: one authored entry of the skill asset reference (icon, texts and effect
-// of a skill kind). Scene data, never serialised.
+// of a skill kind; the asset is frame/assets/DragonSkillAssetReference.h). Scene data, never
+// serialised.
 #include <string>
-#include <vector>
 
 #include "backend/records/PlayerEnums.h"
 #include "platform/engine/GameObject.h"
@@ -15,9 +15,4 @@ struct DragonSkillInfo {
   engine::Sprite SKillIcon;
   std::string Description;
   engine::Ref<engine::GameObject> SkillFX;  // the effect template
-};
-
-// The authored skill asset: the entries the skill previews and items look skills up in.
-struct DragonSkillAssetReference {
-  std::vector<DragonSkillInfo> list;
 };

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "backend/records/DragonInfo.h"
-#include "backend/records/DragonSkillInfo.h"
 #include "backend/records/Skill.h"
 #include "frame/Singleton.h"
+#include "frame/assets/DragonSkillAssetReference.h"
 
 class DragonManager : public Singleton<DragonManager> {
  public:

@@ -7,6 +7,7 @@
 // writes it, features read it. Records are shared objects: a reply replaces the record
 // (readers that kept the old one keep a stale copy), except MapInfo and arenaInfo, which
 // are filled in place.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "backend/records/CampaignModels.h"
 #include "backend/records/ChapterData.h"
 #include "backend/records/HeroCreationRecords.h"
+#include "backend/records/InventoryRecords.h"
 #include "backend/records/InventoryType.h"
 #include "backend/records/LastestVersion.h"
 #include "backend/records/MailRecords.h"
@@ -31,6 +33,7 @@
 #include "frame/Singleton.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/Task.h"
 
 // Scene-set rows of the sprite tables.
 struct DragonPartBodySprite {
@@ -96,6 +99,17 @@ class GameDataManager : public Singleton<GameDataManager> {
   bool isMainnet = false;
   bool isTest = false;
   bool isDev = false;
+  // The app's own version as the version check compares it; the build's unless a test sets it.
+  std::string buildVersion;
+
+  // Copies the endpoint block of the first flag set (main, test, dev) into Constant's
+  // current settings; with no flag set the current settings keep their values.
+  void CheckEnv();
+  // Starts the version check and returns at once: a silent throw-away device sign-in,
+  // "get_lastest_version", IsAndroidUpdate for an app older than the Android version and
+  // the environment switch for one older than the Android test version. A failed step is
+  // logged and ends the check.
+  void CheckVersion();
 
   // The sprite of the first row named exactly bodyName; none when no row is.
   std::optional<engine::Sprite> GetDragonBodyPartSprite(const std::string& bodyName) const;
@@ -104,10 +118,24 @@ class GameDataManager : public Singleton<GameDataManager> {
   bool IsNextDay() const;
   void SaveTime();
 
+  // Fire and forget: refreshes the user info, fetches the inventory and hands the reply to
+  // actionOnSucceed, or runs actionOnError when none came; the busy overlay is up meanwhile.
+  void GetUserInventory(std::function<void(QV::Inventory::ResponseInventoryServer)> actionOnSucceed,
+                        std::function<void()> actionOnError = {});
+
   // The scene sets the sprite tables.
   void SetSpriteTables(std::vector<DragonPartBodySprite> bodyParts, std::vector<InventoryChestSprite> chests);
 
+ protected:
+  // The creation hook: the environment choice, right after the singleton registration.
+  void Awake() override;
+  // Schedules the version check 1 s of unscaled time after the first frame.
+  void Start() override;
+
  private:
+  engine::Task<void> RunVersionCheck();
+  bool IsRegisteredHolder();
+
   std::vector<DragonPartBodySprite> dragonBodyParts;
   std::vector<InventoryChestSprite> inventoryChestSprites;
 };

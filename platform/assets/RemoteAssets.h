@@ -6,7 +6,8 @@
 // one key answers the same template.
 //
 // Tests choose the order and the failures: by default every load completes in the next frame,
-// in request order; SetLoadFrames delays a key, SetFailing makes its loads fail.
+// in request order; SetLoadFrames delays a key, SetFailing makes its loads fail. A callback
+// that throws is logged and the other completions of the frame still run.
 #include <functional>
 #include <map>
 #include <set>
@@ -14,10 +15,12 @@
 #include <vector>
 
 #include "platform/assets/AssetReference.h"
+#include "platform/engine/Ref.h"
 
 namespace engine {
+class Engine;
 class GameObject;
-}
+}  // namespace engine
 
 namespace assets {
 
@@ -31,6 +34,10 @@ class RemoteAssets {
  public:
   using Builder = std::function<engine::GameObject*()>;
   using Callback = std::function<void(const LoadResult&)>;
+
+  RemoteAssets();  // registers with the current engine's frame loop
+  RemoteAssets(const RemoteAssets&) = delete;
+  RemoteAssets& operator=(const RemoteAssets&) = delete;
 
   // The stand-in of the current engine.
   static RemoteAssets& Current();
@@ -48,21 +55,30 @@ class RemoteAssets {
 
   // ---- test controls ----
   // Frames from the request to the completion of this key's loads (at least 1; default 1).
+  // A load takes the count set when it is requested.
   void SetLoadFrames(const std::string& key, int frames);
+  // Failing is read when a load completes: it fails without making the template.
   void SetFailing(const std::string& key, bool failing);
   void ResetControls();
 
  private:
-  struct Pending;
+  struct Pending {
+    std::string key;
+    Callback onComplete;
+    int dueFrame;  // the frame whose late step completes it
+  };
   void Tick();  // completes the loads that are due, in request order
-  engine::GameObject* TemplateFor(const std::string& key);
+  void Complete(Pending& load);
+  // The key's template, made by its builder on first use; nullptr (with `error` set) when
+  // the key is unknown or its builder made nothing.
+  engine::GameObject* TemplateFor(const std::string& key, std::string& error);
 
   std::map<std::string, Builder> builders_;
-  std::map<std::string, engine::GameObject*> templates_;
+  std::map<std::string, engine::Ref<engine::GameObject>> templates_;
   std::map<std::string, int> loadFrames_;
   std::set<std::string> failing_;
-  std::vector<Pending*> pending_;
-  bool ticking_ = false;
+  std::vector<Pending> pending_;  // request order
+  engine::Engine* engine_;
 };
 
 }  // namespace assets

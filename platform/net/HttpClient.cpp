@@ -184,7 +184,9 @@ HttpClient::HttpClient(std::string scheme, std::string host, int port, std::stri
   transport->endpoint = Endpoint::Parse(scheme, std::move(host), port);
   if (transport->endpoint.tls) transport->tls = MakeVerifyingTlsContext(options.caFile);
   transport->requestTimeout = options.requestTimeout;
-  transport->io = std::make_shared<IoThread>();  // last, so a bad setting starts no thread
+  transport->io = std::make_shared<IoThread>();  // after the settings, so a bad one starts no thread
+  transport->connections = std::make_shared<ConnectionPool>(
+      *transport->io, PoolLimits{options.idleConnections, options.idleConnectionTime});
   transport_ = std::move(transport);
 }
 

@@ -2,7 +2,8 @@
 // HttpClient: the real Client, speaking docs/protocol.md over HTTP/1.1: plain http, or
 // https with the server's certificate verified (system roots, or only the given CA file).
 // All network I/O runs on one thread the client owns; every operation resumes on the main
-// thread. Sockets from NewSocket share that thread and the endpoint.
+// thread. Sockets from NewSocket share that thread and the endpoint. Requests reuse
+// kept-alive connections (ConnectionPool); requests in flight at once use one each.
 //
 // Failures: a status of 400 or more is an ApiError with the body's code and message; no
 // connection, a time-out or an answer that does not fit the protocol is a NetworkError.
@@ -11,6 +12,7 @@
 // (SessionRefresh.h: its token ends within five minutes) is refreshed in place, once for
 // all calls that find it due at the same time.
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +28,9 @@ struct HttpCallContext;
 struct HttpClientOptions {
   std::chrono::milliseconds requestTimeout{15000};  // one attempt, connect to last byte
   std::optional<std::string> caFile;                // PEM; when set, the only trusted roots
+  // Kept-alive connections: how many may wait idle for the next request, and how long.
+  std::size_t idleConnections = 8;
+  std::chrono::milliseconds idleConnectionTime{30000};
 };
 
 class HttpClient final : public Client {

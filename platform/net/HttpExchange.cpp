@@ -2,10 +2,10 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/error.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/stream_traits.hpp>
 #include <boost/beast/http.hpp>
 #include <type_traits>
 
@@ -20,35 +20,34 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using error_code = boost::system::error_code;
 
-using PlainStream = tcp::socket;
-using TlsStream = asio::ssl::stream<tcp::socket>;
-
-template <class Stream>
-Stream MakeStream(asio::io_context& context, asio::ssl::context* tls) {
-  if constexpr (std::is_same_v<Stream, TlsStream>) {
-    return Stream(context, *tls);
-  } else {
-    (void)tls;
-    return Stream(context);
-  }
+// The failures by which a kept-alive connection shows that the server had closed it.
+bool PeerWasGone(const error_code& error) {
+  return error == asio::error::broken_pipe || error == asio::error::connection_reset ||
+         error == asio::error::connection_aborted || error == asio::error::not_connected ||
+         error == asio::error::eof || error == http::error::end_of_stream ||
+         error == asio::ssl::error::stream_truncated;
 }
 
 template <class Stream>
 class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
+  using Connection = HttpConnection<Stream>;
+
  public:
-  Exchange(IoThread& io, const Endpoint& endpoint, std::shared_ptr<asio::ssl::context> tls,
-           HttpRequest request, std::chrono::milliseconds timeout, HttpDone done)
+  Exchange(IoThread& io, std::shared_ptr<ConnectionPool> pool, const Endpoint& endpoint,
+           std::shared_ptr<asio::ssl::context> tls, HttpRequest request, std::chrono::milliseconds timeout,
+           HttpDone done)
       : io_(io),
+        pool_(std::move(pool)),
         endpoint_(endpoint),
+        poolKey_(PoolKey::Of(endpoint, tls.get())),
         tls_(std::move(tls)),
         resolver_(io.context()),
-        stream_(MakeStream<Stream>(io.context(), tls_.get())),
         deadline_(io.context()),
         timeout_(timeout),
         done_(std::move(done)) {
     request_.method(request.method);
     request_.target(request.target);
-    request_.version(11);
+    request_.version(11);  // kept alive unless the server says otherwise
     request_.set(http::field::host, endpoint_.HostHeader());
     request_.set(http::field::user_agent, "quorvane/" QV_VERSION);
     request_.set(http::field::accept, "application/json");
@@ -57,7 +56,6 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
       request_.set(http::field::content_type, "application/json");
       request_.body() = std::move(*request.body);
     }
-    request_.keep_alive(false);
     request_.prepare_payload();
   }
 
@@ -71,11 +69,12 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     deadline_.async_wait([self = this->shared_from_this()](error_code error) {
       if (!error) self->Abort("time-out");
     });
-    resolver_.async_resolve(
-        endpoint_.host, endpoint_.PortText(),
-        [self = this->shared_from_this()](error_code error, tcp::resolver::results_type found) {
-          self->OnResolved(error, std::move(found));
-        });
+    connection_ = pool_->template Take<Stream>(poolKey_);
+    if (connection_) {
+      reused_ = true;
+      return Write();
+    }
+    Open();
   }
 
  private:
@@ -92,23 +91,33 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     return false;
   }
 
+  void Open() {
+    connection_ = std::make_unique<Connection>(io_.context(), tls_);
+    resolver_.async_resolve(
+        endpoint_.host, endpoint_.PortText(),
+        [self = this->shared_from_this()](error_code error, tcp::resolver::results_type found) {
+          self->OnResolved(error, std::move(found));
+        });
+  }
+
   void OnResolved(error_code error, tcp::resolver::results_type found) {
     if (Stopped(error, "cannot resolve the host")) return;
     asio::async_connect(
-        beast::get_lowest_layer(stream_), found,
+        connection_->socket(), found,
         [self = this->shared_from_this()](error_code e, const tcp::endpoint&) { self->OnConnected(e); });
   }
 
   void OnConnected(error_code error) {
     if (Stopped(error, "cannot connect")) return;
     error_code ignored;  // small requests go out at once, not after a delayed ACK
-    beast::get_lowest_layer(stream_).set_option(tcp::no_delay(true), ignored);
+    connection_->socket().set_option(tcp::no_delay(true), ignored);
     if constexpr (std::is_same_v<Stream, TlsStream>) {
-      if (!PrepareTlsPeer(stream_.native_handle(), endpoint_)) {
+      if (!PrepareTlsPeer(connection_->stream.native_handle(), endpoint_)) {
         return Finish({std::nullopt, "cannot set up TLS for the host"});
       }
-      stream_.async_handshake(asio::ssl::stream_base::client,
-                              [self = this->shared_from_this()](error_code e) { self->OnSecured(e); });
+      connection_->stream.async_handshake(
+          asio::ssl::stream_base::client,
+          [self = this->shared_from_this()](error_code e) { self->OnSecured(e); });
     } else {
       Write();
     }
@@ -120,23 +129,50 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
   }
 
   void Write() {
-    http::async_write(stream_, request_,
+    http::async_write(connection_->stream, request_,
                       [self = this->shared_from_this()](error_code e, std::size_t) { self->OnWritten(e); });
   }
 
   void OnWritten(error_code error) {
+    // The request did not get out whole, so the server cannot have acted on it.
+    if (error && RetriedOnFreshConnection(error)) return;
     if (Stopped(error, "cannot send the request")) return;
-    http::async_read(stream_, buffer_, response_,
+    buffer_.clear();
+    parser_.emplace();
+    http::async_read(connection_->stream, buffer_, *parser_,
                      [self = this->shared_from_this()](error_code e, std::size_t) { self->OnRead(e); });
   }
 
   void OnRead(error_code error) {
+    // A reset before any byte of the answer: the server closed the connection with the
+    // request still unread in its buffer (a close after reading sends an end of stream,
+    // not a reset), so it never saw the request. An end of stream is not retried here:
+    // the server may have read the request and gone away while acting on it.
+    const bool nothingArrived = !parser_->got_some() && buffer_.size() == 0;
+    if (error == asio::error::connection_reset && nothingArrived && RetriedOnFreshConnection(error)) return;
     if (Stopped(error, "no answer")) return;
+    http::response<http::string_body> response = parser_->release();
+    const bool reusable = response.keep_alive() && !response.need_eof() && buffer_.size() == 0;
     HttpReply reply;
-    reply.status = static_cast<int>(response_.result_int());
-    reply.reason = std::string(response_.reason());
-    reply.body = std::move(response_.body());
-    Finish({std::move(reply), ""});
+    reply.status = static_cast<int>(response.result_int());
+    reply.reason = std::string(response.reason());
+    reply.body = std::move(response.body());
+    Finish({std::move(reply), ""}, reusable);
+  }
+
+  // A kept-alive connection can be closed by the server at any time while idle; the pool
+  // drops those it sees closed, but a close can cross the request on the wire. Such a
+  // request goes once more on a new connection, and only when the server cannot have acted
+  // on it: the write failed, or the first read was reset (see OnRead). Whatever else goes
+  // wrong on a reused connection fails like on a new one, so the pool never makes a server
+  // function run twice; retrying further is the caller's RetryConfiguration.
+  bool RetriedOnFreshConnection(const error_code& error) {
+    if (!reused_ || finished_ || !abortReason_.empty() || !PeerWasGone(error)) return false;
+    reused_ = false;
+    error_code ignored;
+    connection_->socket().close(ignored);
+    Open();
+    return true;
   }
 
   void Abort(std::string why) {
@@ -145,33 +181,42 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     // Every pending step ends with an error now and reports the reason.
     resolver_.cancel();
     error_code ignored;
-    beast::get_lowest_layer(stream_).close(ignored);
+    if (connection_) connection_->socket().close(ignored);
     deadline_.cancel();
   }
 
-  void Finish(HttpOutcome outcome) {
+  // A timed-out, aborted or failed exchange closes its connection; only a whole, reusable
+  // answer gives it back to the pool.
+  void Finish(HttpOutcome outcome, bool keepConnection = false) {
     if (finished_) return;
     finished_ = true;
     deadline_.cancel();
     resolver_.cancel();
-    error_code ignored;
-    beast::get_lowest_layer(stream_).close(ignored);
     if (abortId_ != 0) io_.RemoveAbort(abortId_);
+    if (connection_ && keepConnection) {
+      pool_->Park(poolKey_, std::move(connection_));
+    } else if (connection_) {
+      error_code ignored;
+      connection_->socket().close(ignored);
+    }
     HttpDone done = std::move(done_);
     done(std::move(outcome));
   }
 
   IoThread& io_;
+  std::shared_ptr<ConnectionPool> pool_;
   Endpoint endpoint_;
-  std::shared_ptr<asio::ssl::context> tls_;  // outlives the stream that uses it
+  PoolKey poolKey_;
+  std::shared_ptr<asio::ssl::context> tls_;
   tcp::resolver resolver_;
-  Stream stream_;
   asio::steady_timer deadline_;
   std::chrono::milliseconds timeout_;
   HttpDone done_;
   http::request<http::string_body> request_;
+  std::unique_ptr<Connection> connection_;
+  bool reused_ = false;
   beast::flat_buffer buffer_;
-  http::response<http::string_body> response_;
+  std::optional<http::response_parser<http::string_body>> parser_;
   IoThread::AbortId abortId_ = 0;
   std::string abortReason_;
   bool finished_ = false;
@@ -179,15 +224,16 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
 
 }  // namespace
 
-void StartHttpExchange(IoThread& io, const Endpoint& endpoint, std::shared_ptr<asio::ssl::context> tls,
-                       HttpRequest request, std::chrono::milliseconds timeout, HttpDone done) {
+void StartHttpExchange(IoThread& io, std::shared_ptr<ConnectionPool> pool, const Endpoint& endpoint,
+                       std::shared_ptr<asio::ssl::context> tls, HttpRequest request,
+                       std::chrono::milliseconds timeout, HttpDone done) {
   if (endpoint.tls) {
-    std::make_shared<Exchange<TlsStream>>(io, endpoint, std::move(tls), std::move(request), timeout,
-                                          std::move(done))
+    std::make_shared<Exchange<TlsStream>>(io, std::move(pool), endpoint, std::move(tls), std::move(request),
+                                          timeout, std::move(done))
         ->Start();
   } else {
-    std::make_shared<Exchange<PlainStream>>(io, endpoint, nullptr, std::move(request), timeout,
-                                            std::move(done))
+    std::make_shared<Exchange<PlainStream>>(io, std::move(pool), endpoint, nullptr, std::move(request),
+                                            timeout, std::move(done))
         ->Start();
   }
 }

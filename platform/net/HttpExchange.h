@@ -1,7 +1,8 @@
 #pragma once
-// One HTTP/1.1 request and its answer, on a connection of its own, on the I/O thread:
-// resolve, connect, TLS handshake (for https), write, read, all within one time-out.
-// A status of 400 or more is still a reply; only a transport failure is not.
+// One HTTP/1.1 request and its answer on the I/O thread, on a kept-alive connection from the
+// pool when one is idle, else on a new one (resolve, connect, TLS handshake for https), all
+// within one time-out. A status of 400 or more is still a reply; only a transport failure
+// is not. The connection goes back to the pool only after a whole, reusable answer.
 #include <boost/asio/ssl/context.hpp>
 #include <boost/beast/http/verb.hpp>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/ConnectionPool.h"
 #include "platform/net/Endpoint.h"
 #include "platform/net/IoThread.h"
 
@@ -38,7 +40,8 @@ struct HttpOutcome {
 using HttpDone = std::function<void(HttpOutcome)>;
 
 // Call on the I/O thread; `done` runs exactly once, on the I/O thread. `tls` is null for http.
-void StartHttpExchange(IoThread& io, const Endpoint& endpoint, std::shared_ptr<boost::asio::ssl::context> tls,
-                       HttpRequest request, std::chrono::milliseconds timeout, HttpDone done);
+void StartHttpExchange(IoThread& io, std::shared_ptr<ConnectionPool> pool, const Endpoint& endpoint,
+                       std::shared_ptr<boost::asio::ssl::context> tls, HttpRequest request,
+                       std::chrono::milliseconds timeout, HttpDone done);
 
 }  // namespace net

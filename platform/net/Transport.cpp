@@ -18,9 +18,9 @@ engine::Task<HttpReply> SendRequest(std::shared_ptr<const Transport> transport, 
   engine::Completion<HttpOutcome> outcome;
   IoThread* io = transport->io.get();
   const bool posted =
-      io->Post([io, endpoint = transport->endpoint, tls = transport->tls, timeout = transport->requestTimeout,
-                request = std::move(request), outcome]() mutable {
-        StartHttpExchange(*io, endpoint, std::move(tls), std::move(request), timeout,
+      io->Post([io, pool = transport->connections, endpoint = transport->endpoint, tls = transport->tls,
+                timeout = transport->requestTimeout, request = std::move(request), outcome]() mutable {
+        StartHttpExchange(*io, std::move(pool), endpoint, std::move(tls), std::move(request), timeout,
                           [outcome](HttpOutcome result) mutable { outcome.SetValue(std::move(result)); });
       });
   if (!posted) std::rethrow_exception(ClientClosed());

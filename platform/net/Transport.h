@@ -1,12 +1,14 @@
 #pragma once
 // Transport: what a client and its sockets share (the I/O thread, the endpoint, the TLS
-// settings, the time-out of one request), and the two awaitable ways into the I/O thread.
+// settings, the time-out of one request, the pool of kept-alive HTTP connections), and the
+// two awaitable ways into the I/O thread.
 // Call these on the main thread: they make the Completions the caller resumes through.
 #include <boost/asio/ssl/context.hpp>
 #include <chrono>
 #include <memory>
 
 #include "platform/engine/Task.h"
+#include "platform/net/ConnectionPool.h"
 #include "platform/net/Endpoint.h"
 #include "platform/net/HttpExchange.h"
 #include "platform/net/IoThread.h"
@@ -18,6 +20,8 @@ struct Transport {
   Endpoint endpoint;
   std::shared_ptr<boost::asio::ssl::context> tls;  // null for plain http
   std::chrono::milliseconds requestTimeout{15000};
+  // Used on the I/O thread only; declared after `io`, so it goes before the thread object.
+  std::shared_ptr<ConnectionPool> connections;
 };
 
 // One request and its answer, whatever the status; a transport failure throws NetworkError.

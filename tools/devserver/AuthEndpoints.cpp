@@ -1,6 +1,7 @@
 #include "tools/devserver/AuthEndpoints.h"
 
 #include "tools/devserver/Authentication.h"
+#include "tools/devserver/Fault.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/Refusal.h"
 
@@ -10,16 +11,17 @@ namespace {
 struct IdentityField {
   const char* key;
   const char* missing;
+  const char* faultTarget;  // the name a fault of this sign-in is set under
 };
 
 IdentityField FieldOf(Identity kind) {
   switch (kind) {
-    case Identity::Device: return {"id", "Device ID is required."};
-    case Identity::Email: return {"email", "Email address is required."};
-    case Identity::PlayGames: return {"player_id", "Play Games player ID is required."};
-    case Identity::Apple: return {"token", "Apple identity token is required."};
+    case Identity::Device: return {"id", "Device ID is required.", "auth/device"};
+    case Identity::Email: return {"email", "Email address is required.", "auth/email"};
+    case Identity::PlayGames: return {"player_id", "Play Games player ID is required.", "auth/playgames"};
+    case Identity::Apple: return {"token", "Apple identity token is required.", "auth/apple"};
   }
-  return {"id", "Device ID is required."};
+  return {"id", "Device ID is required.", "auth/device"};
 }
 
 // The caller holds the state's lock.
@@ -39,10 +41,7 @@ ApiReply SessionReply(ServerState& state, const Account& account, bool created) 
   return reply;
 }
 
-}  // namespace
-
-ApiReply SignIn(ServerState& state, Identity kind, const ApiRequest& request) {
-  RequireServerKey(state, request.authorization);
+ApiReply FindOrMakeAccount(ServerState& state, Identity kind, const ApiRequest& request) {
   const boost::json::object body = ParseObjectBody(request.body);
   const IdentityField field = FieldOf(kind);
   const std::string key = RequiredString(body, field.key, field.missing);
@@ -50,6 +49,7 @@ ApiReply SignIn(ServerState& state, Identity kind, const ApiRequest& request) {
   if (kind == Identity::Email) password = RequiredString(body, "password", "Password is required.");
   const std::string username = OptionalString(body, "username").value_or("");
   const bool create = OptionalBool(body, "create").value_or(true);
+  const bool makesUnasked = !create && kind == Identity::Device && state.signInUnknownDevices;
 
   // Password hashing is slow on purpose, so it runs with the lock released.
   std::string existingId;
@@ -60,7 +60,7 @@ ApiReply SignIn(ServerState& state, Identity kind, const ApiRequest& request) {
       if (!password) return SessionReply(state, *account, false);
       existingId = account->id;
       stored = account->password.value_or(PasswordHash{});
-    } else if (!create) {
+    } else if (!create && !makesUnasked) {
       throw Refusal::NotFound("User account not found.");
     }
   }
@@ -72,8 +72,46 @@ ApiReply SignIn(ServerState& state, Identity kind, const ApiRequest& request) {
   std::optional<PasswordHash> hash;
   if (password) hash = HashPassword(*password);
   std::lock_guard lock(state.mutex);
-  const Account& account = state.accounts.Create(kind, key, username, std::move(hash), ServerState::Now());
+  // Unasked accounts share one requested name ("Guest"), so each takes a free one.
+  const Account& account = state.accounts.Create(kind, key, makesUnasked ? std::string() : username,
+                                                 std::move(hash), ServerState::Now());
   return SessionReply(state, account, true);
+}
+
+}  // namespace
+
+ApiReply SignIn(ServerState& state, Identity kind, const ApiRequest& request) {
+  RequireServerKey(state, request.authorization);
+  std::optional<Fault> fault;
+  {
+    std::lock_guard lock(state.mutex);
+    fault = state.faults.TakeForCall(FieldOf(kind).faultTarget);
+  }
+  if (!fault) return FindOrMakeAccount(state, kind, request);
+
+  switch (fault->mode) {
+    case FaultMode::Refuse: throw Refusal(fault->status, fault->code, fault->message);
+    case FaultMode::Drop: {
+      ApiReply reply;
+      reply.drop = true;
+      return reply;
+    }
+    // A sign-in has no payload: these answer a body that holds no session.
+    case FaultMode::Empty:
+    case FaultMode::Null:
+    case FaultMode::Malformed:
+    case FaultMode::None: return {};
+    case FaultMode::Delay: break;
+  }
+  ApiReply reply;
+  try {
+    reply = FindOrMakeAccount(state, kind, request);
+  } catch (const Refusal& refusal) {
+    reply.status = static_cast<unsigned>(refusal.status());
+    reply.body = ErrorBody(refusal.code(), refusal.what());
+  }
+  reply.delayMs = fault->delayMs;
+  return reply;
 }
 
 ApiReply RefreshSession(ServerState& state, const ApiRequest& request) {
@@ -83,9 +121,12 @@ ApiReply RefreshSession(ServerState& state, const ApiRequest& request) {
   std::lock_guard lock(state.mutex);
   std::string userId;
   switch (state.sessions.CheckRefreshToken(refreshToken, ServerState::Now(), &userId)) {
-    case TokenCheck::Unknown: throw Refusal::Unauthenticated("Refresh token invalid.");
-    case TokenCheck::Expired: throw Refusal::Unauthenticated("Refresh token expired.");
-    case TokenCheck::Valid: break;
+    case TokenCheck::Unknown:
+      throw Refusal::Unauthenticated("Refresh token invalid.");
+    case TokenCheck::Expired:
+      throw Refusal::Unauthenticated("Refresh token expired.");
+    case TokenCheck::Valid:
+      break;
   }
   const Account* account = state.accounts.Find(userId);
   if (account == nullptr) throw Refusal::Unauthenticated("Refresh token invalid.");

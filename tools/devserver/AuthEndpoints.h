@@ -6,7 +6,9 @@
 
 namespace devserver {
 
-// Finds the account carrying the identity, or makes it when the body allows.
+// Finds the account carrying the identity, or makes it when the body allows (or, with
+// signInUnknownDevices, for any new device id). A fault set for "auth/<kind>" ("auth/device",
+// "auth/email", "auth/playgames", "auth/apple") applies to that sign-in.
 ApiReply SignIn(ServerState& state, Identity kind, const ApiRequest& request);
 ApiReply RefreshSession(ServerState& state, const ApiRequest& request);
 // Only Play Games and Apple identities are linked.

@@ -11,6 +11,7 @@
 //   server.Stop();                        // also on destruction
 //
 // Every method may be called from any thread, but not from a handler while Stop runs.
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,6 +41,9 @@ class DevServer {
   void Stop();
   // The port it listens on; 0 while not running.
   unsigned short port() const;
+  // The folder its fixture replies come from (Options::fixtures); the game functions seed
+  // each player's data from it.
+  const std::filesystem::path& fixtures() const { return options_.fixtures; }
 
   // The handler answers the function in place of its fixture file; an empty one removes it.
   void RegisterFunction(const std::string& functionId, ServerFunction handler);

@@ -13,6 +13,9 @@ struct DevServerOptions {
   unsigned short port = 0;  // 0 picks a free one; DevServer::port() tells which
   std::string serverKey = "devserver";
   bool faults = false;  // the /dev/ test controls answer only when on
+  // A device id the server has never seen signs in even with create false (its account is
+  // made then, under a generated user name), as the game's backend is configured.
+  bool signInUnknownDevices = false;
   std::filesystem::path fixtures = QV_DEVSERVER_FIXTURES;
   int sessionSeconds = 3600;
   int refreshSeconds = 86400;

@@ -7,6 +7,7 @@ namespace devserver {
 ServerState::ServerState(const DevServerOptions& options)
     : serverKey(options.serverKey),
       faultsEnabled(options.faults),
+      signInUnknownDevices(options.signInUnknownDevices),
       fixtures(options.fixtures),
       sessions(options.sessionSeconds, options.refreshSeconds) {}
 

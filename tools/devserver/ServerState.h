@@ -25,6 +25,7 @@ struct ServerState {
 
   const std::string serverKey;
   const bool faultsEnabled;
+  const bool signInUnknownDevices;
   const std::filesystem::path fixtures;
 
   std::mutex mutex;

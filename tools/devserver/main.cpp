@@ -1,6 +1,6 @@
 // quorvane-devserver: the dev server as a program of its own, until SIGINT or SIGTERM.
 //   quorvane-devserver [--host H] [--port P] [--server-key K] [--fixtures DIR] [--faults]
-//                      [--tls-cert FILE --tls-key FILE]
+//                      [--sign-in-unknown-devices] [--tls-cert FILE --tls-key FILE]
 // The server key may come from QUORVANE_SERVER_KEY instead, which keeps it off the command line.
 #include <csignal>
 #include <cstdlib>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: quorvane-devserver [--host H] [--port P] [--server-key K] [--fixtures DIR] [--faults]\n"
-    "                          [--tls-cert FILE --tls-key FILE]\n"
+    "                          [--sign-in-unknown-devices] [--tls-cert FILE --tls-key FILE]\n"
     "       the server key may also come from QUORVANE_SERVER_KEY";
 
 struct Arguments {
@@ -34,6 +34,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
     const std::string_view flag = argv[i];
     if (flag == "--faults") {
       parsed.options.faults = true;
+      continue;
+    }
+    if (flag == "--sign-in-unknown-devices") {
+      parsed.options.signInUnknownDevices = true;
       continue;
     }
     if (i + 1 >= argc) return std::nullopt;

@@ -18,7 +18,8 @@ TEST(AccountRecords, UserInfoFixtureRoundTripsInWireKeyOrder) {
 }
 
 TEST(AccountRecords, UserInfoFieldsLandWhereTheServerPutThem) {
-  const std::optional<UserInfo> info = json::Deserialize<UserInfo>(records_test::FixtureText("get_user_info"));
+  const std::optional<UserInfo> info =
+      json::Deserialize<UserInfo>(records_test::FixtureText("get_user_info"));
   ASSERT_TRUE(info.has_value());
   EXPECT_EQ(info->draw, 12);
   EXPECT_EQ(info->arena_ticket, 5);
@@ -41,7 +42,8 @@ struct PayloadCase {
 
 TEST(AccountRecords, RequestPayloadsCarryTheirKeysInTheServersOrder) {
   const PayloadCase cases[] = {
-      {"AccountProfile", json::Serialize(AccountProfile{"rider", "rider@example.com", "Pa ss", "Pa ss", "EMB3R7"}),
+      {"AccountProfile",
+       json::Serialize(AccountProfile{"rider", "rider@example.com", "Pa ss", "Pa ss", "EMB3R7"}),
        R"({"username":"rider","email":"rider@example.com","password":"Pa ss","verify_password":"Pa ss","referral":"EMB3R7"})"},
       {"SendCode", json::Serialize(SendCode{"rider@example.com"}), R"({"email":"rider@example.com"})"},
       {"ResetPassword", json::Serialize(ResetPassword{"AB12cd", "n3w", "n3w", "rider@example.com"}),
@@ -49,8 +51,14 @@ TEST(AccountRecords, RequestPayloadsCarryTheirKeysInTheServersOrder) {
       {"ChangePass", json::Serialize(ChangePass{"old", "n3w", "n3w"}),
        R"({"old_password":"old","new_password":"n3w","verify_password":"n3w"})"},
       {"VerifyCode", json::Serialize(VerifyCode{"ab12cd"}), R"({"verify_code":"ab12cd"})"},
+      {"AccountProfile without a referral",
+       json::Serialize(AccountProfile{"rider", "rider@example.com", "Pa ss", "Pa ss", std::nullopt}),
+       R"({"username":"rider","email":"rider@example.com","password":"Pa ss","verify_password":"Pa ss","referral":null})"},
+      {"AccountProfile with an empty referral",
+       json::Serialize(AccountProfile{"rider", "rider@example.com", "Pa ss", "Pa ss", ""}),
+       R"({"username":"rider","email":"rider@example.com","password":"Pa ss","verify_password":"Pa ss","referral":""})"},
       {"empty AccountProfile", json::Serialize(AccountProfile{}),
-       R"({"username":"","email":"","password":"","verify_password":"","referral":""})"},
+       R"({"username":null,"email":null,"password":null,"verify_password":null,"referral":null})"},
   };
   for (const PayloadCase& c : cases) EXPECT_EQ(c.written, c.expected) << c.name;
 }

@@ -31,7 +31,9 @@ TEST(CityRecords, ReplyFixturesRoundTripInWireKeyOrder) {
         {R"("builder_2_fee_divier":"2")", R"("builder_2_fee_divier":2.0)"}}},
       {"get_user_building_info",
        &records_test::SerializerRoundTrip<UserBuildingReply>,
-       {{R"("available_resource":"120")", R"("available_resource":120)"}}},
+       {{R"("available_resource":"120")", R"("available_resource":120)"},
+        {R"("available_resource":"45")", R"("available_resource":45)"},
+        {R"("available_resource":"0")", R"("available_resource":0)"}}},
       {"spend_user_resource", &records_test::SerializerRoundTrip<ResourceReply>, {}},
       {"collect_user_resource", &records_test::SerializerRoundTrip<ResourceReply>, {}},
       {"choose_dragon_leader", &records_test::SerializerRoundTrip<LeaderReply>, {}},
@@ -42,11 +44,13 @@ TEST(CityRecords, ReplyFixturesRoundTripInWireKeyOrder) {
 }
 
 TEST(CityRecords, NumbersSentAsTextsAreReadAsNumbers) {
-  const auto row = json::Deserialize<BuildingInfoServer>(R"({"time_skip_fee_divier":"3","builder_2_fee_divier":"1.5"})");
+  const auto row =
+      json::Deserialize<BuildingInfoServer>(R"({"time_skip_fee_divier":"3","builder_2_fee_divier":"1.5"})");
   ASSERT_TRUE(row.has_value());
   EXPECT_EQ(row->time_skip_fee_divier, 3);
   EXPECT_FLOAT_EQ(row->builder_2_fee_divier, 1.5f);
-  const auto plain = json::Deserialize<BuildingInfoServer>(R"({"time_skip_fee_divier":6,"builder_2_fee_divier":2.5})");
+  const auto plain =
+      json::Deserialize<BuildingInfoServer>(R"({"time_skip_fee_divier":6,"builder_2_fee_divier":2.5})");
   ASSERT_TRUE(plain.has_value());
   EXPECT_EQ(plain->time_skip_fee_divier, 6);
   EXPECT_FLOAT_EQ(plain->builder_2_fee_divier, 2.5f);
@@ -72,12 +76,14 @@ TEST(CityRecords, AvailableResourceReadsAbsentAndNullAsZero) {
 }
 
 TEST(CityRecords, BuildingTypeMustNameAMember) {
-  EXPECT_THROW(json::Deserialize<UserBuildingFromServer>(R"({"building_type":"RESOURCE_STONE"})"), json::ReadError);
+  EXPECT_THROW(json::Deserialize<UserBuildingFromServer>(R"({"building_type":"RESOURCE_STONE"})"),
+               json::ReadError);
   EXPECT_THROW(json::Deserialize<BuildingInfoServer>(R"({"building_type":""})"), json::ReadError);
   // One unknown kind fails the whole list of the player's buildings.
-  EXPECT_THROW(json::Deserialize<UserBuildingReply>(
-                   R"({"status":true,"message":"","data":[{"building_type":"WAREHOUSE"},{"building_type":"CASTLE"}]})"),
-               json::ReadError);
+  EXPECT_THROW(
+      json::Deserialize<UserBuildingReply>(
+          R"({"status":true,"message":"","data":[{"building_type":"WAREHOUSE"},{"building_type":"CASTLE"}]})"),
+      json::ReadError);
 }
 
 TEST(CityRecords, BuildingTypesTravelByName) {
@@ -87,26 +93,42 @@ TEST(CityRecords, BuildingTypesTravelByName) {
     const auto row = json::Deserialize<BuildingInfoServer>(text);
     ASSERT_TRUE(row.has_value()) << names[value];
     EXPECT_EQ(static_cast<int>(row->building_type), value) << names[value];
-    EXPECT_NE(json::Serialize(*row).find(std::string("\"building_type\":\"") + names[value] + "\""), std::string::npos);
+    EXPECT_NE(json::Serialize(*row).find(std::string("\"building_type\":\"") + names[value] + "\""),
+              std::string::npos);
   }
 }
 
 TEST(CityRecords, EmptyNextUpgradeTimeMeansNoUpgradeRuns) {
-  const auto reply = json::Deserialize<UserBuildingReply>(records_test::FixtureText("get_user_building_info"));
+  const auto reply =
+      json::Deserialize<UserBuildingReply>(records_test::FixtureText("get_user_building_info"));
   ASSERT_TRUE(reply.has_value());
-  ASSERT_EQ(reply->data.size(), 2u);
-  EXPECT_FALSE(reply->data[0].IsUpgradeRunning());
-  EXPECT_FALSE(reply->data[0].UpgradeEnd().has_value());
-  EXPECT_TRUE(reply->data[1].IsUpgradeRunning());
-  EXPECT_EQ(reply->data[1].UpgradeEnd(), ParseWireDateTime("2026-12-26T11:30:00Z"));
-  EXPECT_EQ(reply->data[1].building_type, BuildingType::ATTACK);
-  EXPECT_EQ(reply->data[1].user_dragon_id, "d-001");
+  // One building of each kind, some idle and some upgrading.
+  ASSERT_EQ(reply->data.size(), 5u);
+  const BuildingType kinds[] = {BuildingType::RESOURCE_GOLD, BuildingType::ATTACK,
+                                BuildingType::RESOURCE_IRON, BuildingType::RESOURCE_WOOD,
+                                BuildingType::WAREHOUSE};
+  const char* upgradeEnds[] = {"", "2026-12-26T11:30:00Z", "", "2026-12-26T10:45:00Z", ""};
+  for (std::size_t i = 0; i < reply->data.size(); ++i) {
+    const auto& building = reply->data[i];
+    SCOPED_TRACE(building.user_building_id);
+    EXPECT_EQ(building.building_type, kinds[i]);
+    if (std::string(upgradeEnds[i]).empty()) {
+      EXPECT_FALSE(building.IsUpgradeRunning());
+      EXPECT_FALSE(building.UpgradeEnd().has_value());
+    } else {
+      EXPECT_TRUE(building.IsUpgradeRunning());
+      EXPECT_EQ(building.UpgradeEnd(), ParseWireDateTime(upgradeEnds[i]));
+    }
+  }
+  EXPECT_EQ(reply->data[1].user_dragon_id, "d-1004");
+  EXPECT_EQ(reply->data[4].AvailableResource(), 0) << "a warehouse digs nothing";
 }
 
 TEST(CityRecords, NullRepliesAreNoEnvelope) {
   EXPECT_FALSE(json::Deserialize<UserBuildingReply>("null").has_value());
   EXPECT_FALSE(json::Deserialize<ResourceReply>("").has_value());
-  const auto noData = json::Deserialize<UserBuildingReply>(R"({"status":false,"message":"no city","data":null})");
+  const auto noData =
+      json::Deserialize<UserBuildingReply>(R"({"status":false,"message":"no city","data":null})");
   ASSERT_TRUE(noData.has_value());
   EXPECT_TRUE(noData->data.empty());
 }

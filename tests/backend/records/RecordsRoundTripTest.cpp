@@ -2,6 +2,7 @@
 // gives the fixture's text: all keys named, spelled and ordered as the server sends them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"get_user_dragons", &ThroughSerializer<std::vector<DragonFromServer>>},
                       RoundTripCase{"get_user_heros", &ThroughSerializer<HeroFromServer>},
                       RoundTripCase{"get_user_skills", &ThroughSerializer<std::vector<SkillServer>>},
-                      RoundTripCase{"get_formation_of_user", &ThroughSerializer<std::vector<FormationFromServer>>},
+                      RoundTripCase{"get_formation_of_user",
+                                    &ThroughSerializer<std::vector<FormationFromServer>>},
                       RoundTripCase{"start_battle", &ThroughUtility<Battle>},
                       RoundTripCase{"get_pve_user_stage", &ThroughUtility<StageTessor>},
                       RoundTripCase{"get_pve_user_map", &ThroughUtility<MapData>},
@@ -66,13 +68,30 @@ INSTANTIATE_TEST_SUITE_P(
 // The round trip alone would pass with fields read into the wrong members; these pin a few
 // values of each fixture to the fields the client reads.
 TEST(RecordsFixtures, RepliesLandInTheFieldsTheClientReads) {
-  const auto dragons = json::Deserialize<std::vector<DragonFromServer>>(fixture_reply::FixtureReply("get_user_dragons"));
-  ASSERT_TRUE(dragons && dragons->size() == 3);
+  const auto dragons =
+      json::Deserialize<std::vector<DragonFromServer>>(fixture_reply::FixtureReply("get_user_dragons"));
+  ASSERT_TRUE(dragons && dragons->size() == 12);
   EXPECT_EQ((*dragons)[0].attack_bonus, 12);
   EXPECT_FALSE((*dragons)[1].attack_bonus.has_value());
   EXPECT_EQ((*dragons)[1].rarity, "Mythical");
   EXPECT_EQ((*dragons)[1].body_parts.at(3).body_name, "Chest Jade");
   EXPECT_FLOAT_EQ((*dragons)[0].stats.hp.value, 1250.5f);
+  EXPECT_EQ((*dragons)[5].dragon_class, "SP");
+  EXPECT_EQ((*dragons)[5].body_parts.at(2).rarity, "Epic");
+  EXPECT_EQ((*dragons)[8].dragon_type, "Thunder");
+  EXPECT_EQ((*dragons)[9].list_of_skills.at(0).skill_id, "sk-fire-01");
+  EXPECT_EQ((*dragons)[11].bo_symbol, "UWTMG03_UUUCUU_2");
+  // Every skill a dragon lists is one of the player's skills, so the client finds its record.
+  const auto skills =
+      json::Deserialize<std::vector<SkillServer>>(fixture_reply::FixtureReply("get_user_skills"));
+  ASSERT_TRUE(skills);
+  for (const DragonFromServer& dragon : *dragons) {
+    for (const dragonSkillServer& listed : dragon.list_of_skills) {
+      EXPECT_TRUE(std::any_of(skills->begin(), skills->end(),
+                              [&](const SkillServer& skill) { return skill.ID == listed.skill_id; }))
+          << dragon.id << " lists " << listed.skill_id;
+    }
+  }
 
   const auto hero = json::Deserialize<HeroFromServer>(fixture_reply::FixtureReply("get_user_heros"));
   ASSERT_TRUE(hero);
@@ -89,7 +108,8 @@ TEST(RecordsFixtures, RepliesLandInTheFieldsTheClientReads) {
   EXPECT_EQ(battle->ListOfBattleTurn[3].Skill.DragonClass, DragonClass::Mage);
   EXPECT_EQ(battle->Result.VyreTokenReward, "15");
 
-  const auto stage = json::JsonUtility::FromJson<StageTessor>(fixture_reply::FixtureReply("get_pve_user_stage"));
+  const auto stage =
+      json::JsonUtility::FromJson<StageTessor>(fixture_reply::FixtureReply("get_pve_user_stage"));
   ASSERT_TRUE(stage && stage->list_demons.size() == 2);
   EXPECT_EQ(stage->list_demons[1].data.class_, "Tanker");
   EXPECT_EQ(stage->list_demons[1].data.stat.hp.value, 2400);
@@ -97,13 +117,14 @@ TEST(RecordsFixtures, RepliesLandInTheFieldsTheClientReads) {
   EXPECT_EQ(stage->stage_reward.rewards.at(1).name, "2 Draw Tokens");
   EXPECT_EQ(stage->stage_history.stage_star, "2");
 
-  const auto opponents =
-      json::JsonUtility::FromJson<OpponentArenaFromServer>(fixture_reply::FixtureReply("get_arena_opponents"));
+  const auto opponents = json::JsonUtility::FromJson<OpponentArenaFromServer>(
+      fixture_reply::FixtureReply("get_arena_opponents"));
   ASSERT_TRUE(opponents && opponents->data.ListOfRank.size() == 3);
   EXPECT_EQ(opponents->data.ListOfRank[1].HeroType, "Dark Elf");  // converted by the arena, not here
   EXPECT_EQ(opponents->data.ListOfRank[0].DragonInfo.at(1).Pos, "5");
 
-  const auto version = json::JsonUtility::FromJson<LastestVersion>(fixture_reply::FixtureReply("get_lastest_version"));
+  const auto version =
+      json::JsonUtility::FromJson<LastestVersion>(fixture_reply::FixtureReply("get_lastest_version"));
   ASSERT_TRUE(version);
   EXPECT_FALSE(version->data.android.empty());
   EXPECT_EQ(static_cast<ENV>(version->data.config.android.testEnvironment.env), ENV::Mainnet);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 #include "tests/tools/devserver/DevServerFixture.h"
 #include "tools/devserver/Refusal.h"
@@ -76,6 +76,30 @@ TEST_F(DevServerFunctions, AFixtureFileIsThePayloadTextAsItStands) {
   EXPECT_EQ(Text(Record(Call(user_, "version")), "payload"), "{\"android\": \"2.0.0\"}");
 }
 
+// The stateful game functions seed each player from the server's own fixtures folder, not
+// from the fixtures shipped with the sources.
+TEST_F(DevServerFunctions, GameFunctionsSeedPlayersFromTheServersFixtureFolder) {
+  EXPECT_EQ(server().fixtures(), path());
+  Write("get_user_dragons.json", R"([{"id":"d-temp","list_of_skills":[]}])");
+  Write("get_formation_of_user.json", R"([{"teamIndex":1,"formation":["d-temp","","","","","","","",""]}])");
+  Write("get_announcements_of_user.json", R"([{"id":"m-temp","title":"From the test folder"}])");
+  Write("get_user_inventory.json", R"({"misc":[],"body_part":[],"skill":[],"note":"test folder"})");
+  const struct {
+    const char* functionId;
+    std::optional<std::string> payload;
+    const char* marker;
+  } calls[] = {{"get_user_dragons", std::nullopt, "d-temp"},
+               {"get_formation_of_user", std::nullopt, "d-temp"},
+               {"get_announcements_of_user", "{}", "m-temp"},
+               {"get_user_inventory", std::nullopt, "test folder"}};
+  for (const auto& call : calls) {
+    SCOPED_TRACE(call.functionId);
+    const std::string payload = Text(Record(Call(user_, call.functionId, call.payload)), "payload");
+    EXPECT_NE(payload.find(call.marker), std::string::npos) << payload;
+    EXPECT_EQ(payload.find("d-1001"), std::string::npos) << "a shipped fixture was read: " << payload;
+  }
+}
+
 TEST_F(DevServerFunctions, AMissingFixtureIsNotFound) {
   Write("../outside.json", "\"must stay unread\"");
   for (const std::string id : {"no_such_function", "..%2Foutside", "version.json", "%2E%2E%2Foutside"}) {
@@ -114,7 +138,8 @@ TEST_F(DevServerFunctions, AHandlerTellsNoPayloadFromAnEmptyOne) {
 }
 
 TEST_F(DevServerFunctions, AHandlerTakesPrecedenceOverTheFixtureAndMayRefuse) {
-  server().RegisterFunction("shared", [](const devserver::CallContext&) { return std::string("from the handler"); });
+  server().RegisterFunction("shared",
+                            [](const devserver::CallContext&) { return std::string("from the handler"); });
   EXPECT_EQ(Text(Record(Call(user_, "shared")), "payload"), "from the handler");
 
   server().RegisterFunction("shared", [](const devserver::CallContext&) -> std::optional<std::string> {
@@ -151,8 +176,8 @@ TEST(DevServerShippedFixtures, TheVersionFixtureIsTheVersionRecord) {
   const Endpoint endpoint{server.port(), ""};
   const SignedIn user = ReadSession(
       Request(endpoint, "POST", "/v1/auth/device", R"({"id": "shipped"})", BasicServerKey(kServerKey)));
-  const HttpResult result = Request(endpoint, "POST", "/v1/rpc/get_lastest_version", "{\"payload\": \"\"}",
-                                    Bearer(user.token));
+  const HttpResult result =
+      Request(endpoint, "POST", "/v1/rpc/get_lastest_version", "{\"payload\": \"\"}", Bearer(user.token));
   ASSERT_EQ(result.status, 200u);
   const boost::json::value payload = boost::json::parse(Text(result.json().as_object(), "payload"));
   ASSERT_TRUE(payload.is_object());
@@ -176,13 +201,35 @@ std::vector<FaultCase> FaultCases() {
   using devserver::Fault;
   using devserver::FaultMode;
   return {
-      {"refuse", Fault::Refuse(404, 5, "Gone."), {{"mode", "refuse"}, {"status", 404}, {"code", 5}, {"message", "Gone."}},
-       true, 404, R"({"code":5,"message":"Gone."})", false},
-      {"delay", Fault::Delay(20), {{"mode", "delay"}, {"delay_ms", 20}},
-       true, 200, R"({"id":"version","payload":"{\"android\": \"1.2.3\"}\n"})", false},
+      {"refuse",
+       Fault::Refuse(404, 5, "Gone."),
+       {{"mode", "refuse"}, {"status", 404}, {"code", 5}, {"message", "Gone."}},
+       true,
+       404,
+       R"({"code":5,"message":"Gone."})",
+       false},
+      {"delay",
+       Fault::Delay(20),
+       {{"mode", "delay"}, {"delay_ms", 20}},
+       true,
+       200,
+       R"({"id":"version","payload":"{\"android\": \"1.2.3\"}\n"})",
+       false},
       {"drop", Fault::Of(FaultMode::Drop), {{"mode", "drop"}}, false, 0, nullptr, false},
-      {"empty", Fault::Of(FaultMode::Empty), {{"mode", "empty"}}, true, 200, R"({"id":"version","payload":""})", false},
-      {"null", Fault::Of(FaultMode::Null), {{"mode", "null"}}, true, 200, R"({"id":"version","payload":"null"})", false},
+      {"empty",
+       Fault::Of(FaultMode::Empty),
+       {{"mode", "empty"}},
+       true,
+       200,
+       R"({"id":"version","payload":""})",
+       false},
+      {"null",
+       Fault::Of(FaultMode::Null),
+       {{"mode", "null"}},
+       true,
+       200,
+       R"({"id":"version","payload":"null"})",
+       false},
       {"malformed", Fault::Of(FaultMode::Malformed), {{"mode", "malformed"}}, true, 200, nullptr, false},
       {"none", Fault::Of(FaultMode::None), {{"mode", "none"}}, true, 200, R"({"id":"version"})", false},
   };
@@ -284,10 +331,11 @@ TEST(DevServerFaultsOff, TheTestControlsAreNotFoundAndFaultsCannotBeSet) {
   devserver::DevServer server(options);
   server.Start();
   const Endpoint endpoint{server.port(), ""};
-  for (const char* control : {"/dev/faults", "/dev/faults/clear", "/dev/session-lifetime", "/dev/notify", "/dev/friends"}) {
+  for (const char* control :
+       {"/dev/faults", "/dev/faults/clear", "/dev/session-lifetime", "/dev/notify", "/dev/friends"}) {
     SCOPED_TRACE(control);
-    const HttpResult result =
-        Request(endpoint, "POST", control, R"({"function": "x", "mode": "drop", "seconds": 1, "user_id": "u"})");
+    const HttpResult result = Request(endpoint, "POST", control,
+                                      R"({"function": "x", "mode": "drop", "seconds": 1, "user_id": "u"})");
     EXPECT_EQ(result.status, 404u);
     EXPECT_EQ(result.code(), 5);
     EXPECT_EQ(result.message(), "Requested resource was not found.");

@@ -1,8 +1,12 @@
 #pragma once
+#include <memory>
+
 namespace devserver {
 
 class DevServer;
+class PlayerProgress;
 
-void RegisterPlayerFunctions(DevServer& server);
+// The dragons, their skills and the tutorial step, kept in `progress`.
+void RegisterPlayerFunctions(DevServer& server, const std::shared_ptr<PlayerProgress>& progress);
 
 }  // namespace devserver

@@ -1,0 +1,270 @@
+// The gateway's arena operations: join, opponents (from the server or the stored copy),
+// battle logs, rankings, the arena teams, the opponent's stage, the arena battle start and
+// the daily opponent refreshes. Replies are read with the engine's JSON utility (the team
+// read with the general serializer) and kept in GameDataManager or the player hero.
+#include <algorithm>
+#include <boost/json.hpp>
+#include <exception>
+
+#include "backend/BackendConnection.h"
+#include "backend/records/OpponentArenaFromServer.h"
+#include "backend/records/PVPFormation.h"
+#include "backend/records/TeamFormation.h"
+#include "backend/state/GameDataManager.h"
+#include "backend/state/HeroManager.h"
+#include "frame/ui/UIHandler.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/json/JsonUtility.h"
+#include "platform/json/Serializer.h"
+
+using engine::Log;
+
+namespace {
+
+constexpr const char* kOpponentCacheKey = "OpponentArenaLocal";
+
+// The server writes the race DarkElf as "Dark Elf"; only that exact text is rewritten.
+template <class Player>
+void ConvertRaceNames(std::vector<Player>& players) {
+  for (Player& player : players) {
+    if (player.HeroType == "Dark Elf") player.HeroType = "DarkElf";
+  }
+}
+
+// A refused arena reply: the "Error" box with the server's text.
+void ShowArenaError(const std::string& message) {
+  if (UIHandler::Active()) UIHandler::Instance()->ShowMessageBox("Error", message);
+}
+
+// Teams read from the server are nine slots: a shorter array is padded with "", a longer
+// one cut, so that no screen indexes past the grid.
+std::vector<std::string> NineSlots(std::vector<std::string> team, const char* which) {
+  const auto slots = static_cast<std::size_t>(TeamFormation::kSlots);
+  if (team.size() != slots) {
+    Log::Info(std::string("get formation : ") + which + " has " + std::to_string(team.size()) +
+              " slots, made " + std::to_string(slots));
+    team.resize(slots);
+  }
+  return team;
+}
+
+// Stores the opponents of a reply whose success was true.
+void StoreOpponents(OpponentArenaFromServer& reply) {
+  ConvertRaceNames(reply.data.ListOfRank);
+  GameDataManager::Instance()->arenaInfo->ListOfRank = std::move(reply.data.ListOfRank);
+}
+
+}  // namespace
+
+engine::Task<bool> BackendConnection::JoinArena() {
+  std::optional<std::string> reply = co_await FetchDataServer("join_arena_battle");
+  try {
+    std::optional<DataFetchFromServer> joined = json::JsonUtility::FromJson<DataFetchFromServer>(reply);
+    if (!joined) co_return false;
+    if (!joined->success) {
+      ShowArenaError(joined->error_message);
+      co_return false;
+    }
+    Log::Info("fetch : " + reply.value_or(""));
+    GameDataManager::Instance()->arenaInfo->arenaPlayerInfo = std::move(joined->player_info);
+    co_return true;
+  } catch (const std::exception&) {
+  }
+  co_return false;
+}
+
+engine::Task<bool> BackendConnection::GetArenaOponentArena() {
+  std::optional<std::string> reply = co_await FetchDataServer("get_arena_opponents");
+  try {
+    std::optional<OpponentArenaFromServer> opponents =
+        json::JsonUtility::FromJson<OpponentArenaFromServer>(reply);
+    if (!opponents) co_return false;
+    if (!opponents->success) {
+      ShowArenaError(opponents->error_message);
+      co_return false;
+    }
+    StoreOpponents(*opponents);
+    // The copy keeps the reply as it came, before the race names were converted.
+    engine::PlayerPrefs::SetString(kOpponentCacheKey, *reply);
+    co_return true;
+  } catch (const std::exception&) {
+  }
+  co_return false;
+}
+
+engine::Task<bool> BackendConnection::LoadArenaOponentCache() {
+  try {
+    // Only replies whose success was true are ever stored, so it is not looked at.
+    std::optional<OpponentArenaFromServer> stored = json::JsonUtility::FromJson<OpponentArenaFromServer>(
+        engine::PlayerPrefs::GetString(kOpponentCacheKey));
+    if (stored) {
+      StoreOpponents(*stored);
+      co_return true;
+    }
+  } catch (const std::exception&) {
+    // An unreadable copy is fetched again from the server.
+  }
+  std::optional<std::string> reply = co_await FetchDataServer("get_arena_opponents");
+  try {
+    std::optional<OpponentArenaFromServer> opponents =
+        json::JsonUtility::FromJson<OpponentArenaFromServer>(reply);
+    if (!opponents) co_return false;
+    if (!opponents->success) {
+      ShowArenaError(opponents->error_message);
+      co_return false;
+    }
+    StoreOpponents(*opponents);
+    co_return true;
+  } catch (const std::exception&) {
+  }
+  co_return false;
+}
+
+engine::Task<bool> BackendConnection::GetArenaBattleLogArena() {
+  std::optional<std::string> reply = co_await FetchDataServer("get_arena_battle_logs");
+  try {
+    std::optional<ArenaBattleLogFromServer> logs =
+        json::JsonUtility::FromJson<ArenaBattleLogFromServer>(reply);
+    if (!logs) co_return false;
+    if (!logs->success) {
+      ShowArenaError(logs->error_message);
+      co_return false;
+    }
+    for (ArenaLog& log : logs->data.ArenaLogs) {
+      if (log.Opponent.HeroType == "Dark Elf") log.Opponent.HeroType = "DarkElf";
+    }
+    GameDataManager::Instance()->arenaInfo->arenaBattleLogs = std::move(logs->data.ArenaLogs);
+    co_return true;
+  } catch (const std::exception&) {
+  }
+  co_return false;
+}
+
+engine::Task<bool> BackendConnection::GetArenaRankingArena() {
+  std::optional<std::string> reply = co_await FetchDataServer("get_top_arena_rankings");
+  try {
+    std::optional<ArenaRankingFromServer> ranking =
+        json::JsonUtility::FromJson<ArenaRankingFromServer>(reply);
+    if (!ranking) co_return false;
+    if (!ranking->success) {
+      ShowArenaError(ranking->error_message);
+      co_return false;
+    }
+    ConvertRaceNames(ranking->data);
+    GameDataManager::Instance()->arenaInfo->arenaRanking = std::move(ranking->data);
+    co_return true;
+  } catch (const std::exception&) {
+  }
+  co_return false;
+}
+
+engine::Task<bool> BackendConnection::FetchDataPVPFormation() {
+  std::optional<std::string> reply =
+      co_await SendDataServer2("get_formation_of_user", std::string(R"({"battle_mode":"PVP_ARENA"})"));
+  try {
+    Log::Info("get formation : " + reply.value_or(""));
+    std::optional<PVPFormation> formation = json::Deserialize<PVPFormation>(reply);
+    if (!formation) co_return false;
+    std::vector<std::string> attack = NineSlots(std::move(formation->attack_team), "attack_team");
+    std::vector<std::string> defense = NineSlots(std::move(formation->defense_team), "defense_team");
+    HeroInfo& hero = HeroManager::Instance()->PlayerHero();
+    hero.pvpAttackTeam = std::move(attack);
+    hero.pvpDefenseTeam = std::move(defense);
+    co_return true;
+  } catch (const std::exception&) {
+  }
+  co_return false;
+}
+
+engine::Task<bool> BackendConnection::UpdatePVPFormation(std::vector<std::string> team, bool isDefenseTeam,
+                                                         bool isShowPopupResult) {
+  PVPFormationUpdate request;
+  request.team_state = isDefenseTeam ? "DEFENSE" : "ATTACK";
+  request.dragon_ids = std::move(team);
+  Log::Info("team_state : " + request.team_state);
+  const auto empty = std::count(request.dragon_ids.begin(), request.dragon_ids.end(), std::string());
+  Log::Info("countDragonEmpty " + std::to_string(empty));
+  // A team without a single dragon is never sent (nine empty slots, or no slots at all).
+  if (static_cast<std::size_t>(empty) == request.dragon_ids.size()) {
+    if (UIHandler::Active()) UIHandler::Instance()->ShowMessageBox("Error", "Team cannot be empty");
+    co_return false;
+  }
+  const bool sent = co_await SendDataServer("update_pvp_arena_formation", json::Serialize(request));
+  if (sent && isShowPopupResult && UIHandler::Active()) {
+    UIHandler::Instance()->ShowMessageBox("Update Formation", "Update Formation Success!");
+  }
+  co_return sent;
+}
+
+engine::Task<bool> BackendConnection::FetchArenaStage(std::string arenaID) {
+  boost::json::object request;
+  request["arena_id"] = arenaID;
+  std::optional<std::string> reply =
+      co_await SendDataServer2("get_stage_arena_info", boost::json::serialize(request));
+  try {
+    std::optional<ArenaStageFromServer> stage = json::JsonUtility::FromJson<ArenaStageFromServer>(reply);
+    if (!stage) co_return false;
+    if (!stage->success) {
+      ShowArenaError(stage->error_message);
+      co_return false;
+    }
+    GameDataManager::Instance()->arenaStage = std::make_shared<ArenaStage>(std::move(stage->data));
+    co_return true;
+  } catch (const std::exception&) {
+  }
+  co_return false;
+}
+
+engine::Task<bool> BackendConnection::FetchPVPBattle(std::string opponentID) {
+  ArenaStartBattleFormat request;
+  request.arena_id = std::move(opponentID);
+  request.battleMode = "PVP_ARENA";
+  const std::string text = json::Serialize(request);
+  Log::Info(text);
+  std::optional<std::string> reply = co_await SendDataServer2("start_battle", text);
+  try {
+    Log::Info("fetch battle: " + reply.value_or(""));
+    std::optional<::Battle> battle = json::JsonUtility::FromJson<::Battle>(reply);
+    if (!battle) co_return false;
+    GameDataManager::Instance()->Battle = std::make_shared<::Battle>(std::move(*battle));
+    co_return true;
+  } catch (const std::exception&) {
+  }
+  co_return false;
+}
+
+engine::Task<bool> BackendConnection::FetchArenaRefreshTimes() {
+  std::optional<std::string> reply = co_await FetchDataServer("get_arena_number_of_refresh");
+  try {
+    std::optional<ArenaRefreshFromServer> refresh =
+        json::JsonUtility::FromJson<ArenaRefreshFromServer>(reply);
+    if (!refresh) co_return false;
+    if (!refresh->success) {
+      ShowArenaError(refresh->error_message);
+      co_return false;
+    }
+    GameDataManager::Instance()->arenaInfo->refreshTimes = refresh->data.numberOfRefresh;
+    co_return true;
+  } catch (const std::exception&) {
+  }
+  co_return false;
+}
+
+engine::Task<bool> BackendConnection::ReduceRefreshTimeServer() {
+  std::optional<std::string> reply = co_await FetchDataServer("update_arena_number_of_refresh");
+  try {
+    std::optional<ArenaRefreshFromServer> refresh =
+        json::JsonUtility::FromJson<ArenaRefreshFromServer>(reply);
+    if (!refresh) co_return false;
+    ArenaInfo& arena = *GameDataManager::Instance()->arenaInfo;
+    if (!refresh->error_message.empty()) {
+      arena.arenaMessage = refresh->error_message;
+      co_return false;
+    }
+    arena.refreshTimes = refresh->data.numberOfRefresh;
+    co_return true;
+  } catch (const std::exception&) {
+  }
+  co_return false;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// LobbyScreens: what the scene-return routes ask of the sign-in panel, the hub and the lobby
+// screens of the home scene. Those panels belong to the account and lobby subsystems, which
+// install their implementation with SceneLoadManager::SetLobbyScreens; until one is
+// installed the routes run against NoLobbyScreens, which does nothing.
+//
+// "Start" operations launch their work and return at once, as the routes go on in the same
+// frame without waiting for them.
+#include "platform/engine/Event.h"
+
+// The lobby screens that RefreshToHome and RefreshToLogin hide, by panel.
+enum class LobbyScreen { LobbyCharacter, LobbyFormationSetup, LobbyLevelSelect, LobbyDragon, LobbyArena };
+
+class LobbyScreens {
+ public:
+  virtual ~LobbyScreens() = default;
+
+  // The sign-in panel (Login).
+  virtual void DisableLoginButton() = 0;
+  virtual void StartCheckLogin() = 0;
+  virtual void ShowLogin() = 0;
+  // Login's static login-status event.
+  virtual engine::Event<bool>& onLoginStatus() = 0;
+
+  // The hub (LobbyMainMenu).
+  virtual void StartSyncData() = 0;
+  virtual void ShowMainMenu() = 0;
+  virtual void HideMainMenu() = 0;
+
+  // The campaign map (LobbyLevelSelect) and the arena (LobbyArena).
+  virtual void ShowLevelSelect() = 0;
+  virtual void ShowMiniMap(int mapIndex) = 0;
+  virtual void StartOpenBattleScene() = 0;
+  virtual void StartShowArena() = 0;
+
+  virtual void Hide(LobbyScreen screen) = 0;
+};
+
+// The stand-in while the lobby panels are not built: every operation does nothing.
+class NoLobbyScreens final : public LobbyScreens {
+ public:
+  void DisableLoginButton() override {}
+  void StartCheckLogin() override {}
+  void ShowLogin() override {}
+  engine::Event<bool>& onLoginStatus() override { return loginStatus_; }
+  void StartSyncData() override {}
+  void ShowMainMenu() override {}
+  void HideMainMenu() override {}
+  void ShowLevelSelect() override {}
+  void ShowMiniMap(int /*mapIndex*/) override {}
+  void StartOpenBattleScene() override {}
+  void StartShowArena() override {}
+  void Hide(LobbyScreen /*screen*/) override {}
+
+ private:
+  engine::Event<bool> loginStatus_;
+};

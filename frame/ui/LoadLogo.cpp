@@ -1,0 +1,35 @@
+#include "frame/ui/LoadLogo.h"
+
+#include "platform/engine/Time.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+
+void LoadLogo::Awake() {
+  Show();
+  if (m_canvasGroup) m_canvasGroup->SetAlpha(0);
+}
+
+void LoadLogo::Start() {
+  FadeIn();
+}
+
+void LoadLogo::Show() {
+  if (m_content) m_content->SetActive(true);
+  isLoadDone = false;
+}
+
+void LoadLogo::Hide() {
+  if (m_content) m_content->SetActive(false);
+  isLoadDone = true;
+}
+
+void LoadLogo::FadeIn() {
+  if (!m_canvasGroup) return;
+  tween::DOFade(m_canvasGroup.Get(), 1, m_timeRemaining - kFadeHeadroomSeconds)->SetEase(tween::Ease::Linear);
+}
+
+void LoadLogo::Update() {
+  if (m_timeRemaining <= 0) return;
+  m_timeRemaining -= engine::Time::deltaTime();
+  if (m_timeRemaining <= 0) Hide();
+}

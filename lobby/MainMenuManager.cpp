@@ -1,0 +1,29 @@
+#include "lobby/MainMenuManager.h"
+
+#include "lobby/LobbyRecuitCharacter.h"
+#include "platform/services/EngineAnalytics.h"
+
+void MainMenuManager::CheckingHero(const HeroInfo& /*hero*/) {
+  services::EngineAnalytics::CustomEvent("heroLogin");
+  m_isHaveHero = true;
+  m_canBuyDragon = true;
+}
+
+void MainMenuManager::CheckingDragon() {
+  services::EngineAnalytics::CustomEvent("heroLogin");
+  m_isHaveDragon = true;
+}
+
+void MainMenuManager::Start() {
+  // A copy brought by a reloaded scene may still see its first frame before it goes; only
+  // the registered instance listens, so a pick raises the flags once.
+  if (Instance() != this || m_selectedHeroListener) return;
+  m_selectedHeroListener =
+      LobbyRecuitCharacter::OnSelectedHero.AddListener([this](const HeroInfo& hero) { CheckingHero(hero); });
+}
+
+void MainMenuManager::OnDestroy() {
+  if (m_selectedHeroListener) LobbyRecuitCharacter::OnSelectedHero.RemoveListener(*m_selectedHeroListener);
+  m_selectedHeroListener.reset();
+  Singleton::OnDestroy();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// MainMenuManager: the lobby's process-wide flags: whether the player has a hero, may buy
+// dragons and has dragons. They start false with the process and only ever turn true: a
+// log-out and a sign-in with another account in the same process keep them.
+//
+// The hero flag is raised by the gateway's hero fetch and by a hero picked on the recruit
+// panel (LobbyRecuitCharacter::OnSelectedHero), which the registered instance listens to
+// from its first frame until it is destroyed.
+#include <optional>
+
+#include "backend/records/HeroInfo.h"
+#include "frame/Singleton.h"
+#include "platform/engine/Event.h"
+
+class MainMenuManager : public Singleton<MainMenuManager> {
+ public:
+  bool IsHaveHero() const { return m_isHaveHero; }
+  bool CanBuyDragon() const { return m_canBuyDragon; }
+  bool IsHaveDragon() const { return m_isHaveDragon; }
+
+  // A hero was found by the hero fetch or picked by the player. Which hero does not matter.
+  void CheckingHero(const HeroInfo& hero);
+  void CheckingDragon();
+
+  bool m_isHaveHero = false;
+  bool m_canBuyDragon = false;
+  bool m_isHaveDragon = false;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // The recruit-panel subscription; none on a duplicate, which destroys itself unsubscribed.
+  std::optional<engine::ListenerId> m_selectedHeroListener;
+};

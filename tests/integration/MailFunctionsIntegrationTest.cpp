@@ -1,0 +1,204 @@
+// The account, starter-pack, referral and mail functions through the real client against
+// the dev server: each is answered, and the mailbox and referral state change with what
+// the player does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "backend/BackendConnection.h"
+#include "backend/state/GameDataManager.h"
+#include "frame/Constant.h"
+#include "frame/ui/MessageBox.h"
+#include "frame/ui/UIHandler.h"
+#include "platform/ui/Text.h"
+#include "scenes/Scenes.h"
+#include "tests/support/NetworkTest.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+using engine::GameObject;
+
+class MailFunctionsIntegration : public testing_support::NetworkTest {
+ protected:
+  MailFunctionsIntegration() {
+    scenes::RegisterAll(engine());
+    devserver::DevServer::Options options;
+    options.serverKey = "integration-key";
+    server = std::make_unique<devserver::DevServer>(options);
+    server->Start();
+    saved = {Constant::backend_scheme, Constant::backend_host, Constant::backend_serverKey};
+    savedPort = Constant::backend_port;
+    Constant::backend_scheme = "http";
+    Constant::backend_host = "127.0.0.1";
+    Constant::backend_port = server->port();
+    Constant::backend_serverKey = "integration-key";
+
+    registry = GameObject::Create("Canvas")->AddComponent<UIHandler>();
+    holder = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
+    gateway = GameObject::Create("BackendConnection")->AddComponent<BackendConnection>();
+    Step();
+  }
+  ~MailFunctionsIntegration() override {
+    Constant::backend_scheme = saved[0];
+    Constant::backend_host = saved[1];
+    Constant::backend_serverKey = saved[2];
+    Constant::backend_port = savedPort;
+  }
+
+  void SignIn(const std::string& deviceId) {
+    auto signIn = gateway->Client->AuthenticateDeviceAsync(deviceId, "Guest", true);
+    ASSERT_TRUE(Finish(signIn));
+    gateway->Session = signIn.Result();
+  }
+
+  template <class T>
+  T Run(engine::Task<T> task) {
+    EXPECT_TRUE(Finish(task));
+    return task.Result();
+  }
+
+  std::string BoxTitle() const {
+    MessageBox* box = registry->messageBoxPanel();
+    return box == nullptr ? "" : box->titleText->text;
+  }
+  std::vector<std::string> MailIds() const {
+    std::vector<std::string> ids;
+    for (const auto& mail : holder->mails) ids.push_back(mail.id);
+    return ids;
+  }
+  const MailServer* MailById(const std::string& id) const {
+    for (const auto& mail : holder->mails) {
+      if (mail.id == id) return &mail;
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<devserver::DevServer> server;
+  std::vector<std::string> saved;
+  int savedPort = 0;
+  UIHandler* registry = nullptr;
+  GameDataManager* holder = nullptr;
+  BackendConnection* gateway = nullptr;
+};
+
+TEST_F(MailFunctionsIntegration, EveryAccountAndStarterPackFunctionIsAnswered) {
+  SignIn("1111222233334444");
+  EXPECT_TRUE(Run(gateway->CreateAccount(HeroRace::DarkElf)));
+  EXPECT_EQ(holder->DataForGuest->data.dragon.size(), 5u);
+
+  struct Call {
+    const char* name;
+    std::function<engine::Task<bool>()> run;
+  };
+  const AccountProfile profile{"rider", "rider@example.com", "Pa ss", "Pa ss", "EMB3R7"};
+  const std::vector<Call> calls = {
+      {"SendCodeVerifyEmail", [&] { return gateway->SendCodeVerifyEmail(); }},
+      {"VerifyEmail", [&] { return gateway->VerifyEmail("ab12cd"); }},
+      {"ChangePass",
+       [&] {
+         return gateway->ChangePass(ChangePass{"old", "n3w", "n3w"});
+       }},
+      {"UpdateProfileForGuest", [&] { return gateway->UpdateProfileForGuest(profile); }},
+      {"ResetPass",
+       [&] {
+         return gateway->ResetPass(ResetPassword{"AB12cd", "n3w", "n3w", "rider@example.com"});
+       }},
+      {"SendCode", [&] { return gateway->SendCode(SendCode{"rider@example.com"}); }},
+      {"SignUp", [&] { return gateway->SignUp(profile); }},
+  };
+  for (const Call& call : calls) {
+    holder->StatusRPC = nullptr;
+    EXPECT_TRUE(Run(call.run())) << call.name;
+    ASSERT_NE(holder->StatusRPC, nullptr) << call.name;
+    EXPECT_TRUE(holder->StatusRPC->status) << call.name;
+    EXPECT_FALSE(holder->StatusRPC->message.empty()) << call.name;
+  }
+  EXPECT_FALSE(LogContains("Pa ss"));
+
+  EXPECT_TRUE(Run(gateway->GetStarterPackStatus()));
+  ASSERT_NE(holder->starterPackStatus, nullptr);
+  EXPECT_FALSE(holder->starterPackStatus->data.bought);
+  EXPECT_TRUE(Run(gateway->UpdateStarterPack(PurchaseReceipt{"{}", "GooglePlay", "GPA.1"})));
+  EXPECT_TRUE(holder->StarterPackAfterPurchase->IsGranted());
+  EXPECT_EQ(BoxTitle(), "Purchased Successfully!");
+
+  EXPECT_TRUE(Run(gateway->DeleteAccount()));
+  EXPECT_EQ(BoxTitle(), "Notification");
+  EXPECT_EQ(registry->messageBoxPanel()->messageText->text, "Account was deleted.");
+}
+
+TEST_F(MailFunctionsIntegration, ClaimedAndDeletedMailsShowInTheNextFetch) {
+  SignIn("5555666677778888");
+  ASSERT_TRUE(Run(gateway->FetchMailServer()));
+  EXPECT_EQ(MailIds(), (std::vector<std::string>{"mail-1001", "mail-1002", "mail-1003"}));
+  EXPECT_EQ(holder->mails[0].user_id, gateway->Session->UserId);
+
+  EXPECT_TRUE(Run(gateway->UpdateSeenMail(holder->mails[0])));
+  const std::vector<MailServer> claimed = Run(gateway->ClaimMail({holder->mails[0], holder->mails[1]}));
+  ASSERT_EQ(claimed.size(), 1u) << "only the mail with rewards is claimed";
+  EXPECT_EQ(claimed[0].id, "mail-1001");
+  EXPECT_TRUE(claimed[0].claimed);
+
+  ASSERT_TRUE(Run(gateway->FetchMailServer()));
+  ASSERT_NE(MailById("mail-1001"), nullptr);
+  EXPECT_TRUE(MailById("mail-1001")->claimed);
+  EXPECT_TRUE(MailById("mail-1001")->seen);
+
+  auto deleting = gateway->DeleteAllMails({*MailById("mail-1001"), *MailById("mail-1003")});
+  ASSERT_TRUE(Finish(deleting));
+  ASSERT_TRUE(Run(gateway->FetchMailServer()));
+  EXPECT_EQ(MailIds(), std::vector<std::string>{"mail-1002"});
+
+  auto lastOne = gateway->DeleteAllMails({*MailById("mail-1002")});
+  ASSERT_TRUE(Finish(lastOne));
+  ASSERT_TRUE(Run(gateway->FetchMailServer())) << "an empty mailbox answers null";
+  EXPECT_TRUE(holder->mails.empty());
+
+  // Claiming no mail sends an empty list and answers an empty array.
+  EXPECT_TRUE(Run(gateway->ClaimMail({})).empty());
+}
+
+TEST_F(MailFunctionsIntegration, ReferralRewardsAreClaimedOnceAndACodeRedeemedOnce) {
+  SignIn("9999000011112222");
+  holder->id = gateway->Session->UserId;
+  ASSERT_TRUE(Run(gateway->GetUserReferral()));
+  EXPECT_EQ(holder->referralUser->discount.claimable, 15);
+  ASSERT_EQ(holder->ReferralListID.size(), 2u);
+
+  EXPECT_TRUE(Run(gateway->ClaimUserReferralReward(holder->ReferralListID[1])));
+  EXPECT_TRUE(holder->StatusRPC->status);
+  ASSERT_TRUE(Run(gateway->GetUserReferral()));
+  EXPECT_EQ(holder->referralUser->discount.claimable, 10);
+  EXPECT_EQ(holder->referralUser->invited_user[1].reward, 0);
+
+  EXPECT_TRUE(Run(gateway->ClaimAllUserReferralReward()));
+  EXPECT_TRUE(holder->StatusRPC->status);
+  ASSERT_TRUE(Run(gateway->GetUserReferral()));
+  EXPECT_EQ(holder->referralUser->discount.claimable, 0);
+  EXPECT_EQ(holder->referralUser->discount.claimed, 55);
+
+  EXPECT_TRUE(Run(gateway->ClaimAllUserReferralReward())) << "a refusal in the envelope is still an answer";
+  EXPECT_FALSE(holder->StatusRPC->status);
+
+  EXPECT_TRUE(Run(gateway->UseReferralReward("EMB3R7")));
+  EXPECT_TRUE(holder->StatusRPC->status);
+  EXPECT_TRUE(Run(gateway->UseReferralReward("EMB3R7")));
+  EXPECT_FALSE(holder->StatusRPC->status);
+  EXPECT_EQ(BoxTitle(), "Notification");
+}
+
+TEST_F(MailFunctionsIntegration, ADeletedAccountStartsOverWithTheFixtureMailbox) {
+  SignIn("3333444455556666");
+  ASSERT_TRUE(Run(gateway->FetchMailServer()));
+  auto deleting = gateway->DeleteAllMails(holder->mails);
+  ASSERT_TRUE(Finish(deleting));
+  ASSERT_TRUE(Run(gateway->FetchMailServer()));
+  EXPECT_TRUE(holder->mails.empty());
+  EXPECT_TRUE(Run(gateway->DeleteAccount()));
+  ASSERT_TRUE(Run(gateway->FetchMailServer()));
+  EXPECT_EQ(holder->mails.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The player functions on the real client against the dev server: every function answers
+// from its fixture, and the saves (teams, equipped skills, tutorial step) show in the next
+// fetch of the same player only.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/BackendConnection.h"
+#include "backend/state/DragonManager.h"
+#include "backend/state/GameDataManager.h"
+#include "backend/state/HeroManager.h"
+#include "frame/Constant.h"
+#include "lobby/MainMenuManager.h"
+#include "tests/support/NetworkTest.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+using engine::GameObject;
+
+class PlayerFunctionsIntegration : public testing_support::NetworkTest {
+ protected:
+  PlayerFunctionsIntegration() {
+    devserver::DevServer::Options options;
+    options.serverKey = "player-key";
+    server = std::make_unique<devserver::DevServer>(options);
+    server->Start();
+    saved = {Constant::backend_scheme, Constant::backend_host, Constant::backend_serverKey};
+    savedPort = Constant::backend_port;
+    Constant::backend_scheme = "http";
+    Constant::backend_host = "127.0.0.1";
+    Constant::backend_port = server->port();
+    Constant::backend_serverKey = "player-key";
+    gateway = GameObject::Create("BackendConnection")->AddComponent<BackendConnection>();
+    Step();
+    SignInAs("5093817264019283", "Guest");
+  }
+  ~PlayerFunctionsIntegration() override {
+    Constant::backend_scheme = saved[0];
+    Constant::backend_host = saved[1];
+    Constant::backend_serverKey = saved[2];
+    Constant::backend_port = savedPort;
+  }
+
+  void SignInAs(const std::string& deviceId, const std::string& username) {
+    auto signIn = gateway->Client->AuthenticateDeviceAsync(deviceId, username, true);
+    ASSERT_TRUE(Finish(signIn));
+    gateway->Session = signIn.Result();
+  }
+
+  template <class T>
+  T Run(engine::Task<T> task) {
+    EXPECT_TRUE(Finish(task));
+    return task.Result();
+  }
+
+  HeroInfo& hero() { return HeroManager::Instance()->PlayerHero(); }
+  DragonInfo* Dragon(const std::string& id) {
+    for (const auto& dragon : *hero().ListDragons) {
+      if (dragon->ID == id) return dragon.get();
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<devserver::DevServer> server;
+  std::vector<std::string> saved;
+  int savedPort = 0;
+  BackendConnection* gateway = nullptr;
+};
+
+TEST_F(PlayerFunctionsIntegration, EveryFunctionOfTheFamilyAnswersFromTheDevServer) {
+  ASSERT_TRUE(Run(gateway->FetchUserSkill()));
+  EXPECT_EQ(DragonManager::Instance()->skills.size(), 3u);
+
+  ASSERT_TRUE(Run(gateway->FetchDataDragon()));
+  ASSERT_EQ(hero().ListDragons->size(), 12u);
+  EXPECT_EQ(hero().ListDragons->at(0)->DragonRare, Rare::Mythical) << "highest rarity first";
+  const DragonInfo* tidecaller = Dragon("d-1002");
+  ASSERT_NE(tidecaller, nullptr);
+  EXPECT_EQ(tidecaller->Skills.at(0), DragonManager::Instance()->skills.at(1))
+      << "sk-water-02, the very record";
+
+  ASSERT_TRUE(Run(gateway->FetchDataFormation()));
+  EXPECT_EQ(hero().teams.team1.at(0), "d-1001");
+  EXPECT_EQ(hero().teams.team3.at(4), "d-1003");
+
+  ASSERT_TRUE(Run(gateway->FetchDataHero()));
+  EXPECT_EQ(hero().race, HeroRace::DarkElf);
+  EXPECT_EQ(hero().Level, 7);
+  EXPECT_TRUE(MainMenuManager::Instance()->IsHaveHero());
+  hero().Stamina = 0;
+  ASSERT_TRUE(Run(gateway->FetchStaminaHero()));
+  EXPECT_EQ(hero().Stamina, 37);
+
+  ASSERT_TRUE(Run(gateway->FetchUserInfo()));
+  EXPECT_EQ(GameDataManager::Instance()->username, "ember_rider");
+  const std::optional<UserInfo> info = Run(gateway->GetUserInfo());
+  ASSERT_TRUE(info.has_value());
+  EXPECT_EQ(info->gold, 15000);
+
+  ASSERT_TRUE(Run(gateway->FetchTutorialStep()));
+  ASSERT_NE(GameDataManager::Instance()->TutorialStepServer, nullptr);
+  EXPECT_EQ(GameDataManager::Instance()->TutorialStepServer->tutorial_step, 4);
+}
+
+TEST_F(PlayerFunctionsIntegration, SavesRoundTripForTheSamePlayerOnly) {
+  ASSERT_TRUE(Run(gateway->FetchUserSkill()));
+  ASSERT_TRUE(Run(gateway->FetchDataDragon()));
+  ASSERT_TRUE(Run(gateway->FetchDataFormation()));
+
+  // The formation editor changes the teams in place, then saves them.
+  hero().GetFormation(2)[4] = "d-1002";
+  ASSERT_TRUE(Run(gateway->UpdateFormation(false)));
+  // Equip the buff skill on the Mythical dragon's third slot.
+  DragonInfo* tidecaller = Dragon("d-1002");
+  ASSERT_NE(tidecaller, nullptr);
+  tidecaller->Skills.at(2) = DragonManager::Instance()->skills.at(2);
+  ASSERT_TRUE(Run(gateway->UpdateSkill()));
+  ASSERT_TRUE(Run(gateway->UpdateTutorialStep(TutorialStepServer{9})));
+
+  hero().GetFormation(2)[4] = "";
+  ASSERT_TRUE(Run(gateway->FetchDataFormation()));
+  EXPECT_EQ(hero().teams.team2.at(4), "d-1002");
+  ASSERT_TRUE(Run(gateway->FetchDataDragon()));
+  tidecaller = Dragon("d-1002");
+  ASSERT_NE(tidecaller, nullptr);
+  ASSERT_NE(tidecaller->Skills.at(2), nullptr);
+  EXPECT_EQ(tidecaller->Skills.at(2)->ID, "sk-buff-01");
+  ASSERT_TRUE(Run(gateway->FetchTutorialStep()));
+  EXPECT_EQ(GameDataManager::Instance()->TutorialStepServer->tutorial_step, 9);
+
+  SignInAs("7718290345561827", "second_rider");
+  ASSERT_TRUE(Run(gateway->FetchDataFormation()));
+  EXPECT_EQ(hero().teams.team2.at(4), "") << "another player's teams are their own";
+  ASSERT_TRUE(Run(gateway->FetchTutorialStep()));
+  EXPECT_EQ(GameDataManager::Instance()->TutorialStepServer->tutorial_step, 4);
+}
+
+TEST_F(PlayerFunctionsIntegration, ASaveNamingAnUnknownDragonIsRefusedAndChangesNothing) {
+  auto stranger = std::make_shared<DragonInfo>();
+  stranger->ID = "d-nobody";
+  hero().InitDragonFromServer({stranger});
+  EXPECT_FALSE(Run(gateway->UpdateSkill()));
+  EXPECT_TRUE(LogContains("Dragon d-nobody not found."));
+  ASSERT_TRUE(Run(gateway->FetchDataDragon()));
+  EXPECT_EQ(hero().ListDragons->size(), 12u);
+}
+
+}  // namespace

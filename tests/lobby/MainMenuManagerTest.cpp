@@ -1,0 +1,54 @@
+// The lobby's hero flags: false until a hero is found or picked, then true for the rest of
+// the process, whatever scene loads come after.
+#include <gtest/gtest.h>
+
+#include "lobby/MainMenuManager.h"
+#include "platform/services/EngineAnalytics.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class HeroFlags : public testing_support::EngineTest {
+ protected:
+  HeroFlags() {
+    engine().RegisterScene("Game", [](engine::Scene&) {
+      engine::GameObject::Create("MainMenuManager")->AddComponent<MainMenuManager>();
+    });
+    engine().LoadScene("Game");
+    Step();
+  }
+};
+
+TEST_F(HeroFlags, AllStartFalse) {
+  const MainMenuManager* flags = MainMenuManager::Instance();
+  EXPECT_FALSE(flags->IsHaveHero());
+  EXPECT_FALSE(flags->CanBuyDragon());
+  EXPECT_FALSE(flags->IsHaveDragon());
+}
+
+TEST_F(HeroFlags, AHeroRaisesTheHeroAndBuyFlagsOnlyAndTheyOutliveSceneLoads) {
+  HeroInfo anyHero;
+  MainMenuManager::Instance()->CheckingHero(anyHero);
+  engine::SceneManager::ReloadActiveScene();  // a log-out reloads the scene
+  Step();
+  const MainMenuManager* flags = MainMenuManager::Instance();
+  EXPECT_TRUE(flags->IsHaveHero());
+  EXPECT_TRUE(flags->CanBuyDragon());
+  EXPECT_FALSE(flags->IsHaveDragon());
+  EXPECT_EQ(engine().FindObjectsOfType<MainMenuManager>().size(), 1u) << "the reloaded copy went";
+  ASSERT_EQ(services::EngineAnalytics::Current().events().size(), 1u) << "one event per hero found";
+  EXPECT_EQ(services::EngineAnalytics::Current().events()[0].name, "heroLogin");
+  EXPECT_TRUE(services::EngineAnalytics::Current().events()[0].parameters.empty());
+}
+
+TEST_F(HeroFlags, ADragonRaisesOnlyTheDragonFlag) {
+  MainMenuManager::Instance()->CheckingDragon();
+  const MainMenuManager* flags = MainMenuManager::Instance();
+  EXPECT_TRUE(flags->IsHaveDragon());
+  EXPECT_FALSE(flags->IsHaveHero());
+  EXPECT_FALSE(flags->CanBuyDragon());
+  ASSERT_EQ(services::EngineAnalytics::Current().events().size(), 1u);
+  EXPECT_EQ(services::EngineAnalytics::Current().events()[0].name, "heroLogin");
+}
+
+}  // namespace

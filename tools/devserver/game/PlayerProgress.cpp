@@ -1,0 +1,153 @@
+#include "tools/devserver/game/PlayerProgress.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "tools/devserver/FixtureFiles.h"
+#include "tools/devserver/Refusal.h"
+
+namespace devserver {
+namespace {
+
+namespace json = boost::json;
+
+const json::array& ArrayOf(const json::value& request) {
+  if (!request.is_array()) throw Refusal::InvalidArgument("Invalid request body.");
+  return request.as_array();
+}
+
+std::string TextOf(const json::object& entry, std::string_view key) {
+  const json::value* value = entry.if_contains(key);
+  return value != nullptr && value->is_string() ? std::string(value->as_string()) : std::string();
+}
+
+bool IsListOfTexts(const json::value* value) {
+  return value != nullptr && value->is_array() &&
+         std::all_of(value->as_array().begin(), value->as_array().end(),
+                     [](const json::value& slot) { return slot.is_string(); });
+}
+
+std::int64_t TeamIndexOf(const json::value& team) {
+  if (!team.is_object()) return 0;
+  const json::value* index = team.as_object().if_contains("teamIndex");
+  return index != nullptr && index->is_int64() ? index->as_int64() : 0;
+}
+
+}  // namespace
+
+json::value PlayerProgress::Fixture(const std::string& functionId) const {
+  const std::optional<std::string> text = ReadFixture(fixtures_, functionId);
+  if (!text) return nullptr;
+  boost::system::error_code error;
+  json::value parsed = json::parse(*text, error);
+  return error ? json::value(nullptr) : parsed;
+}
+
+std::string PlayerProgress::FixtureText(const std::string& functionId, const std::string& otherwise) const {
+  return ReadFixture(fixtures_, functionId).value_or(otherwise);
+}
+
+PlayerProgress::Player& PlayerProgress::PlayerOf(const std::string& userId) {
+  auto it = players_.find(userId);
+  if (it != players_.end()) return it->second;
+  Player fresh;
+  json::value formations = Fixture("get_formation_of_user");
+  if (formations.is_array()) fresh.formations = std::move(formations.as_array());
+  json::value dragons = Fixture("get_user_dragons");
+  if (dragons.is_array()) fresh.dragons = std::move(dragons.as_array());
+  fresh.tutorialStep = Fixture("get_tutorial_step_of_user");
+  if (!fresh.tutorialStep.is_object()) fresh.tutorialStep = json::object{{"tutorial_step", nullptr}};
+  return players_.emplace(userId, std::move(fresh)).first->second;
+}
+
+std::string PlayerProgress::SkillDescription(const std::string& skillId) const {
+  const json::value skills = Fixture("get_user_skills");
+  if (!skills.is_array()) return {};
+  for (const json::value& skill : skills.as_array()) {
+    if (skill.is_object() && TextOf(skill.as_object(), "ID") == skillId) {
+      return TextOf(skill.as_object(), "Description");
+    }
+  }
+  return {};
+}
+
+std::string PlayerProgress::Formations(const std::string& userId) {
+  std::lock_guard lock(mutex_);
+  return json::serialize(PlayerOf(userId).formations);
+}
+
+void PlayerProgress::SaveFormations(const std::string& userId, const json::value& request) {
+  const json::array& teams = ArrayOf(request);
+  for (const json::value& team : teams) {
+    const std::int64_t index = TeamIndexOf(team);
+    if (index < 1 || index > 3) throw Refusal::InvalidArgument("teamIndex must be 1, 2 or 3.");
+    if (!IsListOfTexts(team.as_object().if_contains("formation"))) {
+      throw Refusal::InvalidArgument("formation must be a list of dragon ids.");
+    }
+  }
+  std::lock_guard lock(mutex_);
+  json::array& stored = PlayerOf(userId).formations;
+  for (const json::value& team : teams) {
+    const std::int64_t index = TeamIndexOf(team);
+    json::object saved{{"teamIndex", index}, {"formation", team.as_object().at("formation")}};
+    const auto it = std::find_if(stored.begin(), stored.end(),
+                                 [&](const json::value& old) { return TeamIndexOf(old) == index; });
+    if (it != stored.end()) {
+      *it = std::move(saved);
+    } else {
+      stored.push_back(std::move(saved));
+    }
+  }
+}
+
+std::string PlayerProgress::Dragons(const std::string& userId) {
+  std::lock_guard lock(mutex_);
+  return json::serialize(PlayerOf(userId).dragons);
+}
+
+void PlayerProgress::SaveDragonSkills(const std::string& userId, const json::value& request) {
+  const json::array& entries = ArrayOf(request);
+  for (const json::value& entry : entries) {
+    if (!entry.is_object() || TextOf(entry.as_object(), "DragonID").empty() ||
+        !IsListOfTexts(entry.as_object().if_contains("SkillID"))) {
+      throw Refusal::InvalidArgument("Each entry needs a DragonID and a SkillID list.");
+    }
+  }
+  std::vector<std::pair<std::string, json::array>> changes;
+  for (const json::value& entry : entries) {
+    json::array skills;
+    for (const json::value& id : entry.as_object().at("SkillID").as_array()) {
+      const std::string skillId(id.as_string());
+      skills.push_back(json::object{{"skill_id", skillId}, {"skill_description", SkillDescription(skillId)}});
+    }
+    changes.emplace_back(TextOf(entry.as_object(), "DragonID"), std::move(skills));
+  }
+
+  std::lock_guard lock(mutex_);
+  json::array& dragons = PlayerOf(userId).dragons;
+  const auto find = [&](const std::string& id) -> json::object* {
+    for (json::value& dragon : dragons) {
+      if (dragon.is_object() && TextOf(dragon.as_object(), "id") == id) return &dragon.as_object();
+    }
+    return nullptr;
+  };
+  for (const auto& [id, skills] : changes) {
+    if (find(id) == nullptr) throw Refusal::NotFound("Dragon " + id + " not found.");
+  }
+  for (auto& [id, skills] : changes) (*find(id))["list_of_skills"] = std::move(skills);
+}
+
+std::string PlayerProgress::TutorialStep(const std::string& userId) {
+  std::lock_guard lock(mutex_);
+  return json::serialize(PlayerOf(userId).tutorialStep);
+}
+
+void PlayerProgress::SaveTutorialStep(const std::string& userId, const json::value& request) {
+  const json::value* step = request.is_object() ? request.as_object().if_contains("tutorial_step") : nullptr;
+  if (step == nullptr || !step->is_int64()) throw Refusal::InvalidArgument("tutorial_step must be a number.");
+  std::lock_guard lock(mutex_);
+  PlayerOf(userId).tutorialStep = json::object{{"tutorial_step", step->as_int64()}};
+}
+
+}  // namespace devserver

@@ -1,0 +1,53 @@
+#pragma once
+// PlayerProgress: what the dev server keeps of each player's own data so that a save shows
+// in the next fetch: the three campaign teams, the skills equipped on each dragon and the
+// tutorial step. A player's copy is made from the fixture replies on the first call that
+// needs it. Handlers run on the I/O threads, so every method takes the lock.
+#include <boost/json.hpp>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace devserver {
+
+class PlayerProgress {
+ public:
+  explicit PlayerProgress(std::filesystem::path fixtures) : fixtures_(std::move(fixtures)) {}
+
+  // "get_formation_of_user" without a payload: the campaign teams.
+  std::string Formations(const std::string& userId);
+  // "update_formation_of_user": a list of {"teamIndex": 1 to 3, "formation": [texts]}; each
+  // entry replaces the team of its index. Refused (nothing kept) when an entry is malformed.
+  void SaveFormations(const std::string& userId, const boost::json::value& request);
+
+  // "get_user_dragons".
+  std::string Dragons(const std::string& userId);
+  // "update_skills_for_dragons": a list of {"DragonID", "SkillID": [texts]}; each dragon's
+  // skill list becomes those skills. Refused (nothing kept) for an unknown dragon.
+  void SaveDragonSkills(const std::string& userId, const boost::json::value& request);
+
+  // "get_tutorial_step_of_user" and "update_tutorial_step_of_user" ({"tutorial_step": n}).
+  std::string TutorialStep(const std::string& userId);
+  void SaveTutorialStep(const std::string& userId, const boost::json::value& request);
+
+  // The fixture reply of a function as text; `otherwise` when there is none.
+  std::string FixtureText(const std::string& functionId, const std::string& otherwise) const;
+
+ private:
+  struct Player {
+    boost::json::array formations;
+    boost::json::array dragons;
+    boost::json::value tutorialStep;
+  };
+
+  Player& PlayerOf(const std::string& userId);
+  boost::json::value Fixture(const std::string& functionId) const;
+  std::string SkillDescription(const std::string& skillId) const;
+
+  const std::filesystem::path fixtures_;
+  std::mutex mutex_;
+  std::map<std::string, Player> players_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,156 @@
+// Handlers of the city functions: the player's buildings and the four resource totals
+// change with each collection, spend and leader choice.
+#include <charconv>
+#include <map>
+
+#include "tools/devserver/CallContext.h"
+#include "tools/devserver/DevServer.h"
+#include "tools/devserver/game/WorldHandlers.h"
+
+namespace devserver {
+namespace {
+
+double NumberMember(const boost::json::object& object, std::string_view key) {
+  const auto* member = object.if_contains(key);
+  if (member == nullptr) return 0.0;
+  if (member->is_number()) return member->to_number<double>();
+  if (member->is_string()) {  // "available_resource" travels as a text
+    double value = 0.0;
+    const std::string_view text = member->get_string();
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  }
+  return 0.0;
+}
+
+std::string Envelope(bool status, std::string_view message, boost::json::value data) {
+  boost::json::object reply;
+  reply["status"] = status;
+  reply["message"] = message;
+  reply["data"] = std::move(data);
+  return boost::json::serialize(reply);
+}
+
+boost::json::object* FindBuilding(WorldState& world, std::string_view key, const std::string& value) {
+  for (auto& building : world.buildings) {
+    if (building.is_object() && TextMember(building.get_object(), key) == value)
+      return &building.get_object();
+  }
+  return nullptr;
+}
+
+// The row of the static table for a building code; empty when there is none.
+boost::json::object TableRow(const WorldStore& store, const std::string& code) {
+  const boost::json::value table = store.Fixture("get_building_info");
+  if (!table.is_object()) return {};
+  const auto* rows = table.get_object().if_contains("data");
+  if (rows == nullptr || !rows->is_array()) return {};
+  for (const auto& row : rows->get_array()) {
+    if (row.is_object() && TextMember(row.get_object(), "building_code") == code) return row.get_object();
+  }
+  return {};
+}
+
+// Takes the costs from the totals; false, with nothing taken, when one is short.
+bool Pay(WorldState& world, const boost::json::object& costs, const char* pattern) {
+  std::map<std::string, double> due;
+  for (const char* resource : {"gold", "iron", "wood", "vyre"}) {
+    std::string key(pattern);
+    key.replace(key.find('*'), 1, resource);
+    due[resource] = NumberMember(costs, key);
+    if (NumberMember(world.resources, resource) < due[resource]) return false;
+  }
+  for (const auto& [resource, amount] : due)
+    world.resources[resource] = NumberMember(world.resources, resource) - amount;
+  return true;
+}
+
+std::optional<std::string> CollectResource(WorldStore& store, const CallContext& call) {
+  const std::string id = TextMember(PayloadObject(call), "user_building_id");
+  return store.With(call.userId, [&](WorldState& world) -> std::optional<std::string> {
+    boost::json::object* building = FindBuilding(world, "user_building_id", id);
+    if (building == nullptr) return Envelope(false, "building not found", nullptr);
+    const std::string type = TextMember(*building, "building_type");
+    const char* resource = type == "RESOURCE_GOLD"   ? "gold"
+                           : type == "RESOURCE_IRON" ? "iron"
+                           : type == "RESOURCE_WOOD" ? "wood"
+                           : type == "ATTACK"        ? "vyre"
+                                                     : nullptr;
+    if (resource == nullptr) return Envelope(false, "nothing to collect", nullptr);
+    const char* field = type == "ATTACK" ? "available_vyre" : "available_resource";
+    world.resources[resource] = NumberMember(world.resources, resource) + NumberMember(*building, field);
+    if (type == "ATTACK") {
+      (*building)[field] = 0.0;
+    } else {
+      (*building)[field] = "0";
+    }
+    return Envelope(true, "Collected", world.resources);
+  });
+}
+
+// ACTIVE activates the building of a code for its activation costs; UPGRADE and LVLUP start
+// an upgrade for its costs; TIMESKIP finishes the running upgrade at once.
+std::optional<std::string> SpendResource(WorldStore& store, const CallContext& call) {
+  const boost::json::object request = PayloadObject(call);
+  const std::string action = TextMember(request, "action");
+  const std::string code = TextMember(request, "building_code");
+  const boost::json::object activation = action == "ACTIVE" ? TableRow(store, code) : boost::json::object();
+  return store.With(call.userId, [&](WorldState& world) -> std::optional<std::string> {
+    boost::json::object* building =
+        action == "ACTIVE" ? FindBuilding(world, "building_code", code)
+                           : FindBuilding(world, "user_building_id", TextMember(request, "user_building_id"));
+    if (building == nullptr) return Envelope(false, "building not found", nullptr);
+    const bool running = !TextMember(*building, "next_upgrade_time").empty();
+    if (action == "ACTIVE") {
+      if (!Pay(world, activation, "*_cost_active")) return Envelope(false, "not enough resources", nullptr);
+      (*building)["status"] = "ACTIVE";
+    } else if (action == "UPGRADE" || action == "LVLUP") {
+      if (running) return Envelope(false, "an upgrade is already running", nullptr);
+      if (!Pay(world, *building, "next_*_cost_upgrade"))
+        return Envelope(false, "not enough resources", nullptr);
+      (*building)["next_upgrade_time"] =
+          WireTimeFromNow(static_cast<std::int64_t>(NumberMember(*building, "time_upgrade")));
+    } else if (action == "TIMESKIP") {
+      if (!running) return Envelope(false, "no upgrade is running", nullptr);
+      (*building)["next_upgrade_time"] = "";
+      (*building)["building_level"] =
+          static_cast<std::int64_t>(NumberMember(*building, "building_level")) + 1;
+    } else {
+      return Envelope(false, "unknown action", nullptr);
+    }
+    return Envelope(true, "Spent", world.resources);
+  });
+}
+
+std::optional<std::string> ChooseLeader(WorldStore& store, const CallContext& call) {
+  const boost::json::object request = PayloadObject(call);
+  const std::string buildingId = TextMember(request, "user_building_id");
+  const std::string dragonId = TextMember(request, "user_dragon_id");
+  return store.With(call.userId, [&](WorldState& world) -> std::optional<std::string> {
+    boost::json::object* building = FindBuilding(world, "user_building_id", buildingId);
+    if (building == nullptr || TextMember(*building, "building_type") != "ATTACK") {
+      return Envelope(false, "building not found", nullptr);
+    }
+    (*building)["user_dragon_id"] = dragonId;
+    return Envelope(true, "Leader chosen",
+                    boost::json::object{{"user_building_id", buildingId}, {"user_dragon_id", dragonId}});
+  });
+}
+
+}  // namespace
+
+void RegisterCityWorldFunctions(DevServer& server, const std::shared_ptr<WorldStore>& store) {
+  auto bind = [&](const char* id, std::optional<std::string> (*handler)(WorldStore&, const CallContext&)) {
+    server.RegisterFunction(id, [store, handler](const CallContext& call) { return handler(*store, call); });
+  };
+  server.RegisterFunction("get_user_building_info", [store](const CallContext& call) {
+    return store->With(call.userId, [](WorldState& world) {
+      return std::optional<std::string>(Envelope(true, "", world.buildings));
+    });
+  });
+  bind("collect_user_resource", &CollectResource);
+  bind("spend_user_resource", &SpendResource);
+  bind("choose_dragon_leader", &ChooseLeader);
+}
+
+}  // namespace devserver
