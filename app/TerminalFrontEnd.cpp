@@ -20,6 +20,7 @@ TerminalFrontEnd::TerminalFrontEnd(engine::Engine& engine, std::unique_ptr<Comma
     : engine_(engine), source_(std::move(source)), out_(out) {}
 
 void TerminalFrontEnd::RememberLogLine(std::string line) {
+  std::lock_guard lock(logLinesMutex_);
   if (logLines_.size() >= kLogLinesKept) logLines_.erase(logLines_.begin());
   logLines_.push_back(std::move(line));
 }
@@ -57,7 +58,12 @@ int TerminalFrontEnd::Run() {
     out_ << std::flush;
     if (result.printScreen) PrintScreenIfChanged(true);
     if (result.printLog) {
-      for (const std::string& text : logLines_) out_ << text << '\n';
+      std::vector<std::string> lines;
+      {
+        std::lock_guard lock(logLinesMutex_);
+        lines = logLines_;
+      }
+      for (const std::string& text : lines) out_ << text << '\n';
       out_ << std::flush;
     }
     if (result.quit) return 0;

@@ -60,6 +60,11 @@ class Constant {
   static inline std::string facebookCommunityURL = "https://www.facebook.com/groups/quorvane.example";
   static inline std::string memberShipURL = "https://quorvane.example/membership";
   static inline std::string starterPackAndMemberShipURL = "https://quorvane.example/membership";
+  // The marketplace's root page, the outside wallet app's universal-link address and the
+  // Android app store's app-details page, used by the sign-in panel's marketplace links.
+  static inline std::string marketplaceURL = "https://market.quorvane.example/";
+  static inline std::string walletLinkURL = "https://phantom.app/";
+  static inline std::string appStoreDetailsURL = "https://play.google.com/store/apps/details";
 
   // Copies one environment block into the current block: main, else test, else dev, by
   // the first flag set; with no flag set nothing is copied.

@@ -68,10 +68,18 @@ void LobbyRecuitCharacter::Next() {
   throw std::logic_error("LobbyRecuitCharacter::Next is not implemented");
 }
 
-void LobbyRecuitCharacter::OnSelectHeroToggle1() { SelectToggleHero(m_heroToggle1); }
-void LobbyRecuitCharacter::OnSelectHeroToggle2() { SelectToggleHero(m_heroToggle2); }
-void LobbyRecuitCharacter::OnSelectHeroToggle3() { SelectToggleHero(m_heroToggle3); }
-void LobbyRecuitCharacter::OnSelectHeroToggle4() { SelectToggleHero(m_heroToggle4); }
+void LobbyRecuitCharacter::OnSelectHeroToggle1() {
+  SelectToggleHero(m_heroToggle1);
+}
+void LobbyRecuitCharacter::OnSelectHeroToggle2() {
+  SelectToggleHero(m_heroToggle2);
+}
+void LobbyRecuitCharacter::OnSelectHeroToggle3() {
+  SelectToggleHero(m_heroToggle3);
+}
+void LobbyRecuitCharacter::OnSelectHeroToggle4() {
+  SelectToggleHero(m_heroToggle4);
+}
 
 void LobbyRecuitCharacter::SelectToggleHero(const engine::Ref<ui::Toggle>& toggle) {
   // A toggle without its hero record (a scene fault) keeps the selection as it was.

@@ -8,7 +8,8 @@ namespace {
 using namespace std::chrono;
 
 long long SecondsSinceEpoch(const engine::LocalDateTime& time) {
-  const sys_days day = year{time.year} / month{static_cast<unsigned>(time.month)} / static_cast<unsigned>(time.day);
+  const sys_days day =
+      year{time.year} / month{static_cast<unsigned>(time.month)} / static_cast<unsigned>(time.day);
   return duration_cast<seconds>(day.time_since_epoch()).count() + time.hour * 3600LL + time.minute * 60LL +
          time.second;
 }
@@ -28,9 +29,12 @@ engine::LocalDateTime AddSeconds(const engine::LocalDateTime& time, long long se
     --days;
   }
   const year_month_day date{sys_days{std::chrono::days{days}}};
-  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-          static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(rest / 3600),
-          static_cast<int>(rest % 3600 / 60), static_cast<int>(rest % 60)};
+  return {static_cast<int>(date.year()),
+          static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day())),
+          static_cast<int>(rest / 3600),
+          static_cast<int>(rest % 3600 / 60),
+          static_cast<int>(rest % 60)};
 }
 
 }  // namespace lobby

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,9 +15,13 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
-void UI_StaminaInfo::OnEnable() { SpendStamina(); }
+void UI_StaminaInfo::OnEnable() {
+  SpendStamina();
+}
 
-void UI_StaminaInfo::OnDisable() { StopAllRoutines(); }
+void UI_StaminaInfo::OnDisable() {
+  StopAllRoutines();
+}
 
 void UI_StaminaInfo::OnApplicationPause(bool paused) {
   engine::Log::Info(std::string("Pause Status: ") + (paused ? "True" : "False"));
@@ -68,8 +74,8 @@ engine::Routine UI_StaminaInfo::RunCooldown(int totalSeconds) {
   int remaining = totalSeconds;
   while (remaining >= 0) {
     if (staminaCooldownText) {
-      staminaCooldownText->text = fmt::format("<size=70%>+1 Stamina In\n<size=100%>{:02}:{:02}", remaining / 60,
-                                              remaining % 60);
+      staminaCooldownText->text =
+          fmt::format("<size=70%>+1 Stamina In\n<size=100%>{:02}:{:02}", remaining / 60, remaining % 60);
     }
     co_await engine::WaitForSeconds(1);
     --remaining;

@@ -6,8 +6,8 @@
 // the stamina: the widget only counts down and refreshes.
 #include <functional>
 
-#include "platform/engine/Culture.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Culture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"

@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "account/Login.h"
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/rigs/SkeletonForUIManager.h"
@@ -11,6 +12,8 @@
 #include "frame/ui/LoadingFirstTime.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
+#include "lobby/LobbyScreensInScene.h"
+#include "lobby/MainMenuManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -20,6 +23,12 @@
 #include "platform/ui/Text.h"
 #include "scenes/content/HeroRigs.h"
 #include "scenes/content/SoundsManagerContent.h"
+#include "scenes/panels/HubBuilder.h"
+#include "scenes/panels/HudBuilder.h"
+#include "scenes/panels/LoginPanelBuilder.h"
+#include "scenes/panels/MemberPackBuilder.h"
+#include "scenes/panels/OnlineGiftBuilder.h"
+#include "scenes/panels/RecruitPanelBuilder.h"
 
 namespace scenes {
 
@@ -93,10 +102,19 @@ void BuildBusyOverlay(GameObject* canvas) {
   firstTime->SetActive(false);
 }
 
-// The panel registry and the panels built so far; it ends with the scene.
+// The panel registry and its panels; it ends with the scene. Later siblings stand over earlier
+// ones: the sign-in panel and the hub at the bottom, the top bar over the hub, the popups over
+// both, and the logo, the loading screen and the busy overlay over everything.
 void BuildCanvas() {
   auto* canvas = UiObject("Canvas", nullptr);
   canvas->AddComponent<ui::Canvas>();
+  Login* login = BuildLoginPanel(canvas);
+  LobbyScreensInScene::ForwardLoginStatus(*login);
+  BuildHub(canvas);
+  BuildRecruitPanel(canvas);
+  BuildHud(canvas);
+  BuildOnlineGiftPage(canvas);
+  BuildMemberPack(canvas);
   BuildLogo(canvas);
   BuildLoading(canvas);
   BuildBusyOverlay(canvas);
@@ -122,6 +140,8 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   auto* rigs = SingletonRoot<SkeletonForUIManager>("SkeletonForUIManager");
   content::AddHeroRigs(*rigs);
   SingletonRoot<BackendConnection>("BackendConnection");
+  SingletonRoot<MainMenuManager>("MainMenuManager");
+  LobbyScreensInScene::Install();
   SingletonRoot<SceneLoadManager>("SceneLoadManager");
   SingletonRoot<InternetConnectivityCheck>("InternetConnectivityCheck");
 }

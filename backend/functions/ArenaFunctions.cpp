@@ -12,6 +12,7 @@
 #include "backend/records/TeamFormation.h"
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
+#include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/UIHandler.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -32,9 +33,12 @@ void ConvertRaceNames(std::vector<Player>& players) {
   }
 }
 
-// A refused arena reply: the "Error" box with the server's text.
+// A refused arena reply: the "Error" box with the server's text; its OK leaves the arena
+// for the hub (which also hides the busy overlay the arena screen shows around its calls).
 void ShowArenaError(const std::string& message) {
-  if (UIHandler::Active()) UIHandler::Instance()->ShowMessageBox("Error", message);
+  if (!UIHandler::Active()) return;
+  UIHandler::Instance()->ShowMessageBox("Error", message,
+                                        [] { SceneLoadManager::Instance()->RefreshToHome(); });
 }
 
 // Teams read from the server are nine slots: a shorter array is padded with "", a longer

@@ -2,6 +2,7 @@
 // the process, whatever scene loads come after.
 #include <gtest/gtest.h>
 
+#include "lobby/LobbyRecuitCharacter.h"
 #include "lobby/MainMenuManager.h"
 #include "platform/services/EngineAnalytics.h"
 #include "tests/support/EngineTest.h"
@@ -49,6 +50,27 @@ TEST_F(HeroFlags, ADragonRaisesOnlyTheDragonFlag) {
   EXPECT_FALSE(flags->CanBuyDragon());
   ASSERT_EQ(services::EngineAnalytics::Current().events().size(), 1u);
   EXPECT_EQ(services::EngineAnalytics::Current().events()[0].name, "heroLogin");
+}
+
+}  // namespace
+
+namespace {
+
+// The recruit panel's pick reaches the registered manager once, also after scene reloads
+// brought copies that destroyed themselves; a destroyed manager no longer listens.
+TEST_F(HeroFlags, APickedHeroReachesTheOneRegisteredManager) {
+  HeroInfo picked;
+  engine::SceneManager::ReloadActiveScene();
+  Step();
+  Step();
+  EXPECT_EQ(LobbyRecuitCharacter::OnSelectedHero.listenerCount(), 1);
+  LobbyRecuitCharacter::OnSelectedHero.Invoke(picked);
+  EXPECT_TRUE(MainMenuManager::Instance()->IsHaveHero());
+  EXPECT_TRUE(MainMenuManager::Instance()->CanBuyDragon());
+  EXPECT_EQ(services::EngineAnalytics::Current().events().size(), 1u);
+
+  engine::DestroyImmediate(MainMenuManager::Instance()->gameObject());
+  EXPECT_EQ(LobbyRecuitCharacter::OnSelectedHero.listenerCount(), 0);
 }
 
 }  // namespace

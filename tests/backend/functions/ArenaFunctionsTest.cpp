@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
+#include "frame/startup/LobbyScreens.h"
+#include "frame/startup/SceneLoadManager.h"
+#include "frame/ui/MessageBox.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/backend/functions/WorldGatewayFixture.h"
 
@@ -191,13 +200,55 @@ INSTANTIATE_TEST_SUITE_P(
              ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(ArenaFunctions, ErrorBoxOkOnlyClosesIt) {
-  client->ReplyTo("join_arena_battle", kRefused);
-  EXPECT_FALSE(Await(gateway->JoinArena()));
-  ASSERT_EQ(Box(), "Error / Arena is closed");
-  UIHandler::Instance()->messageBoxPanel()->ClickOK();
-  Step();
-  EXPECT_EQ(Box(), "");
+// The hub as the routes see it: whether it was shown.
+class HubProbe final : public LobbyScreens {
+ public:
+  void DisableLoginButton() override {}
+  void StartCheckLogin() override {}
+  void ShowLogin() override {}
+  engine::Event<bool>& onLoginStatus() override { return loginStatus; }
+  void StartSyncData() override {}
+  void ShowMainMenu() override { ++hubShown; }
+  void HideMainMenu() override {}
+  void ShowLevelSelect() override {}
+  void ShowMiniMap(int) override {}
+  void StartOpenBattleScene() override {}
+  void StartShowArena() override {}
+  void Hide(LobbyScreen screen) override { hidden += screen == LobbyScreen::LobbyArena ? "arena;" : ""; }
+  engine::Event<bool> loginStatus;
+  int hubShown = 0;
+  std::string hidden;
+};
+
+// Every refusal the arena examines shows "Error"; its OK leaves the arena for the hub.
+TEST_F(ArenaFunctions, ErrorBoxOkShowsTheHub) {
+  auto hub = std::make_shared<HubProbe>();
+  SceneLoadManager::SetLobbyScreens(hub);
+  struct Uninstall {
+    ~Uninstall() { SceneLoadManager::SetLobbyScreens(nullptr); }
+  } uninstall;
+  const std::vector<std::pair<const char*, std::function<engine::Task<bool>()>>> refusals = {
+      {"join_arena_battle", [this] { return gateway->JoinArena(); }},
+      {"get_arena_opponents", [this] { return gateway->GetArenaOponentArena(); }},
+      {"get_arena_battle_logs", [this] { return gateway->GetArenaBattleLogArena(); }},
+      {"get_top_arena_rankings", [this] { return gateway->GetArenaRankingArena(); }},
+      {"get_stage_arena_info", [this] { return gateway->FetchArenaStage("a-1"); }},
+      {"get_arena_number_of_refresh", [this] { return gateway->FetchArenaRefreshTimes(); }},
+  };
+  int expectedHubs = 0;
+  for (const auto& [id, run] : refusals) {
+    client->ReplyTo(id, kRefused);
+    overlay->Show();
+    EXPECT_FALSE(Await(run())) << id;
+    ASSERT_EQ(Box(), "Error / Arena is closed") << id;
+    EXPECT_EQ(hub->hubShown, expectedHubs) << id << ": the hub waits for OK";
+    UIHandler::Instance()->messageBoxPanel()->ClickOK();
+    Step();
+    EXPECT_EQ(Box(), "") << id;
+    EXPECT_EQ(hub->hubShown, ++expectedHubs) << id;
+    EXPECT_FALSE(overlay->content->activeSelf()) << id;
+  }
+  EXPECT_EQ(hub->hidden, "arena;arena;arena;arena;arena;arena;");
 }
 
 TEST_F(ArenaFunctions, OpponentCopyKeepsTheReplyAsReceivedAndServesWithoutACall) {

@@ -154,7 +154,8 @@ TEST(PlayerSkill, ANewSkillIsAnEmptyTankerSlotAndResetKeepsTheClass) {
   EXPECT_TRUE(fresh.ID.empty());
   EXPECT_EQ(fresh.DragonClass, DragonClass::Tanker);
 
-  Skill skill{"sk-1", "Tidal Crash", "Hits every enemy", "SWTAD02", "AttackDamage", DragonClass::Mage, "Water"};
+  Skill skill{"sk-1", "Tidal Crash", "Hits every enemy", "dr_WT_Frozen_Falling", "AttackDamage",
+              DragonClass::Mage, "Water"};
   skill.Reset();
   EXPECT_EQ(json::JsonUtility::ToJson(skill),
             R"({"ID":"","Name":"","description":"","BoSymbol":"","SkillType":"","DragonClass":4,"DragonType":""})");

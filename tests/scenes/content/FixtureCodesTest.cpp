@@ -1,5 +1,6 @@
-// Every look code the dev server's fixtures send resolves, through the catalogue, to a shipped
-// template. The fixtures are read when the test runs, so a code added to them is covered at once.
+// Every look code the dev server's fixtures send resolves, through the catalogue, to the shipped
+// template of its own name (never to a fallback), and the record it sits in describes the unit the
+// code shows. The fixtures are read when the test runs, so a code added to them is covered at once.
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
@@ -7,11 +8,15 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "backend/records/PlayerEnums.h"
+#include "frame/EnumExtension.h"
 #include "frame/assets/CodeWords.h"
 #include "frame/assets/CreepSymbol.h"
 #include "frame/assets/DragonBodySymbol.h"
@@ -28,9 +33,17 @@
 namespace {
 using content_testing::ShippedContent;
 
+// What the record beside a dragon or monster code says of the unit; absent fields stay empty.
+struct DeclaredLook {
+  std::string code, where;
+  std::string element, unitClass, rarity;
+  std::optional<bool> isBoss;
+};
+
 // The look codes of the fixtures, by the record they sit in, each with where it was found.
 struct FixtureCodes {
   std::map<std::string, std::string> dragons, creeps, skills;
+  std::vector<DeclaredLook> declared;
 };
 
 bool IsLookCodeKey(std::string_view key) {
@@ -43,6 +56,31 @@ bool LooksLikeDragonCode(const std::string& code) {
   return asset_codes::Tokens(code).size() == 3 && asset_codes::Token(code, 0).size() >= 5;
 }
 
+// The first text among the keys the replies name that field by.
+std::string TextOf(const boost::json::object& object, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) {
+    if (const auto* member = object.if_contains(key); member && member->is_string()) {
+      return std::string(member->get_string());
+    }
+  }
+  return {};
+}
+
+void CollectDeclared(const boost::json::object& object, const std::string& code, const std::string& where,
+                     FixtureCodes& codes) {
+  DeclaredLook look{code,
+                    where,
+                    TextOf(object, {"dragon_type", "DragonElement", "type"}),
+                    TextOf(object, {"dragon_class", "DragonClass", "class"}),
+                    TextOf(object, {"rarity", "DragonRarity"}),
+                    std::nullopt};
+  if (const auto* boss = object.if_contains("isBoss"); boss && boss->is_bool())
+    look.isBoss = boss->get_bool();
+  if (!look.element.empty() || !look.unitClass.empty() || !look.rarity.empty() || look.isBoss) {
+    codes.declared.push_back(std::move(look));
+  }
+}
+
 void Collect(const boost::json::value& value, const std::string& where, FixtureCodes& codes) {
   if (const auto* object = value.if_object()) {
     for (const auto& [key, member] : *object) {
@@ -53,6 +91,7 @@ void Collect(const boost::json::value& value, const std::string& where, FixtureC
         const bool inSkill = asset_names::ContainsIgnoringCase(path, "skill");
         auto& kind = LooksLikeDragonCode(code) ? codes.dragons : (inSkill ? codes.skills : codes.creeps);
         kind.emplace(code, path);
+        if (&kind != &codes.skills) CollectDeclared(*object, code, path, codes);
       } else if (member.is_string()) {
         // Some replies carry JSON inside a text.
         const boost::json::string& text = member.get_string();
@@ -88,6 +127,22 @@ FixtureCodes ReadFixtureCodes() {
   return codes;
 }
 
+// A class as the records name it, a DragonClass member ("SP") or a class word ("Support"), is
+// the class word of a code.
+bool SameClass(const std::string& declared, const std::string& word) {
+  return declared == word || asset_codes::ClassWord(declared) == word;
+}
+
+template <class Enum>
+bool ParsesAs(const std::string& text) {
+  try {
+    static_cast<void>(EnumExtension::ParseEnum<Enum>(text));
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
 std::string Listed(const std::map<std::string, std::string>& codes) {
   std::ostringstream out;
   for (const auto& [code, where] : codes) out << " " << code << " (" << where << ")";
@@ -99,6 +154,36 @@ TEST(FixtureCodes, TheFixturesNameDragonsCreepsAndSkills) {
   EXPECT_FALSE(codes.dragons.empty());
   EXPECT_FALSE(codes.creeps.empty());
   EXPECT_FALSE(codes.skills.empty());
+  EXPECT_FALSE(codes.declared.empty());
+}
+
+// The records read these texts as their enumerations, and a screen showing the record next to the
+// rig of its code would contradict itself if they named another unit.
+TEST(FixtureCodes, EveryRecordDescribesTheUnitItsCodeShows) {
+  const FixtureCodes codes = ReadFixtureCodes();
+  for (const DeclaredLook& look : codes.declared) {
+    SCOPED_TRACE(look.code + " in " + look.where);
+    EXPECT_TRUE(look.element.empty() || ParsesAs<Element>(look.element)) << look.element;
+    EXPECT_TRUE(look.unitClass.empty() || ParsesAs<DragonClass>(look.unitClass)) << look.unitClass;
+    EXPECT_TRUE(look.rarity.empty() || ParsesAs<Rare>(look.rarity)) << look.rarity;
+    std::string element, unitClass, rarity;
+    if (codes.dragons.contains(look.code)) {
+      const DragonBodySymbol symbol = DragonBodySymbol::Parse(look.code);
+      element = symbol.element;
+      unitClass = symbol.dragonClass;
+      rarity = symbol.rarity;
+    } else {
+      const CreepSymbol symbol = CreepSymbol::Parse(look.code);
+      element = symbol.element;
+      unitClass = symbol.creepClass;
+      EXPECT_EQ(look.isBoss.value_or(!symbol.isCreep), !symbol.isCreep)
+          << "characters 4-5 mark a creep with CR";
+    }
+    EXPECT_TRUE(look.element.empty() || look.element == element) << look.element << " beside " << element;
+    EXPECT_TRUE(look.unitClass.empty() || SameClass(look.unitClass, unitClass))
+        << look.unitClass << " beside " << unitClass;
+    EXPECT_TRUE(look.rarity.empty() || look.rarity == rarity) << look.rarity << " beside " << rarity;
+  }
 }
 
 TEST_F(ShippedContent, EveryFixtureDragonResolvesToTheTemplateOfItsExactName) {
@@ -123,9 +208,8 @@ TEST_F(ShippedContent, EveryFixtureDragonResolvesToTheTemplateOfItsExactName) {
   }
 }
 
-// Creep and skill codes whose words are outside the code formats still get a rig or an effect
-// (the catalogue falls back by position or by kind); they are listed as a property of the test
-// so that a fixture that needs fixing shows.
+// The catalogue gives a creep or skill code outside the formats a rig or an effect all the same (it
+// falls back by position or by kind), so only the template's name shows that the code was read.
 TEST_F(ShippedContent, EveryFixtureCreepResolvesToACreepTemplate) {
   const FixtureCodes codes = ReadFixtureCodes();
   LoadedTemplates();
@@ -145,7 +229,8 @@ TEST_F(ShippedContent, EveryFixtureCreepResolvesToACreepTemplate) {
     ASSERT_NE(named, nullptr) << "no template contains " << symbol.TemplateName();
     EXPECT_EQ(named->name(), symbol.TemplateName());
   }
-  RecordProperty("creep_codes_outside_the_format", Listed(outsideTheFormat));
+  EXPECT_TRUE(outsideTheFormat.empty())
+      << "creep codes without an element and a class in characters 0-3:" << Listed(outsideTheFormat);
 }
 
 TEST_F(ShippedContent, EveryFixtureSkillResolvesToASkillEffect) {
@@ -160,14 +245,16 @@ TEST_F(ShippedContent, EveryFixtureSkillResolvesToASkillEffect) {
       LoadSkill::Instance()->GenSkillBasedOnBoSymbol(code, kind, unit, id);
       ASSERT_NE(LoadSkill::Instance()->GetSkillByTargetID(id), nullptr);
     }
-    // A name that is just "Dragon" or "Demon" matches any effect and names no skill.
+    // A name that is just "Dragon" or "Demon" matches any effect and names no skill; a name that
+    // is only part of an effect's name ("DragonMagic") picks whichever effect contains it.
     const std::string name = skill_symbol::SkillName(code);
-    if (asset_codes::Tokens(code).size() < 3 ||
-        template_lookup::LastContaining(LoadManager::Instance()->ListSkill, name) == nullptr) {
+    const engine::GameObject* effect =
+        template_lookup::LastContaining(LoadManager::Instance()->ListSkill, name);
+    if (asset_codes::Tokens(code).size() < 3 || effect == nullptr || effect->name() != name) {
       unnamed.emplace(code, where);
     }
   }
-  RecordProperty("skill_codes_naming_no_effect", Listed(unnamed));
+  EXPECT_TRUE(unnamed.empty()) << "skill codes naming no effect of their own:" << Listed(unnamed);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "account/EmailText.h"
+
+#include <string>
+
+#include "platform/ui/Utf8.h"
+
+namespace account {
+
+namespace {
+
+// The characters the Unicode standard counts as white space.
+bool IsWhitespace(char32_t c) {
+  if (c == U' ' || (c >= U'\t' && c <= U'\r')) return true;
+  switch (c) {
+    case U'\u0085':
+    case U'\u00A0':
+    case U'\u1680':
+    case U'\u2028':
+    case U'\u2029':
+    case U'\u202F':
+    case U'\u205F':
+    case U'\u3000':
+      return true;
+    default:
+      return c >= U'\u2000' && c <= U'\u200A';
+  }
+}
+
+}  // namespace
+
+std::string RemoveWhitespace(std::string_view typed) {
+  std::u32string kept;
+  for (char32_t c : ui::utf8::Decode(typed)) {
+    if (!IsWhitespace(c)) kept.push_back(c);
+  }
+  return ui::utf8::Encode(kept);
+}
+
+}  // namespace account

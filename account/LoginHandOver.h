@@ -1,0 +1,11 @@
+#pragma once
+// LoginHandOver: the two screens a finished sign-in leads to: hero creation for an account
+// without dragons, the hub for the others. The default finds them among the home scene's
+// panels; tests put a recording one on the sign-in panel.
+class LoginHandOver {
+ public:
+  virtual ~LoginHandOver() = default;
+
+  virtual void ShowHeroCreation();
+  virtual void ShowHub();
+};

@@ -1,0 +1,270 @@
+#include "lobby/LobbyMainMenu.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "account/Login.h"
+#include "account/gifts/OnlineGiftPage.h"
+#include "backend/state/GameDataManager.h"
+#include "frame/analytics/CloudAnalyticsLogEvents.h"
+#include "frame/rigs/SkeletonForUIManager.h"
+#include "frame/sound/SoundsManager.h"
+#include "frame/ui/UIHandler.h"
+#include "lobby/MemberPack.h"
+#include "lobby/ScreenAspect.h"
+#include "lobby/UI_HUD.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+
+namespace {
+
+using engine::Log;
+
+void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+void SwitchOff(const engine::Ref<ui::Toggle>& toggle) {
+  if (toggle) toggle->SetIsOn(false);
+}
+
+void PlayButtonSound() {
+  SoundsManager::Instance()->PlayButtonSound();
+}
+
+// The screens these buttons open are not part of this build's home scene yet: the button
+// only says so and leaves the hub as it is.
+void NoPanelFor(const char* handler, const char* screen) {
+  Log::Info(std::string(handler) + ": no " + screen + " panel in this scene");
+}
+
+struct LayoutRow {
+  float heroScale;
+  float buttonsScale;
+  float settingScale;
+  float settingY;
+};
+
+LayoutRow LayoutFor(float aspect) {
+  if (aspect >= 1.7f) return {0.7f, 1.0f, 1.0f, 10.0f};
+  if (aspect >= 1.6f) return {0.7f, 0.9f, 1.0f, 10.0f};
+  if (aspect >= 1.5f) return {0.7f, 0.8f, 0.7f, -10.0f};
+  return {0.6f, 0.7f, 0.7f, -10.0f};
+}
+
+void ScaleUniformly(const engine::Ref<ui::RectTransform>& rect, float scale) {
+  if (rect) rect->gameObject()->transform().SetLocalScale({scale, scale, scale});
+}
+
+}  // namespace
+
+void LobbyMainMenu::Start() {
+  const auto bind = [this](const engine::Ref<ui::Button>& button, void (LobbyMainMenu::*handler)()) {
+    if (button) button->onClick.AddListener([this, handler] { (this->*handler)(); });
+  };
+  bind(m_recuitCharacterButton, &LobbyMainMenu::OnClickRecuitCharacter);
+  bind(m_recuitDragonButton, &LobbyMainMenu::OnClickDragonManager);
+  bind(m_heroButton, &LobbyMainMenu::OnClickHeroManager);
+  bind(m_showCharStatButton, &LobbyMainMenu::OnShowCharStat);
+  bind(m_statgeButton, &LobbyMainMenu::OnClickStage);
+  bind(m_battleButton, &LobbyMainMenu::OnOpenArena);
+  bind(m_buildingButton, &LobbyMainMenu::OnClickBuilding);
+  bind(m_inventoryButton, &LobbyMainMenu::OnClickInventory);
+  bind(m_referralButton, &LobbyMainMenu::OnClickRefferal);
+  bind(m_shopButton, &LobbyMainMenu::OnOpenShop);
+  bind(m_closeButtonPopupMKT, &LobbyMainMenu::OnClosePopupMKT);
+  bind(m_buttonForceUpdate, &LobbyMainMenu::OnForceUpdate);
+  bind(m_buttonNoInternet, &LobbyMainMenu::OnForceUpdate);
+  bind(m_membershipPackButton, &LobbyMainMenu::OnMemberShipPanelOpen);
+  bind(m_starterPackButton, &LobbyMainMenu::OnStarterPackPanelOpen);
+
+  SoundsManager::Instance()->PlayBackgroundMusic();
+
+  const auto wireGroup = [this](const engine::Ref<ui::Toggle>& toggle, void (LobbyMainMenu::*handler)(bool)) {
+    if (toggle) toggle->onValueChanged.AddListener([this, handler](bool isOn) { (this->*handler)(isOn); });
+  };
+  wireGroup(m_dragonInventoryHeroToggle, &LobbyMainMenu::OnDagonInventoryHeroToggleClick);
+  wireGroup(m_questEventToggle, &LobbyMainMenu::OnQuestEventToggleClick);
+  wireGroup(m_friendRankingMartketMailToggle, &LobbyMainMenu::OnFriendRankingMartketMailToggle);
+
+  m_androidUpdateListener = GameDataManager::IsAndroidUpdate.AddListener([this] { IsAndroidUpdate(); });
+  m_iosUpdateListener = GameDataManager::IsIOSUpdate.AddListener([this] { IsIOSUpdate(); });
+  m_linkedSocialListener = Login::onLinkedSocial.AddListener([this] { OnLinkedSocial(); });
+  LayOut();
+}
+
+void LobbyMainMenu::OnDestroy() {
+  if (m_androidUpdateListener) GameDataManager::IsAndroidUpdate.RemoveListener(*m_androidUpdateListener);
+  if (m_iosUpdateListener) GameDataManager::IsIOSUpdate.RemoveListener(*m_iosUpdateListener);
+  if (m_linkedSocialListener) Login::onLinkedSocial.RemoveListener(*m_linkedSocialListener);
+  m_androidUpdateListener.reset();
+  m_iosUpdateListener.reset();
+  m_linkedSocialListener.reset();
+  RemoveNotificationListener();
+}
+
+void LobbyMainMenu::LayOut() {
+  const LayoutRow row = LayoutFor(lobby::MainCameraAspect());
+  heroScale = row.heroScale;
+  ScaleUniformly(m_leftButtons, row.buttonsScale);
+  ScaleUniformly(m_bottomButtons, row.buttonsScale);
+  ScaleUniformly(m_settingBtn, row.settingScale);
+  if (m_settingBtn) m_settingBtn->anchoredPosition.y = row.settingY;
+}
+
+void LobbyMainMenu::Show() {
+  CloudAnalyticsLogEvents::LogCloudEvent(CloudAnalyticsLogEvents::enter_lobby);
+  // Not awaited; without an owner, so that a chain whose hub goes away still takes the busy
+  // overlay down (the chain checks the hub after every step).
+  engine::Spawn(SyncData());
+  SkeletonForUIManager* rigs = SkeletonForUIManager::Instance();
+  rigs->DisableCharacterSkeleton();
+  rigs->DisableDragonSkeleton();
+  rigs->DisableDemonSkeleton();
+  isShow = true;
+  SoundsManager::Instance()->PlayBackgroundMusic();
+  SetShown(m_content, true);
+  ListenNotifictionSocket();
+  GetListNotification();
+  if (!GameDataManager::Instance()->isInPvp) {
+    if (UI_HUD* hud = UIHandler::Instance()->GetUI<UI_HUD>()) hud->Show();
+  }
+}
+
+void LobbyMainMenu::Hide() {
+  isShow = false;
+  SetShown(m_content, false);
+  SkeletonForUIManager::Instance()->DisableCharacterSkeleton();
+}
+
+void LobbyMainMenu::Back() {
+  throw std::logic_error("LobbyMainMenu::Back is not implemented");
+}
+
+void LobbyMainMenu::Next() {
+  throw std::logic_error("LobbyMainMenu::Next is not implemented");
+}
+
+void LobbyMainMenu::SyncDataFromButton() {
+  if (Login* login = UIHandler::Instance()->GetUI<Login>()) login->DisableLoginButton();
+  engine::Spawn(SyncData());
+}
+
+void LobbyMainMenu::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus || !isShow) return;
+  if (Login* login = UIHandler::Instance()->GetUI<Login>()) login->DisableLoginButton();
+  engine::Spawn(SyncData());
+}
+
+void LobbyMainMenu::Update() {
+  if (m_isHaveNoti->exchange(false)) SetReferralBadges(true);
+  if (!isShow) return;
+  countTime += engine::Time::deltaTime();
+  if (countTime >= kPromotionSeconds) {
+    SetMKTPopup();
+    countTime = 0.0f;
+  }
+}
+
+// ---- navigation ----
+
+void LobbyMainMenu::OnClickRecuitCharacter() {
+  PlayButtonSound();
+  if (Login* login = UIHandler::Instance()->GetUI<Login>()) {
+    login->AccessShop();
+  } else {
+    NoPanelFor("OnClickRecuitCharacter", "Login");
+  }
+}
+
+void LobbyMainMenu::OnClickDragonManager() {
+  NoPanelFor("OnClickDragonManager", "LobbyDragon");
+}
+
+void LobbyMainMenu::OnClickHeroManager() {
+  NoPanelFor("OnClickHeroManager", "LobbyCharacter");
+}
+
+void LobbyMainMenu::OnShowCharStat() {
+  NoPanelFor("OnShowCharStat", "LobbyCharacter");
+}
+
+void LobbyMainMenu::OnClickStage() {
+  NoPanelFor("OnClickStage", "LobbyLevelSelect");
+}
+
+void LobbyMainMenu::OnOpenArena() {
+  NoPanelFor("OnOpenArena", "LobbyArena");
+}
+
+void LobbyMainMenu::OnClickBuilding() {
+  NoPanelFor("OnClickBuilding", "LobbyBuilding");
+}
+
+void LobbyMainMenu::OnClickInventory() {
+  NoPanelFor("OnClickInventory", "UI_InventoryPage");
+}
+
+void LobbyMainMenu::OnClickRefferal() {
+  // Acknowledging the referral count belongs with opening the referral panel; until that
+  // panel exists the badges stay as they are.
+  NoPanelFor("OnClickRefferal", "Referral");
+}
+
+void LobbyMainMenu::OpenMail() {
+  NoPanelFor("OpenMail", "UI_Mail");
+}
+
+void LobbyMainMenu::OpenSetting() {
+  NoPanelFor("OpenSetting", "UI_Setting_Popup");
+}
+
+void LobbyMainMenu::OnOpenShop() {
+  SwitchOff(m_friendRankingMartketMailToggle);
+  PlayButtonSound();
+  UIHandler::Instance()->ShowMessageBox(
+      "Notice",
+      "The current mobile version does not support this function! \nYou can log in and play the game with "
+      "full features on your computer at: " +
+          webVersionURL + " \u200B");
+}
+
+void LobbyMainMenu::OnMemberShipPanelOpen() {
+  if (MemberPack* pack = UIHandler::Instance()->GetUI<MemberPack>()) {
+    pack->ShowMembershipPackPanel();
+  } else {
+    NoPanelFor("OnMemberShipPanelOpen", "MemberPack");
+  }
+}
+
+void LobbyMainMenu::OnStarterPackPanelOpen() {
+  if (MemberPack* pack = UIHandler::Instance()->GetUI<MemberPack>()) {
+    pack->ShowStarterPackPanel();
+  } else {
+    NoPanelFor("OnStarterPackPanelOpen", "MemberPack");
+  }
+}
+
+void LobbyMainMenu::OnClickOnlineGift() {
+  PlayButtonSound();
+  if (auto* page = UIHandler::Instance()->GetUI<QV::OnlineGift::OnlineGiftPage>()) {
+    page->Show();
+  } else {
+    NoPanelFor("OnClickOnlineGift", "OnlineGiftPage");
+  }
+}
+
+void LobbyMainMenu::OnDagonInventoryHeroToggleClick(bool isOn) {
+  SetShown(m_dragonInventoryHeroContent, isOn);
+}
+
+void LobbyMainMenu::OnQuestEventToggleClick(bool isOn) {
+  SetShown(m_questEventContent, isOn);
+}
+
+void LobbyMainMenu::OnFriendRankingMartketMailToggle(bool isOn) {
+  SetShown(m_friendRankingMarketMailContent, isOn);
+}

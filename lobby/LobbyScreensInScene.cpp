@@ -1,0 +1,82 @@
+#include "lobby/LobbyScreensInScene.h"
+
+#include <memory>
+#include <string>
+
+#include "account/Login.h"
+#include "frame/startup/SceneLoadManager.h"
+#include "frame/ui/UIHandler.h"
+#include "lobby/LobbyMainMenu.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Task.h"
+
+namespace {
+
+// The current scene's panel of type T, or none (logged) when the scene has no registry or
+// the registry no such panel.
+template <class T>
+T* Panel(const char* name) {
+  T* panel = UIHandler::Active() ? UIHandler::Instance()->GetUI<T>() : nullptr;
+  if (panel == nullptr) engine::Log::Warning(std::string("LobbyScreens: no ") + name + " panel in the scene");
+  return panel;
+}
+
+void NotBuiltYet(const char* screen) {
+  engine::Log::Info(std::string("LobbyScreens: no ") + screen + " panel yet");
+}
+
+}  // namespace
+
+void LobbyScreensInScene::Install() {
+  static const std::shared_ptr<LobbyScreensInScene> instance = std::make_shared<LobbyScreensInScene>();
+  if (&SceneLoadManager::Lobby() != instance.get()) SceneLoadManager::SetLobbyScreens(instance);
+}
+
+void LobbyScreensInScene::ForwardLoginStatus(Login& login) {
+  login.onLoginStatus.AddListener(
+      [](bool status) { SceneLoadManager::Lobby().onLoginStatus().Invoke(status); });
+}
+
+void LobbyScreensInScene::DisableLoginButton() {
+  if (Login* login = Panel<Login>("Login")) login->DisableLoginButton();
+}
+
+void LobbyScreensInScene::StartCheckLogin() {
+  if (Login* login = Panel<Login>("Login")) login->CheckLogin();
+}
+
+void LobbyScreensInScene::ShowLogin() {
+  if (Login* login = Panel<Login>("Login")) login->Show();
+}
+
+void LobbyScreensInScene::StartSyncData() {
+  // Without an owner, as the hub starts its own: a chain whose hub goes away still takes the
+  // busy overlay down.
+  if (LobbyMainMenu* hub = Panel<LobbyMainMenu>("LobbyMainMenu")) engine::Spawn(hub->SyncData());
+}
+
+void LobbyScreensInScene::ShowMainMenu() {
+  if (LobbyMainMenu* hub = Panel<LobbyMainMenu>("LobbyMainMenu")) hub->Show();
+}
+
+void LobbyScreensInScene::HideMainMenu() {
+  if (LobbyMainMenu* hub = Panel<LobbyMainMenu>("LobbyMainMenu")) hub->Hide();
+}
+
+void LobbyScreensInScene::ShowLevelSelect() {
+  NotBuiltYet("LobbyLevelSelect");
+}
+
+void LobbyScreensInScene::ShowMiniMap(int /*mapIndex*/) {
+  NotBuiltYet("LobbyLevelSelect");
+}
+
+void LobbyScreensInScene::StartOpenBattleScene() {
+  NotBuiltYet("LobbyLevelSelect");
+}
+
+void LobbyScreensInScene::StartShowArena() {
+  NotBuiltYet("LobbyArena");
+}
+
+void LobbyScreensInScene::Hide(LobbyScreen /*screen*/) {}

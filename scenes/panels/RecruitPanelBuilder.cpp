@@ -1,0 +1,111 @@
+#include "scenes/panels/RecruitPanelBuilder.h"
+
+#include <string>
+
+#include "backend/records/HeroInfo.h"
+#include "backend/records/PlayerEnums.h"
+#include "lobby/CharacterRecuitItem.h"
+#include "lobby/LobbyRecuitCharacter.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+
+GameObject* UiObject(const std::string& name, GameObject* parent) {
+  auto* go = GameObject::Create(name, parent);
+  go->AddComponent<ui::RectTransform>();
+  return go;
+}
+
+ui::Text* AddLabel(const std::string& name, GameObject* parent, const std::string& text) {
+  auto* label = UiObject(name, parent)->AddComponent<ui::Text>();
+  label->text = text;
+  return label;
+}
+
+ui::Button* AddButton(const std::string& name, GameObject* parent, const std::string& caption) {
+  auto* go = UiObject(name, parent);
+  AddLabel("Text", go, caption);
+  return go->AddComponent<ui::Button>();
+}
+
+// The authored heroes of the four toggles: a level-1 hero of each race.
+struct RecruitHero {
+  HeroRace race;
+  float attack;
+  float defense;
+  float health;
+};
+constexpr RecruitHero kHeroes[] = {
+    {HeroRace::Human, 10, 10, 10},
+    {HeroRace::Elf, 12, 8, 9},
+    {HeroRace::DarkElf, 14, 7, 8},
+    {HeroRace::Orc, 9, 12, 13},
+};
+
+// Sprite names use the member name ("DarkElf"), as the hero rigs do.
+std::string SpriteRaceName(HeroRace race) {
+  return race == HeroRace::DarkElf ? "DarkElf" : HeroRaceText(race);
+}
+
+HeroInfo HeroRecord(const RecruitHero& authored) {
+  HeroInfo hero;
+  hero.Name = HeroRaceText(authored.race);
+  hero.race = authored.race;
+  hero.Level = 1;
+  hero.Attack = authored.attack;
+  hero.Defense = authored.defense;
+  hero.Health = authored.health;
+  hero.Avatar = engine::Sprite{"HeroAvatar" + SpriteRaceName(authored.race), {128, 128}};
+  return hero;
+}
+
+}  // namespace
+
+GameObject* BuildRecruitPanel(GameObject* canvas) {
+  auto* panel = UiObject("LobbyRecuitCharacter", canvas);
+  auto* recruit = panel->AddComponent<LobbyRecuitCharacter>();
+  auto* content = UiObject("Content", panel);
+  recruit->m_content = content;
+
+  recruit->m_icon = UiObject("Icon", content)->AddComponent<ui::Image>();
+  recruit->m_charactorNameText = AddLabel("Name", content, "");
+  recruit->m_RaceText = AddLabel("Race", content, "");
+  recruit->m_levelText = AddLabel("Level", content, "");
+  recruit->m_attackText = AddLabel("Attack", content, "");
+  recruit->m_defenseText = AddLabel("Defense", content, "");
+  recruit->m_HealthText = AddLabel("Health", content, "");
+
+  auto* heroes = UiObject("Heroes", content);
+  auto* group = heroes->AddComponent<ui::ToggleGroup>();
+  engine::Ref<ui::Toggle>* slots[] = {&recruit->m_heroToggle1, &recruit->m_heroToggle2,
+                                      &recruit->m_heroToggle3, &recruit->m_heroToggle4};
+  for (int i = 0; i < 4; ++i) {
+    auto* go = UiObject("HeroToggle" + std::to_string(i + 1), heroes);
+    auto* item = go->AddComponent<CharacterRecuitItem>();
+    item->m_heroData = HeroRecord(kHeroes[i]);
+    item->m_heroName = item->m_heroData.Name;
+    AddLabel("Label", go, item->m_heroName);
+    auto* toggle = go->AddComponent<ui::Toggle>();
+    toggle->SetGroup(group);
+    *slots[i] = toggle;
+  }
+
+  recruit->m_selectHero = AddButton("SelectHero", content, "SELECT");
+  recruit->m_backButton = AddButton("Back", content, "BACK");
+  recruit->m_backButton->onClick.AddListener([panelRef = engine::Ref<LobbyRecuitCharacter>(recruit)] {
+    if (panelRef) panelRef->OnClickBack();
+  });
+  content->SetActive(false);
+  return panel;
+}
+
+}  // namespace scenes
