@@ -1,7 +1,9 @@
 #include "account/Login.h"
 
+#include <cstddef>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "account/EmailText.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr const char* kLoginFailTitle = "LOGIN FAIL";
 constexpr const char* kSignInIgnored = "Login: a sign-in is already running; this one is ignored";
+constexpr std::string_view kMaskedId = "<device id>";
 constexpr const char* kTestnetOverRefusal = "Requested resource was not found.";
 constexpr const char* kTestnetOverText =
     "Your Testnet is completed. Please wait for the Announcement of Testnet Winner on our Official Channel.";
@@ -77,6 +80,15 @@ Failure Describe(const std::exception_ptr& error) {
   } catch (...) {
     return {false, "unknown error"};
   }
+}
+
+// text with every occurrence of id masked.
+std::string WithoutId(std::string text, const std::string& id) {
+  if (id.empty()) return text;
+  for (std::size_t at = text.find(id); at != std::string::npos; at = text.find(id, at + kMaskedId.size())) {
+    text.replace(at, id.size(), kMaskedId);
+  }
+  return text;
 }
 
 }  // namespace
@@ -155,9 +167,9 @@ engine::Task<void> Login::SignInAsGuest() {
     error = std::current_exception();
   }
   if (!session) {
-    // The error's text stays out of the log line: it never names the device id, but a
-    // backend's might.
-    engine::Log::Warning(error ? "Login: guest sign-in failed (" + Describe(error).message + ")"
+    // A backend's error text may echo the device id, which never reaches the log.
+    engine::Log::Warning(error ? "Login: guest sign-in failed (" +
+                                     WithoutId(Describe(error).message, m_deviceID) + ")"
                                : "Login: guest sign-in gave no session");
     ShowMessage(kLoginFailTitle, "Please check your account information again!");
     SetBusy(false);

@@ -1,5 +1,6 @@
 // LobbyMainMenu: the sync chain, the redraw and the guest path.
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -184,8 +185,9 @@ void LobbyMainMenu::SetupMainMenuUIData() {
 
 void LobbyMainMenu::UpdateSliderLevel() {
   const HeroInfo& hero = HeroManager::Instance()->PlayerHero();
-  const int current = hero.Exp - hero.achieved_exp;
-  const int span = hero.Target_Exp - hero.achieved_exp;
+  // In 64 bits: the differences of two 32-bit values the server sent always fit.
+  const std::int64_t current = std::int64_t{hero.Exp} - hero.achieved_exp;
+  const std::int64_t span = std::int64_t{hero.Target_Exp} - hero.achieved_exp;
   // A level without a span (no target sent yet) shows an empty bar rather than a division by 0.
   const float fill =
       span > 0 ? static_cast<float>(static_cast<double>(current) / static_cast<double>(span)) : 0.0f;

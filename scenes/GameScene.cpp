@@ -14,6 +14,7 @@
 #include "frame/ui/UI_Progressing.h"
 #include "lobby/LobbyScreensInScene.h"
 #include "lobby/MainMenuManager.h"
+#include "lobby/UI_HUD.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -112,7 +113,8 @@ void BuildCanvas() {
   LobbyScreensInScene::ForwardLoginStatus(*login);
   BuildHub(canvas);
   BuildRecruitPanel(canvas);
-  BuildHud(canvas);
+  // The top bar waits for the hub, which shows it.
+  BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);
   BuildMemberPack(canvas);
   BuildLogo(canvas);
@@ -130,9 +132,10 @@ T* SingletonRoot(const char* name) {
 
 void BuildGameScene(engine::Scene& /*scene*/) {
   // Creation order is the order of the creation hooks: the environment first, then the
-  // services, the panel registry, sound and the logo. A reload brings copies of the scene's
-  // singletons, which destroy themselves; the loader is never a scene object, so a reload
-  // repeats neither the services nor the downloads.
+  // services, the panel registry with its panels, sound, the rigs, the gateway, the hero flags
+  // and the scene flow, which reaches this scene's panels through the installed lobby screens.
+  // A reload brings copies of the scene's singletons, which destroy themselves; the loader is
+  // never a scene object, so a reload repeats neither the services nor the downloads.
   SingletonRoot<GameDataManager>("GameDataManager")->isMainnet = true;
   LoadManager::Instance();
   BuildCanvas();

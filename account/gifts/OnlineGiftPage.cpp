@@ -26,7 +26,8 @@ void OnlineGiftPage::Hide() {
     if (slot) slot->UnInstall();
   }
   LobbyMainMenu* hub = UIHandler::Active() ? UIHandler::Instance()->GetUI<LobbyMainMenu>() : nullptr;
-  if (hub != nullptr) engine::Spawn(hub->SyncData(), engine::Ref<LobbyMainMenu>(hub));
+  // Without an owner: a chain whose hub goes meanwhile still takes the busy overlay down.
+  if (hub != nullptr) engine::Spawn(hub->SyncData());
 }
 
 void OnlineGiftPage::Back() {

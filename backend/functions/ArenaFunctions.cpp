@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "backend/BackendConnection.h"
+#include "backend/functions/StartedBattle.h"
 #include "backend/records/OpponentArenaFromServer.h"
 #include "backend/records/PVPFormation.h"
 #include "backend/records/TeamFormation.h"
@@ -59,42 +60,43 @@ void StoreOpponents(OpponentArenaFromServer& reply) {
   GameDataManager::Instance()->arenaInfo->ListOfRank = std::move(reply.data.ListOfRank);
 }
 
+// Reads an arena reply and hands it to `store` when the server accepted it: true once stored.
+// No record and an unreadable reply are false; a refused one (success false) shows the
+// "Error" box and is false.
+template <class Reply, class Store>
+bool StoreAcceptedArenaReply(const std::optional<std::string>& reply, Store store) {
+  try {
+    std::optional<Reply> read = json::JsonUtility::FromJson<Reply>(reply);
+    if (!read) return false;
+    if (!read->success) {
+      ShowArenaError(read->error_message);
+      return false;
+    }
+    store(*read);
+    return true;
+  } catch (const std::exception&) {
+  }
+  return false;
+}
+
 }  // namespace
 
 engine::Task<bool> BackendConnection::JoinArena() {
   std::optional<std::string> reply = co_await FetchDataServer("join_arena_battle");
-  try {
-    std::optional<DataFetchFromServer> joined = json::JsonUtility::FromJson<DataFetchFromServer>(reply);
-    if (!joined) co_return false;
-    if (!joined->success) {
-      ShowArenaError(joined->error_message);
-      co_return false;
-    }
+  co_return StoreAcceptedArenaReply<DataFetchFromServer>(reply, [&reply](DataFetchFromServer& joined) {
     Log::Info("fetch : " + reply.value_or(""));
-    GameDataManager::Instance()->arenaInfo->arenaPlayerInfo = std::move(joined->player_info);
-    co_return true;
-  } catch (const std::exception&) {
-  }
-  co_return false;
+    GameDataManager::Instance()->arenaInfo->arenaPlayerInfo = std::move(joined.player_info);
+  });
 }
 
 engine::Task<bool> BackendConnection::GetArenaOponentArena() {
   std::optional<std::string> reply = co_await FetchDataServer("get_arena_opponents");
-  try {
-    std::optional<OpponentArenaFromServer> opponents =
-        json::JsonUtility::FromJson<OpponentArenaFromServer>(reply);
-    if (!opponents) co_return false;
-    if (!opponents->success) {
-      ShowArenaError(opponents->error_message);
-      co_return false;
-    }
-    StoreOpponents(*opponents);
-    // The copy keeps the reply as it came, before the race names were converted.
-    engine::PlayerPrefs::SetString(kOpponentCacheKey, *reply);
-    co_return true;
-  } catch (const std::exception&) {
-  }
-  co_return false;
+  co_return StoreAcceptedArenaReply<OpponentArenaFromServer>(
+      reply, [&reply](OpponentArenaFromServer& opponents) {
+        StoreOpponents(opponents);
+        // The copy keeps the reply as it came, before the race names were converted.
+        engine::PlayerPrefs::SetString(kOpponentCacheKey, *reply);
+      });
 }
 
 engine::Task<bool> BackendConnection::LoadArenaOponentCache() {
@@ -110,57 +112,25 @@ engine::Task<bool> BackendConnection::LoadArenaOponentCache() {
     // An unreadable copy is fetched again from the server.
   }
   std::optional<std::string> reply = co_await FetchDataServer("get_arena_opponents");
-  try {
-    std::optional<OpponentArenaFromServer> opponents =
-        json::JsonUtility::FromJson<OpponentArenaFromServer>(reply);
-    if (!opponents) co_return false;
-    if (!opponents->success) {
-      ShowArenaError(opponents->error_message);
-      co_return false;
-    }
-    StoreOpponents(*opponents);
-    co_return true;
-  } catch (const std::exception&) {
-  }
-  co_return false;
+  co_return StoreAcceptedArenaReply<OpponentArenaFromServer>(reply, StoreOpponents);
 }
 
 engine::Task<bool> BackendConnection::GetArenaBattleLogArena() {
   std::optional<std::string> reply = co_await FetchDataServer("get_arena_battle_logs");
-  try {
-    std::optional<ArenaBattleLogFromServer> logs =
-        json::JsonUtility::FromJson<ArenaBattleLogFromServer>(reply);
-    if (!logs) co_return false;
-    if (!logs->success) {
-      ShowArenaError(logs->error_message);
-      co_return false;
-    }
-    for (ArenaLog& log : logs->data.ArenaLogs) {
+  co_return StoreAcceptedArenaReply<ArenaBattleLogFromServer>(reply, [](ArenaBattleLogFromServer& logs) {
+    for (ArenaLog& log : logs.data.ArenaLogs) {
       if (log.Opponent.HeroType == "Dark Elf") log.Opponent.HeroType = "DarkElf";
     }
-    GameDataManager::Instance()->arenaInfo->arenaBattleLogs = std::move(logs->data.ArenaLogs);
-    co_return true;
-  } catch (const std::exception&) {
-  }
-  co_return false;
+    GameDataManager::Instance()->arenaInfo->arenaBattleLogs = std::move(logs.data.ArenaLogs);
+  });
 }
 
 engine::Task<bool> BackendConnection::GetArenaRankingArena() {
   std::optional<std::string> reply = co_await FetchDataServer("get_top_arena_rankings");
-  try {
-    std::optional<ArenaRankingFromServer> ranking =
-        json::JsonUtility::FromJson<ArenaRankingFromServer>(reply);
-    if (!ranking) co_return false;
-    if (!ranking->success) {
-      ShowArenaError(ranking->error_message);
-      co_return false;
-    }
-    ConvertRaceNames(ranking->data);
-    GameDataManager::Instance()->arenaInfo->arenaRanking = std::move(ranking->data);
-    co_return true;
-  } catch (const std::exception&) {
-  }
-  co_return false;
+  co_return StoreAcceptedArenaReply<ArenaRankingFromServer>(reply, [](ArenaRankingFromServer& ranking) {
+    ConvertRaceNames(ranking.data);
+    GameDataManager::Instance()->arenaInfo->arenaRanking = std::move(ranking.data);
+  });
 }
 
 engine::Task<bool> BackendConnection::FetchDataPVPFormation() {
@@ -206,18 +176,9 @@ engine::Task<bool> BackendConnection::FetchArenaStage(std::string arenaID) {
   request["arena_id"] = arenaID;
   std::optional<std::string> reply =
       co_await SendDataServer2("get_stage_arena_info", boost::json::serialize(request));
-  try {
-    std::optional<ArenaStageFromServer> stage = json::JsonUtility::FromJson<ArenaStageFromServer>(reply);
-    if (!stage) co_return false;
-    if (!stage->success) {
-      ShowArenaError(stage->error_message);
-      co_return false;
-    }
-    GameDataManager::Instance()->arenaStage = std::make_shared<ArenaStage>(std::move(stage->data));
-    co_return true;
-  } catch (const std::exception&) {
-  }
-  co_return false;
+  co_return StoreAcceptedArenaReply<ArenaStageFromServer>(reply, [](ArenaStageFromServer& stage) {
+    GameDataManager::Instance()->arenaStage = std::make_shared<ArenaStage>(std::move(stage.data));
+  });
 }
 
 engine::Task<bool> BackendConnection::FetchPVPBattle(std::string opponentID) {
@@ -227,32 +188,14 @@ engine::Task<bool> BackendConnection::FetchPVPBattle(std::string opponentID) {
   const std::string text = json::Serialize(request);
   Log::Info(text);
   std::optional<std::string> reply = co_await SendDataServer2("start_battle", text);
-  try {
-    Log::Info("fetch battle: " + reply.value_or(""));
-    std::optional<::Battle> battle = json::JsonUtility::FromJson<::Battle>(reply);
-    if (!battle) co_return false;
-    GameDataManager::Instance()->Battle = std::make_shared<::Battle>(std::move(*battle));
-    co_return true;
-  } catch (const std::exception&) {
-  }
-  co_return false;
+  co_return backend_functions::StoreStartedBattle(reply);
 }
 
 engine::Task<bool> BackendConnection::FetchArenaRefreshTimes() {
   std::optional<std::string> reply = co_await FetchDataServer("get_arena_number_of_refresh");
-  try {
-    std::optional<ArenaRefreshFromServer> refresh =
-        json::JsonUtility::FromJson<ArenaRefreshFromServer>(reply);
-    if (!refresh) co_return false;
-    if (!refresh->success) {
-      ShowArenaError(refresh->error_message);
-      co_return false;
-    }
-    GameDataManager::Instance()->arenaInfo->refreshTimes = refresh->data.numberOfRefresh;
-    co_return true;
-  } catch (const std::exception&) {
-  }
-  co_return false;
+  co_return StoreAcceptedArenaReply<ArenaRefreshFromServer>(reply, [](ArenaRefreshFromServer& refresh) {
+    GameDataManager::Instance()->arenaInfo->refreshTimes = refresh.data.numberOfRefresh;
+  });
 }
 
 engine::Task<bool> BackendConnection::ReduceRefreshTimeServer() {

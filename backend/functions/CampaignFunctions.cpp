@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "backend/BackendConnection.h"
+#include "backend/functions/StartedBattle.h"
 #include "backend/records/PrepareBattleToServer.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/EnumExtension.h"
@@ -173,13 +174,5 @@ engine::Task<bool> BackendConnection::FetchDataBattle(int formationID, int mapID
   request.level_id = PrepareBattleToServer::LevelId(mapID, stageID);
   request.teamIndex = formationID;
   std::optional<std::string> reply = co_await SendDataServer2("start_battle", json::Serialize(request));
-  try {
-    Log::Info("fetch battle: " + reply.value_or(""));
-    std::optional<::Battle> battle = json::JsonUtility::FromJson<::Battle>(reply);
-    if (!battle) co_return false;
-    GameDataManager::Instance()->Battle = std::make_shared<::Battle>(std::move(*battle));
-    co_return true;
-  } catch (const std::exception&) {
-  }
-  co_return false;
+  co_return backend_functions::StoreStartedBattle(reply);
 }

@@ -79,6 +79,14 @@ void BuildRegisterContent(GameObject* frame, Login* login) {
   auto* content = UiObject("RegisterContent", frame);
   login->m_registerContent = content;
   AddLabel("Title", content, "REGISTER");
+  // Without it the registration content would be a dead end: its cancel returns to the form.
+  AddButton("CancelButton", content, "CANCEL", login, nullptr)
+      ->onClick.AddListener([target = engine::Ref<Login>(login)] {
+        if (Login* panel = target.Get()) {
+          if (GameObject* form = panel->m_loginContent.Get()) form->SetActive(true);
+          if (GameObject* registration = panel->m_registerContent.Get()) registration->SetActive(false);
+        }
+      });
   content->SetActive(false);
 }
 

@@ -145,6 +145,9 @@ TEST_F(LoginPanel, TheBuiltButtonsRunThePanel) {
   EXPECT_TRUE(login->m_loginContent->activeSelf());
   ButtonAt("Frame/LoginContent/RegisterButton")->Press();
   EXPECT_TRUE(login->m_registerContent->activeSelf());
+  ButtonAt("Frame/RegisterContent/CancelButton")->Press();
+  EXPECT_TRUE(login->m_loginContent->activeSelf()) << "the registration content is no dead end";
+  EXPECT_FALSE(login->m_registerContent->activeSelf());
 }
 
 TEST_F(LoginPanel, DisableLoginButtonMakesTheWebButtonsNonInteractable) {

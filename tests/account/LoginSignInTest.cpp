@@ -215,6 +215,17 @@ TEST_F(LoginSignIn, EveryGuestFailureShowsTheSameText) {
   }
 }
 
+TEST_F(LoginSignIn, AGuestFailureThatEchoesTheDeviceIdLogsItMasked) {
+  GameConfig::SetIDLocal("0000111122223333");
+  fake().RefuseSignIn("Device 0000111122223333 is unknown; 0000111122223333 was not created.");
+  login->PlayAsGuest();
+  FinishSignIn();
+  EXPECT_TRUE(LogContains("Device <device id> is unknown; <device id> was not created."));
+  for (const auto& line : logLines())
+    EXPECT_EQ(line.text.find("0000111122223333"), std::string::npos) << line.text;
+  for (const auto& line : stdoutLines()) EXPECT_EQ(line.find("0000111122223333"), std::string::npos) << line;
+}
+
 // ---- the hand-over ----
 
 TEST_F(LoginSignIn, AnAccountWithDragonsGoesToTheHub) {

@@ -21,8 +21,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "scenes/panels/LoginPanelBuilder.h"
-#include "tests/support/NetworkTest.h"
-#include "tools/devserver/DevServer.h"
+#include "tests/support/DevServerGateway.h"
 
 namespace {
 using engine::GameObject;
@@ -34,22 +33,17 @@ class RecordingHandOver final : public LoginHandOver {
   std::vector<std::string> calls;
 };
 
-class LoginIntegration : public testing_support::NetworkTest {
- protected:
-  LoginIntegration() {
-    devserver::DevServer::Options options;
-    options.serverKey = "login-key";
-    options.signInUnknownDevices = true;
-    options.faults = true;
-    server = std::make_unique<devserver::DevServer>(options);
-    server->Start();
-    saved = {Constant::backend_scheme, Constant::backend_host, Constant::backend_serverKey};
-    savedPort = Constant::backend_port;
-    Constant::backend_scheme = "http";
-    Constant::backend_host = "127.0.0.1";
-    Constant::backend_port = server->port();
-    Constant::backend_serverKey = "login-key";
+devserver::DevServer::Options LoginServerOptions() {
+  devserver::DevServer::Options options;
+  options.serverKey = "login-key";
+  options.signInUnknownDevices = true;
+  options.faults = true;
+  return options;
+}
 
+class LoginIntegration : public testing_support::DevServerGateway {
+ protected:
+  LoginIntegration() : DevServerGateway(LoginServerOptions()) {
     scenes::RegisterAll(engine());
     auto* canvas = GameObject::Create("Canvas");
     auto* overlayObject = GameObject::Create("Progressing", canvas);
@@ -58,14 +52,7 @@ class LoginIntegration : public testing_support::NetworkTest {
     login = scenes::BuildLoginPanel(canvas);
     registry = canvas->AddComponent<UIHandler>();
     login->handOver = handOver;
-    gateway = GameObject::Create("BackendConnection")->AddComponent<BackendConnection>();
-    Step();
-  }
-  ~LoginIntegration() override {
-    Constant::backend_scheme = saved[0];
-    Constant::backend_host = saved[1];
-    Constant::backend_serverKey = saved[2];
-    Constant::backend_port = savedPort;
+    CreateGateway();
   }
 
   bool FinishSignIn() {
@@ -77,13 +64,9 @@ class LoginIntegration : public testing_support::NetworkTest {
     return box->titleText->text + " / " + box->messageText->text;
   }
 
-  std::unique_ptr<devserver::DevServer> server;
-  std::vector<std::string> saved;
-  int savedPort = 0;
   std::shared_ptr<RecordingHandOver> handOver = std::make_shared<RecordingHandOver>();
   Login* login = nullptr;
   UIHandler* registry = nullptr;
-  BackendConnection* gateway = nullptr;
 };
 
 TEST_F(LoginIntegration, AGuestsFirstSignInMakesTheAccountAndReachesTheHub) {

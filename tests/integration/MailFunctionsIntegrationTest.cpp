@@ -14,49 +14,24 @@
 #include "frame/ui/UIHandler.h"
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
-#include "tests/support/NetworkTest.h"
-#include "tools/devserver/DevServer.h"
+#include "tests/support/DevServerGateway.h"
 
 namespace {
 using engine::GameObject;
 
-class MailFunctionsIntegration : public testing_support::NetworkTest {
- protected:
-  MailFunctionsIntegration() {
-    scenes::RegisterAll(engine());
-    devserver::DevServer::Options options;
-    options.serverKey = "integration-key";
-    server = std::make_unique<devserver::DevServer>(options);
-    server->Start();
-    saved = {Constant::backend_scheme, Constant::backend_host, Constant::backend_serverKey};
-    savedPort = Constant::backend_port;
-    Constant::backend_scheme = "http";
-    Constant::backend_host = "127.0.0.1";
-    Constant::backend_port = server->port();
-    Constant::backend_serverKey = "integration-key";
+devserver::DevServer::Options MailServerOptions() {
+  devserver::DevServer::Options options;
+  options.serverKey = "integration-key";
+  return options;
+}
 
+class MailFunctionsIntegration : public testing_support::DevServerGateway {
+ protected:
+  MailFunctionsIntegration() : DevServerGateway(MailServerOptions()) {
+    scenes::RegisterAll(engine());
     registry = GameObject::Create("Canvas")->AddComponent<UIHandler>();
     holder = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
-    gateway = GameObject::Create("BackendConnection")->AddComponent<BackendConnection>();
-    Step();
-  }
-  ~MailFunctionsIntegration() override {
-    Constant::backend_scheme = saved[0];
-    Constant::backend_host = saved[1];
-    Constant::backend_serverKey = saved[2];
-    Constant::backend_port = savedPort;
-  }
-
-  void SignIn(const std::string& deviceId) {
-    auto signIn = gateway->Client->AuthenticateDeviceAsync(deviceId, "Guest", true);
-    ASSERT_TRUE(Finish(signIn));
-    gateway->Session = signIn.Result();
-  }
-
-  template <class T>
-  T Run(engine::Task<T> task) {
-    EXPECT_TRUE(Finish(task));
-    return task.Result();
+    CreateGateway();
   }
 
   std::string BoxTitle() const {
@@ -75,16 +50,12 @@ class MailFunctionsIntegration : public testing_support::NetworkTest {
     return nullptr;
   }
 
-  std::unique_ptr<devserver::DevServer> server;
-  std::vector<std::string> saved;
-  int savedPort = 0;
   UIHandler* registry = nullptr;
   GameDataManager* holder = nullptr;
-  BackendConnection* gateway = nullptr;
 };
 
 TEST_F(MailFunctionsIntegration, EveryAccountAndStarterPackFunctionIsAnswered) {
-  SignIn("1111222233334444");
+  SignInAs("1111222233334444", "Guest");
   EXPECT_TRUE(Run(gateway->CreateAccount(HeroRace::DarkElf)));
   EXPECT_EQ(holder->DataForGuest->data.dragon.size(), 5u);
 
@@ -130,7 +101,7 @@ TEST_F(MailFunctionsIntegration, EveryAccountAndStarterPackFunctionIsAnswered) {
 }
 
 TEST_F(MailFunctionsIntegration, ClaimedAndDeletedMailsShowInTheNextFetch) {
-  SignIn("5555666677778888");
+  SignInAs("5555666677778888", "Guest");
   ASSERT_TRUE(Run(gateway->FetchMailServer()));
   EXPECT_EQ(MailIds(), (std::vector<std::string>{"mail-1001", "mail-1002", "mail-1003"}));
   EXPECT_EQ(holder->mails[0].user_id, gateway->Session->UserId);
@@ -161,7 +132,7 @@ TEST_F(MailFunctionsIntegration, ClaimedAndDeletedMailsShowInTheNextFetch) {
 }
 
 TEST_F(MailFunctionsIntegration, ReferralRewardsAreClaimedOnceAndACodeRedeemedOnce) {
-  SignIn("9999000011112222");
+  SignInAs("9999000011112222", "Guest");
   holder->id = gateway->Session->UserId;
   ASSERT_TRUE(Run(gateway->GetUserReferral()));
   EXPECT_EQ(holder->referralUser->discount.claimable, 15);
@@ -190,7 +161,7 @@ TEST_F(MailFunctionsIntegration, ReferralRewardsAreClaimedOnceAndACodeRedeemedOn
 }
 
 TEST_F(MailFunctionsIntegration, ADeletedAccountStartsOverWithTheFixtureMailbox) {
-  SignIn("3333444455556666");
+  SignInAs("3333444455556666", "Guest");
   ASSERT_TRUE(Run(gateway->FetchMailServer()));
   auto deleting = gateway->DeleteAllMails(holder->mails);
   ASSERT_TRUE(Finish(deleting));

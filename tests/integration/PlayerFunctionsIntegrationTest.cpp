@@ -14,46 +14,22 @@
 #include "backend/state/HeroManager.h"
 #include "frame/Constant.h"
 #include "lobby/MainMenuManager.h"
-#include "tests/support/NetworkTest.h"
-#include "tools/devserver/DevServer.h"
+#include "tests/support/DevServerGateway.h"
 
 namespace {
 using engine::GameObject;
 
-class PlayerFunctionsIntegration : public testing_support::NetworkTest {
+devserver::DevServer::Options PlayerServerOptions() {
+  devserver::DevServer::Options options;
+  options.serverKey = "player-key";
+  return options;
+}
+
+class PlayerFunctionsIntegration : public testing_support::DevServerGateway {
  protected:
-  PlayerFunctionsIntegration() {
-    devserver::DevServer::Options options;
-    options.serverKey = "player-key";
-    server = std::make_unique<devserver::DevServer>(options);
-    server->Start();
-    saved = {Constant::backend_scheme, Constant::backend_host, Constant::backend_serverKey};
-    savedPort = Constant::backend_port;
-    Constant::backend_scheme = "http";
-    Constant::backend_host = "127.0.0.1";
-    Constant::backend_port = server->port();
-    Constant::backend_serverKey = "player-key";
-    gateway = GameObject::Create("BackendConnection")->AddComponent<BackendConnection>();
-    Step();
+  PlayerFunctionsIntegration() : DevServerGateway(PlayerServerOptions()) {
+    CreateGateway();
     SignInAs("5093817264019283", "Guest");
-  }
-  ~PlayerFunctionsIntegration() override {
-    Constant::backend_scheme = saved[0];
-    Constant::backend_host = saved[1];
-    Constant::backend_serverKey = saved[2];
-    Constant::backend_port = savedPort;
-  }
-
-  void SignInAs(const std::string& deviceId, const std::string& username) {
-    auto signIn = gateway->Client->AuthenticateDeviceAsync(deviceId, username, true);
-    ASSERT_TRUE(Finish(signIn));
-    gateway->Session = signIn.Result();
-  }
-
-  template <class T>
-  T Run(engine::Task<T> task) {
-    EXPECT_TRUE(Finish(task));
-    return task.Result();
   }
 
   HeroInfo& hero() { return HeroManager::Instance()->PlayerHero(); }
@@ -63,11 +39,6 @@ class PlayerFunctionsIntegration : public testing_support::NetworkTest {
     }
     return nullptr;
   }
-
-  std::unique_ptr<devserver::DevServer> server;
-  std::vector<std::string> saved;
-  int savedPort = 0;
-  BackendConnection* gateway = nullptr;
 };
 
 TEST_F(PlayerFunctionsIntegration, EveryFunctionOfTheFamilyAnswersFromTheDevServer) {

@@ -4,47 +4,27 @@
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
 #include "frame/Constant.h"
-#include "tests/support/NetworkTest.h"
-#include "tools/devserver/DevServer.h"
+#include "tests/support/DevServerGateway.h"
 
 namespace {
 using engine::GameObject;
 using QV::Building::SpendAction;
 using QV::Inventory::InventoryType;
 
+devserver::DevServer::Options WorldServerOptions() {
+  devserver::DevServer::Options options;
+  options.serverKey = "world-key";
+  options.faults = true;
+  return options;
+}
+
 // The inventory, gift, find-user, campaign, arena and city operations on the real client
 // against the dev server's fixtures and stateful handlers.
-class WorldFunctionsIntegration : public testing_support::NetworkTest {
+class WorldFunctionsIntegration : public testing_support::DevServerGateway {
  protected:
-  WorldFunctionsIntegration() {
-    devserver::DevServer::Options options;
-    options.serverKey = "world-key";
-    options.faults = true;
-    server = std::make_unique<devserver::DevServer>(options);
-    server->Start();
-    saved = {Constant::backend_scheme, Constant::backend_host, Constant::backend_serverKey};
-    savedPort = Constant::backend_port;
-    Constant::backend_scheme = "http";
-    Constant::backend_host = "127.0.0.1";
-    Constant::backend_port = server->port();
-    Constant::backend_serverKey = "world-key";
-    gateway = GameObject::Create("BackendConnection")->AddComponent<BackendConnection>();
-    Step();
-    auto signIn = gateway->Client->AuthenticateDeviceAsync("4812907361524098", "Guest", true);
-    EXPECT_TRUE(Finish(signIn));
-    gateway->Session = signIn.Result();
-  }
-  ~WorldFunctionsIntegration() override {
-    Constant::backend_scheme = saved[0];
-    Constant::backend_host = saved[1];
-    Constant::backend_serverKey = saved[2];
-    Constant::backend_port = savedPort;
-  }
-
-  template <class T>
-  T Run(engine::Task<T> task) {
-    EXPECT_TRUE(Finish(task));
-    return task.Result();
+  WorldFunctionsIntegration() : DevServerGateway(WorldServerOptions()) {
+    CreateGateway();
+    SignInAs("4812907361524098", "Guest");
   }
 
   std::int32_t ChestsLeft(const std::string& id) {
@@ -55,11 +35,6 @@ class WorldFunctionsIntegration : public testing_support::NetworkTest {
     }
     return 0;
   }
-
-  std::unique_ptr<devserver::DevServer> server;
-  std::vector<std::string> saved;
-  int savedPort = 0;
-  BackendConnection* gateway = nullptr;
 };
 
 TEST_F(WorldFunctionsIntegration, EveryFunctionOfTheFamilyAnswersFromTheDevServer) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/gifts/OnlineGiftPage.h"
 #include "backend/state/HeroManager.h"
 #include "lobby/IAPManager.h"
 #include "lobby/UI_HUD.h"
@@ -81,6 +82,14 @@ TEST_F(HubTest, HubDestroyedMidChainStillTakesTheOverlayDown) {
   EXPECT_EQ(CallsOf("get_user_heros"), 0);  // nothing after the hub went
 }
 
+TEST_F(HubTest, ChainOfTheClosedGiftPageTakesTheOverlayDownWhenTheHubGoes) {
+  registry->GetUI<QV::OnlineGift::OnlineGiftPage>()->Hide();
+  ASSERT_TRUE(OverlayShown());
+  engine::DestroyImmediate(hubObject);
+  RunFor(1.0);
+  EXPECT_FALSE(OverlayShown());
+}
+
 TEST_F(HubTest, OverlappingChainsBothFetchEverythingAndTheFirstEndHidesTheOverlay) {
   hub->Show();
   engine::Task<void> second = hub->SyncData();
@@ -148,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Spans, HubExpBar,
                                            ExpCase{100, 100, 100, 0.0f, "0", "0"},      // no span
                                            ExpCase{120, 100, 90, 0.0f, "20", "-10"},    // negative span
                                            ExpCase{400, 100, 300, 1.0f, "300", "200"},  // beyond the target
-                                           ExpCase{50, 100, 300, 0.0f, "-50", "200"}));
+                                           ExpCase{50, 100, 300, 0.0f, "-50", "200"},
+                                           // differences beyond 32 bits
+                                           ExpCase{2147483647, -2, 10, 1.0f, "2147483649", "12"},
+                                           ExpCase{-2147483647 - 1, 1, 2147483647, 0.0f, "-2147483649",
+                                                   "2147483646"}));
 
 struct LayoutCase {
   int width, height;

@@ -123,35 +123,20 @@ class AccountFunctions : public AccountMailGateway, public ::testing::WithParamI
   std::shared_ptr<DataForGuest> earlierHero;
 };
 
-std::string ReplyText(const AccountCase& c) {
-  switch (c.outcome) {
-    case Outcome::Reply:
-      return c.reply;
-    case Outcome::Null:
-      return "null";
-    case Outcome::Malformed:
-      return account_mail_test::kMalformed;
-    default:
-      return "";
-  }
-}
-
 TEST_P(AccountFunctions, RequestLogHolderBoxAndAnswer) {
   const AccountCase& c = GetParam();
   Script(c.op->id, c.outcome, c.reply ? c.reply : "");
   const bool answer = Await(c.op->call(*gateway));
   RunFor(0.6);  // the box's fade
 
-  ASSERT_EQ(client->rpcCalls().size(), 1u) << "one call, never retried";
-  EXPECT_EQ(client->rpcCalls()[0].id, c.op->id);
-  EXPECT_EQ(client->rpcCalls()[0].payload, c.op->payload);
+  ExpectOneCall(c.op->id, c.op->payload);  // one call, never retried
   EXPECT_EQ(answer, c.answer);
   EXPECT_EQ(Box(), c.box);
   EXPECT_EQ(Stored(c.stored), c.stored);
 
   std::vector<std::string> lines;
   if (c.op->before) lines.push_back(c.op->before);
-  lines.push_back(c.op->afterLabel + ReplyText(c));
+  lines.push_back(c.op->afterLabel + LoggedReply(c.outcome, c.reply ? c.reply : ""));
   EXPECT_TRUE(LogHasInOrder(lines)) << ::testing::PrintToString(LogTexts());
   for (const auto& text : LogTexts()) {
     EXPECT_EQ(text.find("Pa ss"), std::string::npos) << "no password in the clear: " << text;

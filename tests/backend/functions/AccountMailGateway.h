@@ -4,41 +4,25 @@
 // that can make the message box.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
-#include "frame/ui/MessageBox.h"
 #include "frame/ui/UIHandler.h"
-#include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/FakeClient.h"
+#include "tests/backend/functions/ScriptedGatewayTest.h"
 
 namespace account_mail_test {
 
-// How the fake backend answers the one call of a case.
-enum class Outcome {
-  Reply,        // the case's reply text
-  Empty,        // ""
-  Null,         // "null"
-  Malformed,    // text that is no JSON
-  NoPayload,    // a reply record without a payload
-  Refused,      // the backend refuses (an API error)
-  Unreachable,  // a network error
-};
+using gateway_test::Outcome;
 
 inline const char* kMalformed = R"({"status": tru)";
 
-class AccountMailGateway : public testing_support::EngineTest {
+class AccountMailGateway : public gateway_test::ScriptedGatewayTest {
  protected:
   AccountMailGateway() {
     scenes::RegisterAll(engine());
-    savedFactory = BackendConnection::clientFactory();
-    BackendConnection::clientFactory() = [this](const std::string&, const std::string&, int,
-                                                const std::string&) { return client; };
     auto* canvas = engine::GameObject::Create("Canvas");
     registry = canvas->AddComponent<UIHandler>();
     holder = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
@@ -52,51 +36,21 @@ class AccountMailGateway : public testing_support::EngineTest {
     session->ExpireTime = 2000000000;
     gateway->Session = session;
   }
-  ~AccountMailGateway() override { BackendConnection::clientFactory() = savedFactory; }
 
   void Script(const std::string& id, Outcome outcome, const std::string& reply = "") {
-    switch (outcome) {
-      case Outcome::Reply:
-        client->ReplyTo(id, reply);
-        break;
-      case Outcome::Empty:
-        client->ReplyTo(id, "");
-        break;
-      case Outcome::Null:
-        client->ReplyTo(id, "null");
-        break;
-      case Outcome::Malformed:
-        client->ReplyTo(id, kMalformed);
-        break;
-      case Outcome::NoPayload:
-        client->ReplyWithoutPayload(id);
-        break;
-      case Outcome::Refused:
-        client->RefuseTo(id, "Requested resource was not found.", 404, 5);
-        break;
-      case Outcome::Unreachable:
-        client->FailTo(id, "network unreachable");
-        break;
-    }
-  }
-
-  template <class T>
-  T Await(engine::Task<T> task) {
-    task.Start();
-    EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }, 2.0));
-    return task.Result();
-  }
-  void Await(engine::Task<void> task) {
-    task.Start();
-    EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }, 2.0));
-    task.Result();
+    ScriptOutcome(id, outcome, reply, kMalformed);
   }
 
   // "title|text" of the box shown, or "" when none is.
-  std::string Box() const {
-    MessageBox* box = registry->messageBoxPanel();
-    if (box == nullptr || !box->gameObject()->activeInHierarchy()) return "";
-    return box->titleText->text + "|" + box->messageText->text;
+  std::string Box() const { return ShownBox("|"); }
+
+  // The text the gateway logs for the reply of `outcome`: the reply itself, "null", the
+  // malformed text, or "" for the answers without a text.
+  static std::string LoggedReply(Outcome outcome, const std::string& reply) {
+    if (outcome == Outcome::Reply) return reply;
+    if (outcome == Outcome::Null) return "null";
+    if (outcome == Outcome::Malformed) return kMalformed;
+    return "";
   }
 
   std::vector<std::string> LogTexts() const {
@@ -113,8 +67,6 @@ class AccountMailGateway : public testing_support::EngineTest {
     return next == lines.size();
   }
 
-  std::shared_ptr<testing_support::FakeClient> client = std::make_shared<testing_support::FakeClient>();
-  BackendConnection::ClientFactory savedFactory;
   UIHandler* registry = nullptr;
   GameDataManager* holder = nullptr;
   BackendConnection* gateway = nullptr;

@@ -84,56 +84,54 @@ TEST_P(CampaignTable, RequestAnswerAndHolderPerReply) {
   const Case& c = GetParam();
   Script(c.functionId, c.outcome, c.reply);
   EXPECT_EQ(c.run(*this), c.answer);
-  ASSERT_EQ(client->rpcCalls().size(), 1u);
-  EXPECT_EQ(client->rpcCalls()[0].id, c.functionId);
-  EXPECT_EQ(client->rpcCalls()[0].payload, c.payload);
+  ExpectOneCall(c.functionId, c.payload);
   EXPECT_EQ(Box(), "") << "the campaign operations show nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CampaignTable,
     ::testing::Values(
-        Case{"ChapterGood", "get_pve_user_chapter", Outcome::Good, R"({"name":"WC2","list_maps":[]})",
+        Case{"ChapterGood", "get_pve_user_chapter", Outcome::Reply, R"({"name":"WC2","list_maps":[]})",
              RunChapter, kChapterRequest, "1|WC2"},
         Case{"ChapterEmpty", "get_pve_user_chapter", Outcome::Empty, "", RunChapter, kChapterRequest,
              "0|old"},
         Case{"ChapterNull", "get_pve_user_chapter", Outcome::Null, "", RunChapter, kChapterRequest, "0|old"},
         Case{"ChapterMalformed", "get_pve_user_chapter", Outcome::Malformed, "", RunChapter, kChapterRequest,
              "0|old"},
-        Case{"ChapterRefusal", "get_pve_user_chapter", Outcome::Refusal, "", RunChapter, kChapterRequest,
+        Case{"ChapterRefusal", "get_pve_user_chapter", Outcome::Refused, "", RunChapter, kChapterRequest,
              "0|old"},
-        Case{"MapGood", "get_pve_user_map", Outcome::Good, R"({"name":"WC1_M10"})", RunMap, kMapRequest,
+        Case{"MapGood", "get_pve_user_map", Outcome::Reply, R"({"name":"WC1_M10"})", RunMap, kMapRequest,
              "1|WC1_M10"},
         Case{"MapNull", "get_pve_user_map", Outcome::Null, "", RunMap, kMapRequest, "0|old"},
         Case{"MapMalformed", "get_pve_user_map", Outcome::Malformed, "", RunMap, kMapRequest, "0|old"},
-        Case{"MapFailure", "get_pve_user_map", Outcome::Failure, "", RunMap, kMapRequest, "0|old"},
-        Case{"StageGood", "get_pve_user_stage", Outcome::Good, Stage(), RunStage, kStageRequest, kStageRead},
-        Case{"StageClassInLowerCase", "get_pve_user_stage", Outcome::Good, Stage("tanker"), RunStage,
+        Case{"MapFailure", "get_pve_user_map", Outcome::Unreachable, "", RunMap, kMapRequest, "0|old"},
+        Case{"StageGood", "get_pve_user_stage", Outcome::Reply, Stage(), RunStage, kStageRequest, kStageRead},
+        Case{"StageClassInLowerCase", "get_pve_user_stage", Outcome::Reply, Stage("tanker"), RunStage,
              kStageRequest, kStageRead},
-        Case{"StageWithoutRewardsGivesZeros", "get_pve_user_stage", Outcome::Good, Stage("Mage", "[]"),
+        Case{"StageWithoutRewardsGivesZeros", "get_pve_user_stage", Outcome::Reply, Stage("Mage", "[]"),
              RunStage, kStageRequest, "1|WC1_M3_ST7|m-1,Ash Imp,CRFR01BB,4,800,4,0|0,0|1,3"},
-        Case{"StageWithOneRewardFails", "get_pve_user_stage", Outcome::Good,
+        Case{"StageWithOneRewardFails", "get_pve_user_stage", Outcome::Reply,
              Stage("Mage", R"([{"name":"x"}])"), RunStage, kStageRequest, "0|old"},
-        Case{"StageUnknownClassFails", "get_pve_user_stage", Outcome::Good, Stage("Knight"), RunStage,
+        Case{"StageUnknownClassFails", "get_pve_user_stage", Outcome::Reply, Stage("Knight"), RunStage,
              kStageRequest, "0|old"},
-        Case{"StageEmptyStarsFails", "get_pve_user_stage", Outcome::Good, Stage("Mage", "[]", ""), RunStage,
+        Case{"StageEmptyStarsFails", "get_pve_user_stage", Outcome::Reply, Stage("Mage", "[]", ""), RunStage,
              kStageRequest, "0|old"},
         Case{"StageEmpty", "get_pve_user_stage", Outcome::Empty, "", RunStage, kStageRequest, "0|old"},
         Case{"StageMalformed", "get_pve_user_stage", Outcome::Malformed, "", RunStage, kStageRequest,
              "0|old"},
-        Case{"ClaimGood", "claim_pve_map_reward", Outcome::Good, R"({"EXPReward":150,"DrawTokenReward":2})",
+        Case{"ClaimGood", "claim_pve_map_reward", Outcome::Reply, R"({"EXPReward":150,"DrawTokenReward":2})",
              RunClaim, kClaimRequest, "150,2"},
         Case{"ClaimEmpty", "claim_pve_map_reward", Outcome::Empty, "", RunClaim, kClaimRequest, "none"},
         Case{"ClaimNull", "claim_pve_map_reward", Outcome::Null, "", RunClaim, kClaimRequest, "none"},
         Case{"ClaimMalformed", "claim_pve_map_reward", Outcome::Malformed, "", RunClaim, kClaimRequest,
              "none"},
-        Case{"BattleGood", "start_battle", Outcome::Good, R"({"Result":{"IsWin":true,"EXPReward":"120"}})",
+        Case{"BattleGood", "start_battle", Outcome::Reply, R"({"Result":{"IsWin":true,"EXPReward":"120"}})",
              RunBattle, kBattleRequest, "1|120"},
         Case{"BattleEmptyKeepsThePrevious", "start_battle", Outcome::Empty, "", RunBattle, kBattleRequest,
              "0|old"},
         Case{"BattleNull", "start_battle", Outcome::Null, "", RunBattle, kBattleRequest, "0|old"},
         Case{"BattleMalformed", "start_battle", Outcome::Malformed, "", RunBattle, kBattleRequest, "0|old"},
-        Case{"BattleRefusal", "start_battle", Outcome::Refusal, "", RunBattle, kBattleRequest, "0|old"}),
+        Case{"BattleRefusal", "start_battle", Outcome::Refused, "", RunBattle, kBattleRequest, "0|old"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CampaignFunctions, StageRequestAndBattleReplyAreLogged) {

@@ -68,9 +68,7 @@ TEST_P(CityTable, RequestAndEnvelopePerReply) {
   const Case& c = GetParam();
   Script(c.functionId, c.outcome, c.reply);
   EXPECT_EQ(c.run(*this), c.answer);
-  ASSERT_EQ(client->rpcCalls().size(), 1u);
-  EXPECT_EQ(client->rpcCalls()[0].id, c.functionId);
-  EXPECT_EQ(client->rpcCalls()[0].payload, c.payload);
+  ExpectOneCall(c.functionId, c.payload);
   EXPECT_EQ(stdoutLines().empty(), !c.writesStdout);
   EXPECT_EQ(Box(), "") << "the city operations show nothing";
 }
@@ -78,10 +76,10 @@ TEST_P(CityTable, RequestAndEnvelopePerReply) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CityTable,
     ::testing::Values(
-        Case{"LeaderGood", "choose_dragon_leader", Outcome::Good,
+        Case{"LeaderGood", "choose_dragon_leader", Outcome::Reply,
              R"({"status":true,"message":"Leader chosen","data":{"any":1}})", RunLeader, kLeaderRequest,
              "true|Leader chosen", false},
-        Case{"LeaderRefusedInTheEnvelopeIsPassedOn", "choose_dragon_leader", Outcome::Good,
+        Case{"LeaderRefusedInTheEnvelopeIsPassedOn", "choose_dragon_leader", Outcome::Reply,
              R"({"status":false,"message":"dragon is busy"})", RunLeader, kLeaderRequest,
              "false|dragon is busy", false},
         Case{"LeaderEmptyIsAFailureEnvelope", "choose_dragon_leader", Outcome::Empty, "", RunLeader,
@@ -90,49 +88,49 @@ INSTANTIATE_TEST_SUITE_P(
              false},
         Case{"LeaderMalformed", "choose_dragon_leader", Outcome::Malformed, "", RunLeader, kLeaderRequest,
              "false|", true},
-        Case{"LeaderRefusal", "choose_dragon_leader", Outcome::Refusal, "", RunLeader, kLeaderRequest,
+        Case{"LeaderRefusal", "choose_dragon_leader", Outcome::Refused, "", RunLeader, kLeaderRequest,
              "false|", false},
         Case{
-            "BuildingsGood", "get_user_building_info", Outcome::Good,
+            "BuildingsGood", "get_user_building_info", Outcome::Reply,
             R"({"status":true,"message":"","data":[{"user_building_id":"ub-1","building_type":"WAREHOUSE"}]})",
             RunBuildings, std::nullopt, "true||1", false},
         Case{"BuildingsNull", "get_user_building_info", Outcome::Null, "", RunBuildings, std::nullopt, "none",
              false},
         Case{"BuildingsEmpty", "get_user_building_info", Outcome::Empty, "", RunBuildings, std::nullopt,
              "none", false},
-        Case{"BuildingsUnknownKindIsNone", "get_user_building_info", Outcome::Good,
+        Case{"BuildingsUnknownKindIsNone", "get_user_building_info", Outcome::Reply,
              R"({"status":true,"data":[{"building_type":"CASTLE"}]})", RunBuildings, std::nullopt, "none",
              true},
         Case{"BuildingsMalformed", "get_user_building_info", Outcome::Malformed, "", RunBuildings,
              std::nullopt, "none", true},
-        Case{"BuildingsFailure", "get_user_building_info", Outcome::Failure, "", RunBuildings, std::nullopt,
-             "none", false},
-        Case{"TableGood", "get_building_info", Outcome::Good,
+        Case{"BuildingsFailure", "get_user_building_info", Outcome::Unreachable, "", RunBuildings,
+             std::nullopt, "none", false},
+        Case{"TableGood", "get_building_info", Outcome::Reply,
              R"({"status":true,"message":"","data":[{"building_type":"ATTACK","time_skip_fee_divier":"3"}]})",
              RunTable, "", "true||1", false},
         Case{"TableEmpty", "get_building_info", Outcome::Empty, "", RunTable, "", "none", false},
         Case{"TableNull", "get_building_info", Outcome::Null, "", RunTable, "", "none", false},
         Case{"TableMalformed", "get_building_info", Outcome::Malformed, "", RunTable, "", "none", true},
-        Case{"ActiveSendsTheCodeAlone", "spend_user_resource", Outcome::Good, kTotals, RunActive,
+        Case{"ActiveSendsTheCodeAlone", "spend_user_resource", Outcome::Reply, kTotals, RunActive,
              kActiveRequest, "true|Collected|13620,7900,8700,335", false},
-        Case{"SkipSendsTheThreeMembers", "spend_user_resource", Outcome::Good, kTotals, RunSkip, kSkipRequest,
-             "true|Collected|13620,7900,8700,335", false},
-        Case{"SpendRefusedInTheEnvelope", "spend_user_resource", Outcome::Good,
+        Case{"SkipSendsTheThreeMembers", "spend_user_resource", Outcome::Reply, kTotals, RunSkip,
+             kSkipRequest, "true|Collected|13620,7900,8700,335", false},
+        Case{"SpendRefusedInTheEnvelope", "spend_user_resource", Outcome::Reply,
              R"({"status":false,"message":"not enough gold","data":null})", RunSkip, kSkipRequest,
              "false|not enough gold|0,0,0,0", false},
         Case{"SpendEmpty", "spend_user_resource", Outcome::Empty, "", RunSkip, kSkipRequest, kFailed, false},
         Case{"SpendNull", "spend_user_resource", Outcome::Null, "", RunSkip, kSkipRequest, kFailed, false},
         Case{"SpendMalformed", "spend_user_resource", Outcome::Malformed, "", RunSkip, kSkipRequest, kFailed,
              true},
-        Case{"SpendFailure", "spend_user_resource", Outcome::Failure, "", RunActive, kActiveRequest, kFailed,
-             false},
-        Case{"CollectGoodEscapesTheId", "collect_user_resource", Outcome::Good, kTotals, RunCollect,
+        Case{"SpendFailure", "spend_user_resource", Outcome::Unreachable, "", RunActive, kActiveRequest,
+             kFailed, false},
+        Case{"CollectGoodEscapesTheId", "collect_user_resource", Outcome::Reply, kTotals, RunCollect,
              kCollectRequest, "true|Collected|13620,7900,8700,335", false},
         Case{"CollectNull", "collect_user_resource", Outcome::Null, "", RunCollect, kCollectRequest, kFailed,
              false},
         Case{"CollectMalformed", "collect_user_resource", Outcome::Malformed, "", RunCollect, kCollectRequest,
              kFailed, true},
-        Case{"CollectRefusal", "collect_user_resource", Outcome::Refusal, "", RunCollect, kCollectRequest,
+        Case{"CollectRefusal", "collect_user_resource", Outcome::Refused, "", RunCollect, kCollectRequest,
              kFailed, false}),
     [](const auto& p) { return std::string(p.param.name); });
 

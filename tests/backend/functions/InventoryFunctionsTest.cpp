@@ -109,9 +109,7 @@ TEST_P(InventoryFunctions, RequestAnswerBoxAndLogPerReply) {
   const Case& c = GetParam();
   Script(c.functionId, c.outcome, c.reply);
   EXPECT_EQ(c.run(*this), c.answer);
-  ASSERT_EQ(client->rpcCalls().size(), 1u);
-  EXPECT_EQ(client->rpcCalls()[0].id, c.functionId);
-  EXPECT_EQ(client->rpcCalls()[0].payload, c.payload);
+  ExpectOneCall(c.functionId, c.payload);
   if (c.boxPrefix.empty()) {
     EXPECT_EQ(Box(), "");
   } else {
@@ -125,7 +123,7 @@ TEST_P(InventoryFunctions, RequestAnswerBoxAndLogPerReply) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InventoryFunctions,
     ::testing::Values(
-        Case{"InventoryGood", "get_user_inventory", Outcome::Good, kInventory, RunInventory, std::nullopt,
+        Case{"InventoryGood", "get_user_inventory", Outcome::Reply, kInventory, RunInventory, std::nullopt,
              "misc=1 body_part=0 skill=0", "", "API : get_user_inventory"},
         Case{"InventoryEmpty", "get_user_inventory", Outcome::Empty, "", RunInventory, std::nullopt, "none",
              "", ""},
@@ -133,26 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
              "none", "", ""},
         Case{"InventoryMalformedShowsFailed", "get_user_inventory", Outcome::Malformed, "", RunInventory,
              std::nullopt, "none", "Failed / ", ""},
-        Case{"InventoryRefusal", "get_user_inventory", Outcome::Refusal, "", RunInventory, std::nullopt,
+        Case{"InventoryRefusal", "get_user_inventory", Outcome::Refused, "", RunInventory, std::nullopt,
              "none", "", std::string("Exception : ") + kRefusalMessage},
-        Case{"InventoryFailure", "get_user_inventory", Outcome::Failure, "", RunInventory, std::nullopt,
+        Case{"InventoryFailure", "get_user_inventory", Outcome::Unreachable, "", RunInventory, std::nullopt,
              "none", "", std::string("Error: ") + kFailureMessage},
-        Case{"ActionGood", "start_user_inventory_actions", Outcome::Good, kActionReply, RunAction,
+        Case{"ActionGood", "start_user_inventory_actions", Outcome::Reply, kActionReply, RunAction,
              kActionRequest, "true|Chest opened|1", "", ""},
-        Case{"ActionRefusedInTheEnvelopeIsPassedOn", "start_user_inventory_actions", Outcome::Good,
+        Case{"ActionRefusedInTheEnvelopeIsPassedOn", "start_user_inventory_actions", Outcome::Reply,
              R"({"status":false,"message":"not enough chests","data":[]})", RunAction, kActionRequest,
              "false|not enough chests|0", "", ""},
         Case{"ActionEmpty", "start_user_inventory_actions", Outcome::Empty, "", RunAction, kActionRequest,
              kNoReply, "", ""},
         Case{"ActionNull", "start_user_inventory_actions", Outcome::Null, "", RunAction, kActionRequest,
              kNoReply, "", ""},
-        Case{"ActionRefusal", "start_user_inventory_actions", Outcome::Refusal, "", RunAction, kActionRequest,
+        Case{"ActionRefusal", "start_user_inventory_actions", Outcome::Refused, "", RunAction, kActionRequest,
              kNoReply, "", std::string("Exception : ") + kRefusalMessage},
-        Case{"ActionFailure", "start_user_inventory_actions", Outcome::Failure, "", RunAction, kActionRequest,
-             kNoReply, "", std::string("Error: ") + kFailureMessage},
-        Case{"GiftsGoodKeepOrderAndStarts", "get_user_online_gifts", Outcome::Good, kGifts, RunGifts,
+        Case{"ActionFailure", "start_user_inventory_actions", Outcome::Unreachable, "", RunAction,
+             kActionRequest, kNoReply, "", std::string("Error: ") + kFailureMessage},
+        Case{"GiftsGoodKeepOrderAndStarts", "get_user_online_gifts", Outcome::Reply, kGifts, RunGifts,
              std::nullopt, "list:2:stamina:1:10:00Z,1:gold:0:-,3:vyre_small_chest:2:-,", "", ""},
-        Case{"GiftsUnreadableStartIsNone", "get_user_online_gifts", Outcome::Good,
+        Case{"GiftsUnreadableStartIsNone", "get_user_online_gifts", Outcome::Reply,
              R"([{"start_at":"yesterday","amount":1,"order":1,"time_delay":5,"name":"gold","status":1}])",
              RunGifts, std::nullopt, "none", "", "'yesterday' was not recognized as a valid DateTime."},
         Case{"GiftsEmpty", "get_user_online_gifts", Outcome::Empty, "", RunGifts, std::nullopt, "none", "",
@@ -160,13 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"GiftsNull", "get_user_online_gifts", Outcome::Null, "", RunGifts, std::nullopt, "none", "", ""},
         Case{"GiftsMalformed", "get_user_online_gifts", Outcome::Malformed, "", RunGifts, std::nullopt,
              "none", "", ""},
-        Case{"GiftsRefusal", "get_user_online_gifts", Outcome::Refusal, "", RunGifts, std::nullopt, "none",
+        Case{"GiftsRefusal", "get_user_online_gifts", Outcome::Refused, "", RunGifts, std::nullopt, "none",
              "", std::string("Exception : ") + kRefusalMessage},
-        Case{"GiftsFailure", "get_user_online_gifts", Outcome::Failure, "", RunGifts, std::nullopt, "none",
-             "", ""},
-        Case{"ClaimAnswersTheFirstOfTwo", "claim_user_online_gifts", Outcome::Good, kGifts, RunClaim,
+        Case{"GiftsFailure", "get_user_online_gifts", Outcome::Unreachable, "", RunGifts, std::nullopt,
+             "none", "", ""},
+        Case{"ClaimAnswersTheFirstOfTwo", "claim_user_online_gifts", Outcome::Reply, kGifts, RunClaim,
              std::nullopt, "2:stamina:1:10:00Z", "", ""},
-        Case{"ClaimOfNoGiftIsNone", "claim_user_online_gifts", Outcome::Good, "[]", RunClaim, std::nullopt,
+        Case{"ClaimOfNoGiftIsNone", "claim_user_online_gifts", Outcome::Reply, "[]", RunClaim, std::nullopt,
              "none", "", "Claim online gift failed: the reply holds no gift."},
         Case{"ClaimEmpty", "claim_user_online_gifts", Outcome::Empty, "", RunClaim, std::nullopt, "none", "",
              ""},
@@ -174,16 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         Case{"ClaimMalformed", "claim_user_online_gifts", Outcome::Malformed, "", RunClaim, std::nullopt,
              "none", "", ""},
-        Case{"ClaimFailure", "claim_user_online_gifts", Outcome::Failure, "", RunClaim, std::nullopt, "none",
-             "", ""},
-        Case{"FindGoodEscapesTheKeyword", "find_user", Outcome::Good,
+        Case{"ClaimFailure", "claim_user_online_gifts", Outcome::Unreachable, "", RunClaim, std::nullopt,
+             "none", "", ""},
+        Case{"FindGoodEscapesTheKeyword", "find_user", Outcome::Reply,
              R"([{"username":"Brannoc","id":"u-9"}])", RunFind, kFindRequest, "list:Brannoc,", "", ""},
-        Case{"FindNobodyIsAnEmptyList", "find_user", Outcome::Good, "[]", RunFind, kFindRequest, "list:", "",
+        Case{"FindNobodyIsAnEmptyList", "find_user", Outcome::Reply, "[]", RunFind, kFindRequest, "list:", "",
              ""},
         Case{"FindEmpty", "find_user", Outcome::Empty, "", RunFind, kFindRequest, "none", "", ""},
         Case{"FindNull", "find_user", Outcome::Null, "", RunFind, kFindRequest, "none", "", ""},
         Case{"FindMalformed", "find_user", Outcome::Malformed, "", RunFind, kFindRequest, "none", "", ""},
-        Case{"FindRefusal", "find_user", Outcome::Refusal, "", RunFind, kFindRequest, "none", "",
+        Case{"FindRefusal", "find_user", Outcome::Refused, "", RunFind, kFindRequest, "none", "",
              std::string("Exception : ") + kRefusalMessage}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -24,9 +24,8 @@
 #include "platform/services/EngineAnalytics.h"
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
+#include "tests/backend/functions/ScriptedGatewayTest.h"
 #include "tests/frame/assets/CatalogueTemplates.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/FakeClient.h"
 #include "tests/support/RigFixtures.h"
 
 namespace {
@@ -94,13 +93,10 @@ const char* kMalformed = R"([{"id": tru)";
 
 // ---- the fixture ----
 
-class PlayerGateway : public testing_support::EngineTest {
+class PlayerGateway : public gateway_test::ScriptedGatewayTest {
  public:  // the table's operations reach into the fixture
   PlayerGateway() {
     scenes::RegisterAll(engine());
-    savedFactory = BackendConnection::clientFactory();
-    BackendConnection::clientFactory() = [this](const std::string&, const std::string&, int,
-                                                const std::string&) { return client; };
     registry = engine::GameObject::Create("Canvas")->AddComponent<UIHandler>();
     holder = engine::GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
     heroes = engine::GameObject::Create("HeroManager")->AddComponent<HeroManager>();
@@ -123,7 +119,6 @@ class PlayerGateway : public testing_support::EngineTest {
     gateway->Session = session;
     SeedOldState();
   }
-  ~PlayerGateway() override { BackendConnection::clientFactory() = savedFactory; }
 
   // What the holders hold before each call, so that "unchanged" shows.
   void SeedOldState() {
@@ -146,19 +141,8 @@ class PlayerGateway : public testing_support::EngineTest {
 
   HeroInfo& hero() { return heroes->PlayerHero(); }
 
-  template <class T>
-  T Await(engine::Task<T> task) {
-    task.Start();
-    EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }, 2.0));
-    return task.Result();
-  }
-
   // "title|text" of the box shown, or "" when none is.
-  std::string Box() const {
-    MessageBox* box = registry->messageBoxPanel();
-    if (box == nullptr || !box->gameObject()->activeInHierarchy()) return "";
-    return box->titleText->text + "|" + box->messageText->text;
-  }
+  std::string Box() const { return ShownBox("|"); }
 
   // Whether lines starting with these texts appear in the log in this order.
   bool LogHasInOrder(const std::vector<std::string>& starts) const {
@@ -174,8 +158,6 @@ class PlayerGateway : public testing_support::EngineTest {
     return all;
   }
 
-  std::shared_ptr<testing_support::FakeClient> client = std::make_shared<testing_support::FakeClient>();
-  BackendConnection::ClientFactory savedFactory;
   UIHandler* registry = nullptr;
   GameDataManager* holder = nullptr;
   HeroManager* heroes = nullptr;
@@ -192,7 +174,7 @@ std::string Join(const std::vector<std::string>& texts) {
 
 // ---- the table: every function against every kind of reply ----
 
-enum class Outcome { Reply, Empty, Null, Malformed, NoPayload, Refused, Unreachable };
+using gateway_test::Outcome;
 
 struct PlayerOp {
   const char* id;
@@ -284,39 +266,11 @@ class PlayerFunctions : public PlayerGateway, public ::testing::WithParamInterfa
 
 TEST_P(PlayerFunctions, RequestHoldersLogBoxAndAnswer) {
   const PlayerCase& c = GetParam();
-  switch (c.outcome) {
-    case Outcome::Reply:
-      client->ReplyTo(c.op->id, c.op->reply);
-      break;
-    case Outcome::Empty:
-      client->ReplyTo(c.op->id, "");
-      break;
-    case Outcome::Null:
-      client->ReplyTo(c.op->id, "null");
-      break;
-    case Outcome::Malformed:
-      client->ReplyTo(c.op->id, kMalformed);
-      break;
-    case Outcome::NoPayload:
-      client->ReplyWithoutPayload(c.op->id);
-      break;
-    case Outcome::Refused:
-      client->RefuseTo(c.op->id, "Requested resource was not found.", 404, 5);
-      break;
-    case Outcome::Unreachable:
-      client->FailTo(c.op->id, "network unreachable");
-      break;
-  }
+  ScriptOutcome(c.op->id, c.outcome, c.op->reply, kMalformed);
   EXPECT_EQ(c.op->call(*this), c.answer);
 
-  ASSERT_EQ(client->rpcCalls().size(), 1u) << "one call, made once";
-  const auto& call = client->rpcCalls()[0];
-  EXPECT_EQ(call.id, c.op->id);
-  if (c.op->payload == nullptr) {
-    EXPECT_FALSE(call.payload.has_value());
-  } else {
-    EXPECT_EQ(call.payload, c.op->payload);
-  }
+  ExpectOneCall(c.op->id,
+                c.op->payload == nullptr ? std::nullopt : std::optional<std::string>(c.op->payload));
   EXPECT_EQ(c.op->stored(*this), c.stored);
   EXPECT_TRUE(LogHasInOrder(c.logs)) << LogDump();
   EXPECT_EQ(Box(), c.box);

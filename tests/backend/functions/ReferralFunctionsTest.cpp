@@ -85,17 +85,12 @@ TEST_P(ReferralFunctions, RequestLogHolderBoxAndAnswer) {
   const bool answer = Await(c.op->call(*gateway));
   RunFor(0.6);
 
-  ASSERT_EQ(client->rpcCalls().size(), 1u);
-  EXPECT_EQ(client->rpcCalls()[0].id, c.op->id);
-  EXPECT_EQ(client->rpcCalls()[0].payload, c.op->payload);
+  ExpectOneCall(c.op->id, c.op->payload);
   EXPECT_EQ(answer, c.answer);
   EXPECT_EQ(Box(), c.box);
   EXPECT_EQ(Stored(c.op), c.stored);
 
-  std::string replyText;
-  if (c.outcome == Outcome::Reply) replyText = c.reply;
-  if (c.outcome == Outcome::Null) replyText = "null";
-  if (c.outcome == Outcome::Malformed) replyText = account_mail_test::kMalformed;
+  const std::string replyText = LoggedReply(c.outcome, c.reply ? c.reply : "");
   std::vector<std::string> lines;
   if (c.op->before) lines.push_back(c.op->before);
   lines.push_back(c.op->afterLabel + replyText);

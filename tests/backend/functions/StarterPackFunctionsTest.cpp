@@ -76,10 +76,7 @@ TEST_P(StarterPackFunctions, RequestLogHolderBoxAndAnswer) {
   EXPECT_EQ(Box(), c.box);
   EXPECT_EQ(Stored(c.op), c.stored);
 
-  std::string replyText;
-  if (c.outcome == Outcome::Reply) replyText = c.reply;
-  if (c.outcome == Outcome::Null) replyText = "null";
-  if (c.outcome == Outcome::Malformed) replyText = account_mail_test::kMalformed;
+  const std::string replyText = LoggedReply(c.outcome, c.reply ? c.reply : "");
   EXPECT_TRUE(
       LogContains((c.op == Op::Status ? "GetStarterPackStatus: " : "UpdateStarterPack: ") + replyText));
   EXPECT_FALSE(LogContains("tok-77a1")) << "the store's receipt payload is not logged";

@@ -10,30 +10,22 @@
 #include <vector>
 
 #include "backend/BackendConnection.h"
-#include "frame/ui/MessageBox.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/FakeClient.h"
+#include "tests/backend/functions/ScriptedGatewayTest.h"
 
 namespace world_test {
 
-// How the fake client answers the operation's one function.
-enum class Outcome { Good, Empty, Null, Malformed, Refusal, Failure };
+using gateway_test::kFailureMessage;
+using gateway_test::kRefusalMessage;
+using gateway_test::Outcome;
 
-inline const char* kRefusalMessage = "Requested resource was not found.";
-inline const char* kFailureMessage = "network unreachable";
-
-class WorldGateway : public testing_support::EngineTest {
+class WorldGateway : public gateway_test::ScriptedGatewayTest {
  public:
   WorldGateway() {
-    savedFactory = BackendConnection::clientFactory();
-    BackendConnection::clientFactory() = [this](const std::string&, const std::string&, int,
-                                                const std::string&) { return client; };
     scenes::RegisterAll(engine());
     engine().RegisterScene("WorldTest", [this](engine::Scene&) {
       auto* canvas = engine::GameObject::Create("Canvas");
@@ -53,44 +45,13 @@ class WorldGateway : public testing_support::EngineTest {
     session->Username = "Ash";
     gateway->Session = session;
   }
-  ~WorldGateway() override { BackendConnection::clientFactory() = savedFactory; }
 
   void Script(const std::string& id, Outcome outcome, const std::string& goodReply) {
-    switch (outcome) {
-      case Outcome::Good:
-        client->ReplyTo(id, goodReply);
-        break;
-      case Outcome::Empty:
-        client->ReplyTo(id, "");
-        break;
-      case Outcome::Null:
-        client->ReplyTo(id, "null");
-        break;
-      case Outcome::Malformed:
-        client->ReplyTo(id, "{\"oops\":");
-        break;
-      case Outcome::Refusal:
-        client->RefuseTo(id, kRefusalMessage, 404, 5);
-        break;
-      case Outcome::Failure:
-        client->FailTo(id, kFailureMessage);
-        break;
-    }
-  }
-
-  template <class T>
-  T Await(engine::Task<T> task) {
-    task.Start();
-    EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }, 2.0));
-    return task.Result();
+    ScriptOutcome(id, outcome, goodReply, "{\"oops\":");
   }
 
   // The shown box as "Title / text"; "" when none is shown.
-  std::string Box() const {
-    MessageBox* box = UIHandler::Active() ? UIHandler::Instance()->messageBoxPanel() : nullptr;
-    if (box == nullptr || !box->gameObject()->activeSelf()) return "";
-    return box->titleText->text + " / " + box->messageText->text;
-  }
+  std::string Box() const { return ShownBox(" / "); }
 
   bool StdoutContains(const std::string& text) const {
     for (const auto& line : stdoutLines()) {
@@ -105,8 +66,6 @@ class WorldGateway : public testing_support::EngineTest {
     return out;
   }
 
-  std::shared_ptr<testing_support::FakeClient> client = std::make_shared<testing_support::FakeClient>();
-  BackendConnection::ClientFactory savedFactory;
   BackendConnection* gateway = nullptr;
   UI_Progressing* overlay = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "tests/frame/assets/CatalogueTemplates.h"
 
 #include <memory>
+#include <utility>
 
 #include "frame/rigs/AnimBody.h"
 #include "frame/rigs/CreepBodyManager.h"
@@ -47,6 +48,12 @@ engine::GameObject* CreepTemplate(const std::string& name, const std::string& ta
   rig->m_idle = "Idle";
   rig->m_normalAttack = "Attack";
   return root;
+}
+
+engine::Sprite SpriteNamed(std::string name) {
+  engine::Sprite sprite;
+  sprite.name = std::move(name);
+  return sprite;
 }
 
 }  // namespace catalogue_testing

@@ -15,14 +15,8 @@
 
 namespace {
 using catalogue_testing::CreepTemplate;
+using catalogue_testing::SpriteNamed;
 using engine::GameObject;
-using engine::Sprite;
-
-Sprite Named(std::string name) {
-  Sprite sprite;
-  sprite.name = std::move(name);
-  return sprite;
-}
 
 class CreepCatalogue : public testing_support::EngineTest {
  protected:
@@ -94,8 +88,8 @@ TEST_F(CreepCatalogue, NoTemplatesBuildsNothing) {
 }
 
 TEST_F(CreepCatalogue, AvatarTakesTheExactNameBeforeAContainingOne) {
-  catalogue().AvatarCreep = {Named("BigFireCreepTanker"), Named("FIRECREEPTANKER"),
-                             Named("avatar_FireBossTanker")};
+  catalogue().AvatarCreep = {SpriteNamed("BigFireCreepTanker"), SpriteNamed("FIRECREEPTANKER"),
+                             SpriteNamed("avatar_FireBossTanker")};
   EXPECT_EQ(catalogue().GetCreepAvatarBasedOnBoSymbol("FRTKCR01").name, "FIRECREEPTANKER");
   EXPECT_EQ(catalogue().GetCreepAvatarBasedOnBoSymbol("FRTKBS01").name, "avatar_FireBossTanker");
   EXPECT_TRUE(catalogue().GetCreepAvatarBasedOnBoSymbol("WTMGCR").empty());
@@ -106,7 +100,7 @@ TEST_F(CreepCatalogue, AvatarTakesTheExactNameBeforeAContainingOne) {
 }
 
 TEST_F(CreepCatalogue, RandomAvatarIsOneOfTheList) {
-  catalogue().AvatarCreep = {Named("a"), Named("b")};
+  catalogue().AvatarCreep = {SpriteNamed("a"), SpriteNamed("b")};
   for (int i = 0; i < 20; ++i) {
     const std::string name = catalogue().GetRandomCreepAvatar().name;
     EXPECT_TRUE(name == "a" || name == "b") << name;

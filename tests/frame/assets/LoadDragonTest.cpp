@@ -16,14 +16,8 @@
 
 namespace {
 using catalogue_testing::DragonTemplate;
+using catalogue_testing::SpriteNamed;
 using engine::GameObject;
-using engine::Sprite;
-
-Sprite Named(std::string name) {
-  Sprite sprite;
-  sprite.name = std::move(name);
-  return sprite;
-}
 
 class DragonCatalogue : public testing_support::EngineTest {
  protected:
@@ -141,8 +135,8 @@ TEST_F(DragonCatalogue, RigsOfSeveralIdsAreFoundByIdInBuildOrder) {
 }
 
 TEST_F(DragonCatalogue, AvatarTakesTheExactNameBeforeAContainingOne) {
-  catalogue().AvatarDragon = {Named("UncommonFireDragonTanker"), Named("commonfiredragontanker"),
-                              Named("avatar_EpicWaterDragonMage_big")};
+  catalogue().AvatarDragon = {SpriteNamed("UncommonFireDragonTanker"), SpriteNamed("commonfiredragontanker"),
+                              SpriteNamed("avatar_EpicWaterDragonMage_big")};
   EXPECT_EQ(catalogue().GetAvatarDragonBasedOnBoSymbol("CFRTKDR_CCCCCC_1").name, "commonfiredragontanker");
   EXPECT_EQ(catalogue().GetAvatarDragonBasedOnBoSymbol("UFRTKDR_CCCCCC_1").name, "UncommonFireDragonTanker");
   EXPECT_EQ(catalogue().GetAvatarDragonBasedOnBoSymbol("EWTMGDR_CCCCCC_1").name,
@@ -153,8 +147,8 @@ TEST_F(DragonCatalogue, AvatarTakesTheExactNameBeforeAContainingOne) {
 }
 
 TEST_F(DragonCatalogue, ElementAndPartIconsByName) {
-  catalogue().ElementDragon = {Named("FIRE"), Named("Water")};
-  catalogue().DragonPartElement = {Named("icon_fire"), Named("icon_water")};
+  catalogue().ElementDragon = {SpriteNamed("FIRE"), SpriteNamed("Water")};
+  catalogue().DragonPartElement = {SpriteNamed("icon_fire"), SpriteNamed("icon_water")};
   EXPECT_EQ(catalogue().FindDragonElementIcon("fire").name, "FIRE");
   EXPECT_EQ(catalogue().FindDragonElementIcon("Water").name, "Water");
   EXPECT_TRUE(catalogue().FindDragonElementIcon("Wat").empty()) << "names are equal, not contained";
@@ -163,8 +157,8 @@ TEST_F(DragonCatalogue, ElementAndPartIconsByName) {
 }
 
 TEST_F(DragonCatalogue, PartClassIconByClassNameCaseIgnored) {
-  catalogue().DragonPartClass = {Named("tanker"), Named("sp"), Named("warrior"), Named("ranger"),
-                                 Named("mage")};
+  catalogue().DragonPartClass = {SpriteNamed("tanker"), SpriteNamed("sp"), SpriteNamed("warrior"),
+                                 SpriteNamed("ranger"), SpriteNamed("mage")};
   EXPECT_EQ(catalogue().FindDragonPartClassIcon("Tanker").name, "tanker");
   EXPECT_EQ(catalogue().FindDragonPartClassIcon("sp").name, "sp");
   EXPECT_EQ(catalogue().FindDragonPartClassIcon("MAGE").name, "mage");
