@@ -10,33 +10,10 @@
 #include "frame/Constant.h"
 #include "frame/startup/LoadManager.h"
 #include "tests/support/NetworkTest.h"
+#include "tests/support/SavedEndpoints.h"
 #include "tools/devserver/DevServer.h"
 
 namespace {
-
-// The endpoint settings the app's start-up changes, put back afterwards.
-struct SavedEndpoints {
-  std::string scheme = Constant::backend_scheme, host = Constant::backend_host,
-              key = Constant::backend_serverKey;
-  int port = Constant::backend_port;
-  std::string mainScheme = Constant::backend_scheme_mainnet, mainHost = Constant::backend_host_mainnet;
-  int mainPort = Constant::backend_port_mainnet;
-  std::string devScheme = Constant::backend_scheme_dev, devHost = Constant::backend_host_dev;
-  int devPort = Constant::backend_port_dev;
-  std::string testScheme = Constant::backend_scheme_test, testHost = Constant::backend_host_test;
-  int testPort = Constant::backend_port_test;
-
-  ~SavedEndpoints() {
-    Constant::backend_scheme = scheme, Constant::backend_host = host, Constant::backend_serverKey = key;
-    Constant::backend_port = port;
-    Constant::backend_scheme_mainnet = mainScheme, Constant::backend_host_mainnet = mainHost;
-    Constant::backend_port_mainnet = mainPort;
-    Constant::backend_scheme_dev = devScheme, Constant::backend_host_dev = devHost;
-    Constant::backend_port_dev = devPort;
-    Constant::backend_scheme_test = testScheme, Constant::backend_host_test = testHost;
-    Constant::backend_port_test = testPort;
-  }
-};
 
 // The app's start-up against the embedded dev server: the logo, the first-start bar counting
 // while the templates load, the overlay gone once they are in, and the version check.
@@ -48,7 +25,7 @@ class StartupIntegration : public testing_support::NetworkTest {
     return screen.find(text) != std::string::npos;
   }
 
-  SavedEndpoints saved;
+  testing_support::SavedEndpoints saved;
   std::unique_ptr<devserver::DevServer> server;
 };
 
