@@ -5,8 +5,8 @@
 
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
+#include "lobby/MainCameraAspect.h"
 #include "lobby/MainMenuManager.h"
-#include "lobby/ScreenAspect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "lobby/ScreenAspect.h"
+#include "lobby/MainCameraAspect.h"
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
