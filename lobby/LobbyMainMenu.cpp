@@ -10,7 +10,7 @@
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/sound/SoundsManager.h"
 #include "frame/ui/UIHandler.h"
-#include "lobby/MainCameraAspect.h"
+#include "lobby/LayoutRatio.h"
 #include "lobby/MemberPack.h"
 #include "lobby/UI_HUD.h"
 #include "platform/engine/Log.h"

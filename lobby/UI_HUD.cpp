@@ -5,7 +5,7 @@
 
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
-#include "lobby/MainCameraAspect.h"
+#include "lobby/LayoutRatio.h"
 #include "lobby/MainMenuManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "frame/rigs/SkillManager.h"
 
-#include "frame/rigs/SkillAnimManagerPart1.h"
-#include "frame/rigs/SkillAnimManagerPart2.h"
+#include "frame/rigs/SkillBackHalf.h"
+#include "frame/rigs/SkillFrontHalf.h"
 #include "platform/engine/Log.h"
 
 void SkillManager::SetLayer(const std::string& targetLayer, int orderTargetLayer) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "frame/assets/SkillSymbol.h"
-#include "frame/rigs/SkillAnimManagerPart1.h"
-#include "frame/rigs/SkillAnimManagerPart2.h"
+#include "frame/rigs/SkillBackHalf.h"
+#include "frame/rigs/SkillFrontHalf.h"
 #include "frame/rigs/SkillManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/rig/SkeletonAnimation.h"

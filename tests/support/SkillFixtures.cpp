@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "frame/rigs/SkillAnimManagerPart1.h"
-#include "frame/rigs/SkillAnimManagerPart2.h"
+#include "frame/rigs/SkillBackHalf.h"
+#include "frame/rigs/SkillFrontHalf.h"
 #include "frame/rigs/SkillManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshRenderer.h"

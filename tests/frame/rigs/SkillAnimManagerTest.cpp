@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/rigs/SkillAnimManagerPart1.h"
-#include "frame/rigs/SkillAnimManagerPart2.h"
+#include "frame/rigs/SkillBackHalf.h"
+#include "frame/rigs/SkillFrontHalf.h"
 #include "frame/rigs/SkillManager.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/rig/SkeletonAnimation.h"

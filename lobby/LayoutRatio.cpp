@@ -1,4 +1,4 @@
-#include "lobby/MainCameraAspect.h"
+#include "lobby/LayoutRatio.h"
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"

@@ -1,4 +1,4 @@
-#include "frame/rigs/SkillAnimManagerPart1.h"
+#include "frame/rigs/SkillBackHalf.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"

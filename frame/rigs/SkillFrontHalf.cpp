@@ -1,4 +1,4 @@
-#include "frame/rigs/SkillAnimManagerPart2.h"
+#include "frame/rigs/SkillFrontHalf.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
