@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace account {
 
@@ -30,10 +30,10 @@ bool IsWhitespace(char32_t c) {
 
 std::string RemoveWhitespace(std::string_view typed) {
   std::u32string kept;
-  for (char32_t c : ui::utf8::Decode(typed)) {
+  for (char32_t c : text::Utf8ToCodePoints(typed)) {
     if (!IsWhitespace(c)) kept.push_back(c);
   }
-  return ui::utf8::Encode(kept);
+  return text::CodePointsToUtf8(kept);
 }
 
 }  // namespace account

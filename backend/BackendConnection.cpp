@@ -1,16 +1,20 @@
 #include "backend/BackendConnection.h"
 
 #include <boost/json.hpp>
+#include <map>
+#include <vector>
 
 #include "account/chat/UI_ChatHandlerExpand.h"
 #include "account/chat/UI_ChatHandlerSmall.h"
+#include "backend/records/ChatPresence.h"
 #include "frame/Constant.h"
 #include "frame/ui/UIHandler.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
+#include "platform/json/Serializer.h"
 #include "platform/net/Errors.h"
 #include "platform/net/HttpClient.h"
-#include "platform/net/TinyJson.h"
+#include "platform/text/Utf8.h"
 
 using engine::Log;
 
@@ -141,7 +145,9 @@ engine::Task<std::optional<net::Channel>> BackendConnection::JoinChat(std::strin
   try {
     if (!Socket) throw net::SocketError("the socket is not made yet");
     net::Channel channel = co_await Socket->JoinChatAsync(target, type, persistent, hidden);
-    Log::Info("Join chat at " + channel.RoomName + " - Hidden " + net::ToJson(channel.Presences) + " - " + channel.Id +
+    std::vector<ChatPresence> presences;
+    for (const net::UserPresence& presence : channel.Presences) presences.push_back(ChatPresence::From(presence));
+    Log::Info("Join chat at " + channel.RoomName + " - Hidden " + json::Serialize(presences) + " - " + channel.Id +
               " - " + channel.GroupId);
     if (channel.RoomName == Constant::GlobalChatZone) Constant::GlobalChatId = channel.Id;
     co_return channel;
@@ -170,8 +176,10 @@ void BackendConnection::SendChat(std::string channelId, std::optional<std::strin
       Log::Error(e.what());
     }
   };
-  const std::string text = net::ToJson(std::map<std::string, std::string>{{"message", content.value_or("")}});
-  engine::Spawn(send(Socket, std::move(channelId), text), engine::Ref<BackendConnection>(this));
+  // The serializer copies text as it is; a server's parser refuses broken UTF-8.
+  std::string written = json::Serialize(
+      std::map<std::string, std::string>{{"message", text::ReplaceIllFormedUtf8(content.value_or(""))}});
+  engine::Spawn(send(Socket, std::move(channelId), std::move(written)), engine::Ref<BackendConnection>(this));
 }
 
 void BackendConnection::BlockUser(std::string userId, std::string username) {

@@ -11,7 +11,7 @@
 #include "frame/ui/UI_Progressing.h"
 #include "platform/engine/Log.h"
 #include "platform/json/Serializer.h"
-#include "platform/net/TinyJson.h"
+#include "platform/text/Utf8.h"
 
 using engine::Log;
 using QV::Inventory::InventoryActionReply;
@@ -101,8 +101,9 @@ engine::Task<std::optional<OnlineGiftItemServer>> BackendConnection::ClaimUserOn
 }
 
 engine::Task<std::optional<std::vector<UserInfo>>> BackendConnection::FindUserInfo(std::string keyword) {
+  // The serializer copies text as it is; a server's parser refuses broken UTF-8.
   const std::string request =
-      net::ToJson(std::map<std::string, std::string>{{"username", std::move(keyword)}});
+      json::Serialize(std::map<std::string, std::string>{{"username", text::ReplaceIllFormedUtf8(keyword)}});
   std::optional<std::string> reply = co_await SendDataServer2("find_user", request);
   try {
     co_return json::Deserialize<std::vector<UserInfo>>(reply);

@@ -12,9 +12,9 @@
 #include "platform/net/TlsContext.h"
 #include "platform/net/Transport.h"
 #include "platform/net/UrlEncoding.h"
-#include "platform/net/Utf8.h"
 #include "platform/net/WebSocketConnection.h"
 #include "platform/net/WireRecords.h"
+#include "platform/net/detail/TinyJson.h"
 
 namespace net {
 
@@ -35,18 +35,15 @@ struct HttpCallContext {
 namespace {
 
 namespace json = boost::json;
+using detail::JsonText;
 using http_verb = boost::beast::http::verb;
 
 template <class T>
 using Reader = std::function<T(const json::object&)>;
 
-json::string Text(std::string_view text) {
-  return json::string(ValidUtf8(text));
-}
-
 json::array TextList(const std::vector<std::string>& texts) {
   json::array list;
-  for (const std::string& text : texts) list.push_back(Text(text));
+  for (const std::string& text : texts) list.push_back(JsonText(text));
   return list;
 }
 
@@ -202,15 +199,15 @@ HttpCallContext HttpClient::Context(std::optional<RetryConfiguration> retry) con
 engine::Task<SessionPtr> HttpClient::AuthenticateDeviceAsync(std::string id, std::string username,
                                                              bool create) {
   return SignIn(Context(), "/v1/auth/device",
-                json::object{{"id", Text(id)}, {"username", Text(username)}, {"create", create}});
+                json::object{{"id", JsonText(id)}, {"username", JsonText(username)}, {"create", create}});
 }
 
 engine::Task<SessionPtr> HttpClient::AuthenticateEmailAsync(std::string email, std::string password,
                                                             std::string username, bool create) {
   return SignIn(Context(), "/v1/auth/email",
-                json::object{{"email", Text(email)},
-                             {"password", Text(password)},
-                             {"username", Text(username)},
+                json::object{{"email", JsonText(email)},
+                             {"password", JsonText(password)},
+                             {"username", JsonText(username)},
                              {"create", create}});
 }
 
@@ -218,14 +215,14 @@ engine::Task<SessionPtr> HttpClient::AuthenticatePlayGamesAsync(std::string play
                                                                 bool create) {
   return SignIn(
       Context(), "/v1/auth/playgames",
-      json::object{{"player_id", Text(playerId)}, {"username", Text(username)}, {"create", create}});
+      json::object{{"player_id", JsonText(playerId)}, {"username", JsonText(username)}, {"create", create}});
 }
 
 engine::Task<SessionPtr> HttpClient::AuthenticateAppleAsync(std::string identityToken, std::string username,
                                                             bool create) {
   return SignIn(
       Context(), "/v1/auth/apple",
-      json::object{{"token", Text(identityToken)}, {"username", Text(username)}, {"create", create}});
+      json::object{{"token", JsonText(identityToken)}, {"username", JsonText(username)}, {"create", create}});
 }
 
 engine::Task<SessionPtr> HttpClient::SessionRefreshAsync(SessionPtr session) {
@@ -241,7 +238,7 @@ engine::Task<void> HttpClient::LinkPlayGamesAsync(SessionPtr session, std::strin
   return SessionCall<void>(
       Context(), std::move(session),
       [playerId](const Session& s) {
-        return Post("/v1/link/playgames", Bearer(s), json::object{{"player_id", Text(playerId)}});
+        return Post("/v1/link/playgames", Bearer(s), json::object{{"player_id", JsonText(playerId)}});
       },
       IgnoreBody);
 }
@@ -250,7 +247,7 @@ engine::Task<void> HttpClient::LinkAppleAsync(SessionPtr session, std::string id
   return SessionCall<void>(
       Context(), std::move(session),
       [identityToken](const Session& s) {
-        return Post("/v1/link/apple", Bearer(s), json::object{{"token", Text(identityToken)}});
+        return Post("/v1/link/apple", Bearer(s), json::object{{"token", JsonText(identityToken)}});
       },
       IgnoreBody);
 }
@@ -259,7 +256,7 @@ engine::Task<std::optional<Rpc>> HttpClient::RpcAsync(SessionPtr session, std::s
                                                       std::optional<std::string> payload,
                                                       std::optional<RetryConfiguration> retry) {
   json::object body;
-  if (payload) body["payload"] = Text(*payload);
+  if (payload) body["payload"] = JsonText(*payload);
   return SessionCall<std::optional<Rpc>>(
       Context(std::move(retry)), std::move(session),
       [id, body](const Session& s) { return Post("/v1/rpc/" + PercentEncode(id), Bearer(s), body); },

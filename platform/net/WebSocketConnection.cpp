@@ -5,18 +5,15 @@
 #include "platform/engine/Completion.h"
 #include "platform/net/Errors.h"
 #include "platform/net/Transport.h"
-#include "platform/net/Utf8.h"
 #include "platform/net/WebSocketLink.h"
 #include "platform/net/WireRecords.h"
+#include "platform/net/detail/TinyJson.h"
 
 namespace net {
 namespace {
 
 namespace json = boost::json;
-
-json::string Text(std::string_view text) {
-  return json::string(ValidUtf8(text));
-}
+using detail::JsonText;
 
 // The coroutines hold the transport and the link, never the socket object, so a socket
 // destroyed while a call waits leaves nothing dangling.
@@ -104,7 +101,7 @@ engine::Task<void> WebSocketConnection::CloseAsync() {
 
 engine::Task<Channel> WebSocketConnection::JoinChatAsync(std::string target, ChannelType type,
                                                          bool persistence, bool hidden) {
-  json::object join{{"target", Text(target)},
+  json::object join{{"target", JsonText(target)},
                     {"type", static_cast<int>(type)},
                     {"persistence", persistence},
                     {"hidden", hidden}};
@@ -113,13 +110,13 @@ engine::Task<Channel> WebSocketConnection::JoinChatAsync(std::string target, Cha
 
 engine::Task<ChannelMessageAck> WebSocketConnection::WriteChatMessageAsync(std::string channelId,
                                                                            std::string content) {
-  json::object send{{"channel_id", Text(channelId)}, {"content", Text(content)}};
+  json::object send{{"channel_id", JsonText(channelId)}, {"content", JsonText(content)}};
   return Write(transport_, link_, json::object{{"channel_message_send", std::move(send)}});
 }
 
 engine::Task<void> WebSocketConnection::LeaveChatAsync(std::string channelId) {
   return Leave(transport_, link_,
-               json::object{{"channel_leave", json::object{{"channel_id", Text(channelId)}}}});
+               json::object{{"channel_leave", json::object{{"channel_id", JsonText(channelId)}}}});
 }
 
 bool WebSocketConnection::IsConnected() const {

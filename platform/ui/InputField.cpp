@@ -1,8 +1,8 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/text/Utf8.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RaiseSafely.h"
-#include "platform/ui/Utf8.h"
 
 namespace ui {
 namespace {
@@ -85,7 +85,7 @@ char32_t InputField::Validate(std::u32string_view accepted, char32_t next) const
 }
 
 std::string InputField::Validated(std::string_view value) const {
-  const std::u32string typed = utf8::Decode(value);
+  const std::u32string typed = text::Utf8ToCodePoints(value);
   std::u32string accepted;
   accepted.reserve(typed.size());
   const auto limit = static_cast<std::size_t>(characterLimit > 0 ? characterLimit : 0);
@@ -93,7 +93,7 @@ std::string InputField::Validated(std::string_view value) const {
     if (limit > 0 && accepted.size() >= limit) break;
     if (const char32_t kept = Validate(accepted, next); kept != 0) accepted.push_back(kept);
   }
-  return utf8::Encode(accepted);
+  return text::CodePointsToUtf8(accepted);
 }
 
 void InputField::Set(std::string_view value, bool notify) {
@@ -113,7 +113,7 @@ void InputField::SetTextWithoutNotify(std::string_view value) {
 
 std::string InputField::DisplayText() const {
   if (contentType == ContentType::Password || contentType == ContentType::Pin) {
-    return std::string(utf8::Length(text_), '*');
+    return std::string(text::CountCodePoints(text_), '*');
   }
   return text_;
 }

@@ -273,12 +273,26 @@ TEST_F(GatewayChat, RequestThatCannotJoinLogsAWarningAndAddsNoTab) {
   EXPECT_TRUE(warned);
 }
 
-TEST_F(GatewayChat, JoiningGeneralSetsTheGlobalChatId) {
+TEST_F(GatewayChat, JoiningGeneralSetsTheGlobalChatIdAndLogsThePresences) {
   const std::string saved = Constant::GlobalChatId;
+  net::Channel general;
+  general.Id = "2.General";
+  general.RoomName = "General";
+  general.GroupId = "g-1";
+  general.Presences = {{"u1", "s1", "Ash \"the\" Brave", true, ""}, {"u2", "s2", "B\xC3\xA9" "a\xE2\x82", false, "away"}};
+  client->socket()->ReplyToJoin("General", general);
   auto channel = Await(gateway->JoinChat("General", net::ChannelType::Room, true, false));
   ASSERT_TRUE(channel.has_value());
-  EXPECT_EQ(Constant::GlobalChatId, channel->Id);
-  EXPECT_TRUE(LogContains("Join chat at General - Hidden "));
+  EXPECT_EQ(Constant::GlobalChatId, "2.General");
+  const std::string line =
+      R"(Join chat at General - Hidden [{"user_id":"u1","session_id":"s1","username":"Ash \"the\" Brave",)"
+      R"("persistence":true,"status":""},{"user_id":"u2","session_id":"s2","username":")"
+      "B\xC3\xA9" "a\xEF\xBF\xBD"  // the cut-short character replaced
+      R"(",)"
+      R"("persistence":false,"status":"away"}] - 2.General - g-1)";
+  bool logged = false;
+  for (const auto& entry : logLines()) logged |= entry.text == line;
+  EXPECT_TRUE(logged) << line;
   Constant::GlobalChatId = saved;
 }
 
@@ -286,10 +300,13 @@ TEST_F(GatewayChat, SendChatWritesTheMessageObjectEscaped) {
   client->socket()->SetConnected(true);
   gateway->SendChat("2.General", std::string("he said \"hi\"\n"));
   gateway->SendChat("2.General", std::nullopt);
+  gateway->SendChat("2.General", std::string("cut \xE2\x82"));
   RunFor(0.2);
-  ASSERT_EQ(client->socket()->writes().size(), 2u);
+  ASSERT_EQ(client->socket()->writes().size(), 3u);
   EXPECT_EQ(client->socket()->writes()[0].content, R"({"message":"he said \"hi\"\n"})");
   EXPECT_EQ(client->socket()->writes()[1].content, R"({"message":""})");
+  EXPECT_EQ(client->socket()->writes()[2].content, "{\"message\":\"cut \xEF\xBF\xBD\"}")
+      << "a broken character is sent as one replacement character";
 }
 
 TEST_F(GatewayChat, SendChatBeforeTheSocketIsConnectedLogsOneError) {

@@ -97,11 +97,12 @@ std::string RunClaim(WorldGateway& t) {
   return Summary(t.Await(t.gateway->ClaimUserOnlineGift()));
 }
 std::string RunFind(WorldGateway& t) {
-  return Summary(t.Await(t.gateway->FindUserInfo("Br\"an")));
+  return Summary(t.Await(t.gateway->FindUserInfo("Br\"an \xE2\x82")));
 }
 
 const std::string kNoReply = "false|No reply from the server.|0";
-const std::string kFindRequest = R"({"username":"Br\"an"})";
+// The keyword escaped, its cut-short character replaced.
+const std::string kFindRequest = "{\"username\":\"Br\\\"an \xEF\xBF\xBD\"}";
 
 class InventoryFunctions : public WorldGateway, public ::testing::WithParamInterface<Case> {};
 

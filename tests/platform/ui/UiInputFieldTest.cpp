@@ -101,12 +101,13 @@ TEST_F(UiInputField, CharacterLimitCountsCharactersNotBytes) {
 
 TEST_F(UiInputField, MalformedUtf8IsReplacedNotPassedOn) {
   InputField* field = MakeField("Chat");
+  // One replacement for the stray byte and one for the cut-short character.
   field->Type(
       "a\xFF"
       "b\xE6\x97");
   EXPECT_EQ(field->text(),
             "a\xEF\xBF\xBD"
-            "b\xEF\xBF\xBD\xEF\xBF\xBD");
+            "b\xEF\xBF\xBD");
 }
 
 TEST_F(UiInputField, ReadOnlyIgnoresTypingButNotCode) {

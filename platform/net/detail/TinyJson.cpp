@@ -1,19 +1,15 @@
-#include "platform/net/TinyJson.h"
+#include "platform/net/detail/TinyJson.h"
 
 #include <array>
 #include <boost/json.hpp>
 #include <charconv>
 
-#include "platform/net/Utf8.h"
+#include "platform/text/Utf8.h"
 
-namespace net {
+namespace net::detail {
 namespace {
 
 namespace json = boost::json;
-
-json::string Text(std::string_view text) {
-  return json::string(ValidUtf8(text));
-}
 
 // Shortest text that reads back as the same double ("1.5", not Boost's "1.5E0").
 std::string NumberText(double value) {
@@ -45,20 +41,24 @@ std::optional<std::string> MemberText(const json::value& value) {
 
 }  // namespace
 
+json::string JsonText(std::string_view text) {
+  return json::string(text::ReplaceIllFormedUtf8(text));
+}
+
 std::string ToJson(const std::map<std::string, std::string>& values) {
   json::object object;
-  for (const auto& [key, value] : values) object[Text(key)] = Text(value);
+  for (const auto& [key, value] : values) object[JsonText(key)] = JsonText(value);
   return json::serialize(object);
 }
 
 std::string ToJson(const std::vector<UserPresence>& presences) {
   json::array array;
   for (const UserPresence& p : presences) {
-    array.push_back(json::object{{"user_id", Text(p.UserId)},
-                                 {"session_id", Text(p.SessionId)},
-                                 {"username", Text(p.Username)},
+    array.push_back(json::object{{"user_id", JsonText(p.UserId)},
+                                 {"session_id", JsonText(p.SessionId)},
+                                 {"username", JsonText(p.Username)},
                                  {"persistence", p.Persistence},
-                                 {"status", Text(p.Status)}});
+                                 {"status", JsonText(p.Status)}});
   }
   return json::serialize(array);
 }
@@ -74,4 +74,4 @@ std::optional<std::map<std::string, std::string>> FromJsonObject(std::string_vie
   return values;
 }
 
-}  // namespace net
+}  // namespace net::detail

@@ -1,7 +1,11 @@
 #pragma once
-// The client's small JSON writer and reader: flat objects of text values (a chat message's
-// content {"message": "..."}, the find-user payload) and the presences of a channel.
+// net's own small JSON writer and reader, for the client's internals only; code outside
+// platform/net writes and reads JSON with the codecs of platform/json.
+//
+// Text from outside (a player's chat line, a payload) goes into JSON only as valid UTF-8: a
+// server's parser refuses a broken sequence, so each one is replaced (platform/text/Utf8.h).
 // Writing escapes every value properly; reading accepts any JSON and takes what it needs.
+#include <boost/json/string.hpp>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,8 +14,12 @@
 
 #include "platform/net/Types.h"
 
-namespace net {
+namespace net::detail {
 
+// A JSON string value of `text`, its ill-formed UTF-8 replaced.
+boost::json::string JsonText(std::string_view text);
+
+// Flat objects of text values and a channel's presences, as compact JSON.
 std::string ToJson(const std::map<std::string, std::string>& values);
 std::string ToJson(const std::vector<UserPresence>& presences);
 // The text values of a JSON object's members: numbers in their shortest form ("1.5", "12"),
@@ -19,4 +27,4 @@ std::string ToJson(const std::vector<UserPresence>& presences);
 // out; nullopt when the text is not a JSON object.
 std::optional<std::map<std::string, std::string>> FromJsonObject(std::string_view text);
 
-}  // namespace net
+}  // namespace net::detail

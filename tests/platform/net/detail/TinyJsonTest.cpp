@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/net/TinyJson.h"
+#include "platform/net/detail/TinyJson.h"
 
 namespace {
 
@@ -17,13 +17,13 @@ class TinyJsonEscaping : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(TinyJsonEscaping, WritesTheValueAsValidJsonText) {
   const EscapeCase& c = GetParam();
-  EXPECT_EQ(net::ToJson(std::map<std::string, std::string>{{"message", c.text}}),
+  EXPECT_EQ(net::detail::ToJson(std::map<std::string, std::string>{{"message", c.text}}),
             "{\"message\":" + c.written + "}");
 }
 
 TEST_P(TinyJsonEscaping, ReadsBackWhatItWrote) {
   const EscapeCase& c = GetParam();
-  const auto read = net::FromJsonObject(net::ToJson(std::map<std::string, std::string>{{"message", c.text}}));
+  const auto read = net::detail::FromJsonObject(net::detail::ToJson(std::map<std::string, std::string>{{"message", c.text}}));
   ASSERT_TRUE(read.has_value());
   // Broken UTF-8 comes back repaired, everything else exactly.
   const bool repaired = c.written.find("\xEF\xBF\xBD") != std::string::npos;
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TinyJson, WritesEveryMemberInKeyOrderWithEscapedKeys) {
   const std::map<std::string, std::string> values{{"b", "2"}, {"a\"key", "1"}, {"user_id", "u-1"}};
-  EXPECT_EQ(net::ToJson(values), R"({"a\"key":"1","b":"2","user_id":"u-1"})");
-  EXPECT_EQ(net::ToJson(std::map<std::string, std::string>{}), "{}");
+  EXPECT_EQ(net::detail::ToJson(values), R"({"a\"key":"1","b":"2","user_id":"u-1"})");
+  EXPECT_EQ(net::detail::ToJson(std::map<std::string, std::string>{}), "{}");
 }
 
 TEST(TinyJson, WritesPresencesAsAnArrayOfObjects) {
@@ -66,10 +66,10 @@ TEST(TinyJson, WritesPresencesAsAnArrayOfObjects) {
   presences[0] = {"u1", "s1", "Ash \"the\" Brave", true, ""};
   presences[1] = {"u2", "s2", "Bea", false, "away"};
   EXPECT_EQ(
-      net::ToJson(presences),
+      net::detail::ToJson(presences),
       R"([{"user_id":"u1","session_id":"s1","username":"Ash \"the\" Brave","persistence":true,"status":""},)"
       R"({"user_id":"u2","session_id":"s2","username":"Bea","persistence":false,"status":"away"}])");
-  EXPECT_EQ(net::ToJson(std::vector<net::UserPresence>{}), "[]");
+  EXPECT_EQ(net::detail::ToJson(std::vector<net::UserPresence>{}), "[]");
 }
 
 struct ReadCase {
@@ -81,7 +81,7 @@ struct ReadCase {
 class TinyJsonReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(TinyJsonReading, TakesTheTextOfEachMember) {
-  EXPECT_EQ(net::FromJsonObject(GetParam().text), GetParam().values);
+  EXPECT_EQ(net::detail::FromJsonObject(GetParam().text), GetParam().values);
 }
 
 using Values = std::map<std::string, std::string>;
