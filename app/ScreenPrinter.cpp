@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -16,19 +17,44 @@
 namespace app {
 namespace {
 
-std::string Quote(std::string_view text) {
+// Text in quotes, its own quotes escaped. On one line (an input's text, as typed) a line
+// break is written "\n"; broken into lines (a label), a line break starts a new line, and
+// so do the two characters "\n" that texts from data files hold.
+enum class Lines { One, Broken };
+
+std::string Quote(std::string_view text, Lines lines) {
   std::string out = "\"";
-  for (char c : text) {
-    if (c == '\n') {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool writtenBreak = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
+    if (lines == Lines::Broken && (text[i] == '\n' || writtenBreak)) {
+      out += '\n';
+      if (writtenBreak) ++i;
+    } else if (text[i] == '\n') {
       out += "\\n";
-    } else if (c == '"') {
+    } else if (text[i] == '"') {
       out += "\\\"";
     } else {
-      out += c;
+      out += text[i];
     }
   }
   out += '"';
   return out;
+}
+
+// Appends a part to the object's line; a part's later lines start under its first
+// character after the opening quote, so the tree's indentation still reads.
+void AppendPart(std::string& line, std::string_view part) {
+  line += "  ";
+  const std::size_t lineStart = line.rfind('\n') + 1;  // npos + 1 is 0: the first line
+  const std::string continuation =
+      "\n" + std::string(text::CountCodePoints(std::string_view(line).substr(lineStart)) + 1, ' ');
+  for (std::size_t from = 0;;) {
+    const std::size_t lineEnd = part.find('\n', from);
+    line += part.substr(from, lineEnd - from);
+    if (lineEnd == std::string_view::npos) break;
+    line += continuation;
+    from = lineEnd + 1;
+  }
 }
 
 // What one object shows, or empty when it holds no control.
@@ -38,7 +64,8 @@ std::vector<std::string> Describe(const engine::GameObject& go) {
     if (component->IsDestroyed() || !component->enabled()) continue;
     const engine::Component* c = component.get();
     if (const auto* text = dynamic_cast<const ui::Text*>(c)) {
-      parts.push_back(Quote(text->text));
+      // As a player reads it: tags dropped, line breaks kept.
+      parts.push_back(Quote(text->PlainText(), Lines::Broken));
     } else if (const auto* image = dynamic_cast<const ui::Image*>(c)) {
       std::string part = "image " + (image->sprite.empty() ? std::string("(none)") : image->sprite.name);
       if (image->type == ui::Image::Type::Filled) part += fmt::format(" fill {:.2f}", image->fillAmount());
@@ -54,7 +81,7 @@ std::vector<std::string> Describe(const engine::GameObject& go) {
       if (input->readOnly) flags += ", read-only";
       if (!input->IsInteractable()) flags += ", disabled";
       if (input->isFocused()) flags += ", focused";
-      parts.push_back("[input " + Quote(input->DisplayText()) + flags + "]");
+      parts.push_back("[input " + Quote(input->DisplayText(), Lines::One) + flags + "]");
     } else if (const auto* slider = dynamic_cast<const ui::Slider*>(c)) {
       parts.push_back(fmt::format("[slider {:g} of {:g}..{:g}]", slider->value(), slider->minValue(),
                                   slider->maxValue()));
@@ -75,9 +102,9 @@ bool RenderNode(const engine::GameObject& go, int depth, std::string& out) {
   for (int i = 0; i < go.childCount(); ++i) RenderNode(*go.GetChild(i), depth + 1, below);
   const std::vector<std::string> parts = Describe(go);
   if (parts.empty() && below.empty()) return false;
-  out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + go.name();
-  for (const std::string& part : parts) out += "  " + part;
-  out += '\n';
+  std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + go.name();
+  for (const std::string& part : parts) AppendPart(line, part);
+  out += line + '\n';
   out += below;
   return true;
 }

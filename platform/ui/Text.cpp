@@ -5,20 +5,36 @@
 namespace ui {
 namespace {
 
-bool IsAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+bool IsLowerLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
+
+// A tag's value: at least one character, none of them ending or opening a tag or the line.
+bool IsTagValue(std::string_view value) {
+  return !value.empty() && value.find_first_of("<>\n") == std::string_view::npos;
 }
 
 // The index of the '>' closing a tag that opens at text[open], or npos when it opens none.
+// The tags a label reads are <b>, <i>, <size=...> and <color=...> and their closings; any
+// other '<' ("<3", "a < b", "<hello>" in a chat line) is text.
 std::size_t TagEnd(std::string_view text, std::size_t open) {
-  std::size_t i = open + 1;
-  if (i < text.size() && text[i] == '/') ++i;
-  if (i >= text.size() || !IsAsciiLetter(text[i])) return std::string_view::npos;
-  for (; i < text.size(); ++i) {
-    if (text[i] == '>') return i;
-    if (text[i] == '<' || text[i] == '\n') return std::string_view::npos;
+  std::size_t at = open + 1;
+  const bool closing = at < text.size() && text[at] == '/';
+  if (closing) ++at;
+  std::size_t nameEnd = at;
+  while (nameEnd < text.size() && IsLowerLetter(text[nameEnd])) ++nameEnd;
+  if (nameEnd >= text.size()) return std::string_view::npos;
+  const std::string_view name = text.substr(at, nameEnd - at);
+  const bool plain = name == "b" || name == "i";
+  const bool valued = name == "size" || name == "color";
+  if (!plain && !valued) return std::string_view::npos;
+  if (closing || plain) return text[nameEnd] == '>' ? nameEnd : std::string_view::npos;
+  if (text[nameEnd] != '=') return std::string_view::npos;
+  const std::size_t close = text.find('>', nameEnd + 1);
+  if (close == std::string_view::npos || !IsTagValue(text.substr(nameEnd + 1, close - nameEnd - 1))) {
+    return std::string_view::npos;
   }
-  return std::string_view::npos;
+  return close;
 }
 
 }  // namespace

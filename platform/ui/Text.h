@@ -26,9 +26,10 @@ class Text : public Graphic {
   Alignment alignment = Alignment::UpperLeft;
   bool supportRichText = true;
 
-  // The text without its tags ("<b>", "</color>", "<size=20>"). A '<' that does not open a
-  // tag (followed by a letter or '/', closed by '>' on the same line) is kept. With rich
-  // text off the text is shown as written, so it comes back unchanged.
+  // The text without its tags: <b>, <i>, <size=...>, <color=...> and their closings, a
+  // value closed by '>' on the same line. Any other '<' ("<3", "<hello>", "unclosed <b") is
+  // kept as written. With rich text off the text is shown as written, so it comes back
+  // unchanged.
   std::string PlainText() const;
 };
 

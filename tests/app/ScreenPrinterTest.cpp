@@ -52,12 +52,62 @@ TEST_F(ScreenPrinter, ShowsControlsAsAnIndentedTreeAndSkipsHiddenParts) {
             "== Game ==\n"
             "Canvas\n"
             "  Login\n"
-            "    Title  \"<b>Welcome</b>\\nback\"\n"
+            "    Title  \"Welcome\n"
+            "            back\"\n"
             "    Guest  image btn_green  [button]\n"
             "      Label  \"Play\"\n"
             "    Email  [input \"a@b.c\"]\n"
             "    Password  [input \"******\", password]\n"
             "    Remember  [toggle on, disabled]\n");
+}
+
+// A label is printed as a player reads it; the label itself keeps its tags as written.
+TEST_F(ScreenPrinter, LabelsShowTheirTextAsAPlayerReadsIt) {
+  struct Case {
+    const char* what;
+    const char* object;
+    std::string text;
+    bool richText;
+    std::string shown;  // the object's lines under "Canvas"
+  };
+  const Case cases[] = {
+      {"the stamina countdown", "Cooldown", "<size=70%>+1 Stamina In\n<size=100%>28:48", true,
+       "  Cooldown  \"+1 Stamina In\n"
+       "             28:48\"\n"},
+      {"a line break written out", "Mail", "Line one\\nLine two\\n", true,
+       "  Mail  \"Line one\n"
+       "         Line two\n"
+       "         \"\n"},
+      {"colour, bold and italic", "Loot", "<color=#ff0000ff>Rare</color> <b>sword</b> <i>+3</i>", true,
+       "  Loot  \"Rare sword +3\"\n"},
+      {"what is no tag stays as typed", "Chat", "I <3 you, a < b, <hello>, <b", true,
+       "  Chat  \"I <3 you, a < b, <hello>, <b\"\n"},
+      {"rich text off", "Raw", "<b>raw</b>", false, "  Raw  \"<b>raw</b>\"\n"},
+      {"quotes escaped", "Say", "say \"hi\"", true, "  Say  \"say \\\"hi\\\"\"\n"},
+      {"indent counts characters, not bytes", "H\xC3\xA9ros", "a\nb", true,
+       "  H\xC3\xA9ros  \"a\n"
+       "          b\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* canvas = GameObject::Create("Canvas");
+    auto* label = GameObject::Create(c.object, canvas)->AddComponent<ui::Text>();
+    label->text = c.text;
+    label->supportRichText = c.richText;
+    EXPECT_EQ(app::RenderScreen(engine()), "== Game ==\nCanvas\n" + c.shown);
+    EXPECT_EQ(label->text, c.text) << "the label keeps what was written";
+    engine::DestroyImmediate(canvas);
+  }
+}
+
+TEST_F(ScreenPrinter, PartsAfterALabelOfSeveralLinesFollowItsLastLine) {
+  auto* go = GameObject::Create("Claim");
+  go->AddComponent<ui::Text>()->text = "Claim\nnow";
+  go->AddComponent<ui::Button>();
+  EXPECT_EQ(app::RenderScreen(engine()),
+            "== Game ==\n"
+            "Claim  \"Claim\n"
+            "        now\"  [button]\n");
 }
 
 }  // namespace

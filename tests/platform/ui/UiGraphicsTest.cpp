@@ -77,6 +77,10 @@ TEST_F(UiText, PlainTextStripsTagsButKeepsTheTextAsWritten) {
       {"a<3 b>", "a<3 b>"},
       {"unclosed <b", "unclosed <b"},
       {"<i>two\nlines <b</i>", "two\nlines <b"},
+      {"<size=70%>+1 Stamina In\n<size=100%>28:48", "+1 Stamina In\n28:48"},
+      {"<hello> and <b >", "<hello> and <b >"},
+      {"<size=>x</bold>", "<size=>x</bold>"},
+      {"<color=red\n>x", "<color=red\n>x"},
       {"", ""},
   };
   auto* text = GameObject::Create("Label")->AddComponent<ui::Text>();
