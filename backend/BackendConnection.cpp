@@ -146,9 +146,10 @@ engine::Task<std::optional<net::Channel>> BackendConnection::JoinChat(std::strin
     if (!Socket) throw net::SocketError("the socket is not made yet");
     net::Channel channel = co_await Socket->JoinChatAsync(target, type, persistent, hidden);
     std::vector<ChatPresence> presences;
-    for (const net::UserPresence& presence : channel.Presences) presences.push_back(ChatPresence::From(presence));
-    Log::Info("Join chat at " + channel.RoomName + " - Hidden " + json::Serialize(presences) + " - " + channel.Id +
-              " - " + channel.GroupId);
+    for (const net::UserPresence& presence : channel.Presences)
+      presences.push_back(ChatPresence::From(presence));
+    Log::Info("Join chat at " + channel.RoomName + " - Hidden " + json::Serialize(presences) + " - " +
+              channel.Id + " - " + channel.GroupId);
     if (channel.RoomName == Constant::GlobalChatZone) Constant::GlobalChatId = channel.Id;
     co_return channel;
   } catch (const net::SocketError& e) {

@@ -279,7 +279,11 @@ TEST_F(GatewayChat, JoiningGeneralSetsTheGlobalChatIdAndLogsThePresences) {
   general.Id = "2.General";
   general.RoomName = "General";
   general.GroupId = "g-1";
-  general.Presences = {{"u1", "s1", "Ash \"the\" Brave", true, ""}, {"u2", "s2", "B\xC3\xA9" "a\xE2\x82", false, "away"}};
+  general.Presences = {{"u1", "s1", "Ash \"the\" Brave", true, ""},
+                       {"u2", "s2",
+                        "B\xC3\xA9"
+                        "a\xE2\x82",
+                        false, "away"}};
   client->socket()->ReplyToJoin("General", general);
   auto channel = Await(gateway->JoinChat("General", net::ChannelType::Room, true, false));
   ASSERT_TRUE(channel.has_value());
@@ -287,7 +291,8 @@ TEST_F(GatewayChat, JoiningGeneralSetsTheGlobalChatIdAndLogsThePresences) {
   const std::string line =
       R"(Join chat at General - Hidden [{"user_id":"u1","session_id":"s1","username":"Ash \"the\" Brave",)"
       R"("persistence":true,"status":""},{"user_id":"u2","session_id":"s2","username":")"
-      "B\xC3\xA9" "a\xEF\xBF\xBD"  // the cut-short character replaced
+      "B\xC3\xA9"
+      "a\xEF\xBF\xBD"  // the cut-short character replaced
       R"(",)"
       R"("persistence":false,"status":"away"}] - 2.General - g-1)";
   bool logged = false;

@@ -38,10 +38,17 @@ TEST(Utf8, EachMaximalIllFormedSubpartIsOneReplacementCharacter) {
       {"encoded surrogate", "\xED\xA0\x80", R + R + R},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
       {"lead that exists in no sequence", "\xF5\x80", R + R},
-      {"invalid byte", "a\xFF" "b", "a" + R + "b"},
+      {"invalid byte",
+       "a\xFF"
+       "b",
+       "a" + R + "b"},
       {"stray continuation", "\x80x", R + "x"},
       {"two continuations after a full character", "\xC3\xA9\x80\xBF", "\xC3\xA9" + R + R},
-      {"the standard's mixed example", "a\xF1\x80\x80\xE1\x80\xC2" "b\x80" "c\x80\xBF" "d",
+      {"the standard's mixed example",
+       "a\xF1\x80\x80\xE1\x80\xC2"
+       "b\x80"
+       "c\x80\xBF"
+       "d",
        "a" + R + R + R + "b" + R + "c" + R + R + "d"},
   };
   for (const Case& c : cases) {

@@ -23,7 +23,8 @@ TEST_P(TinyJsonEscaping, WritesTheValueAsValidJsonText) {
 
 TEST_P(TinyJsonEscaping, ReadsBackWhatItWrote) {
   const EscapeCase& c = GetParam();
-  const auto read = net::detail::FromJsonObject(net::detail::ToJson(std::map<std::string, std::string>{{"message", c.text}}));
+  const auto read = net::detail::FromJsonObject(
+      net::detail::ToJson(std::map<std::string, std::string>{{"message", c.text}}));
   ASSERT_TRUE(read.has_value());
   // Broken UTF-8 comes back repaired, everything else exactly.
   const bool repaired = c.written.find("\xEF\xBF\xBD") != std::string::npos;
