@@ -162,9 +162,11 @@ void LobbyMainMenu::OnApplicationFocus(bool hasFocus) {
 void LobbyMainMenu::Update() {
   if (m_isHaveNoti->exchange(false)) SetReferralBadges(true);
   if (!isShow) return;
-  countTime += engine::Time::deltaTime();
-  if (countTime >= kPromotionSeconds) {
+  countTimeNs += engine::Time::deltaNs();
+  countTime = static_cast<float>(engine::NsToSeconds(countTimeNs));
+  if (countTimeNs >= engine::SecondsToNs(kPromotionSeconds)) {
     SetMKTPopup();
+    countTimeNs = 0;
     countTime = 0.0f;
   }
 }

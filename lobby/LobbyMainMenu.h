@@ -12,6 +12,7 @@
 // Chains are not serialised: each shows the busy overlay at its start and hides it at its
 // end, whatever step failed or raised.
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ class LobbyMainMenu : public UIBase {
 
   // Process-wide promotion timer: shown time since the last offer, and whether the first
   // redraw of the process has offered it already. Hub instances of later scene loads share it.
+  // The shown time adds up whole nanoseconds of scaled frame time; countTime reads it in seconds.
+  static inline std::int64_t countTimeNs = 0;
   static inline float countTime = 0.0f;
   static inline int m_showTime = 0;
 

@@ -1,6 +1,7 @@
 #include "frame/sound/SoundsManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -127,11 +128,15 @@ engine::Routine SoundsManager::StartFade(engine::Ref<engine::AudioSource> audioS
   // The source may be destroyed while the fade runs; the fade then simply ends.
   if (!audioSource) co_return;
   const float start = audioSource->volume();
-  float elapsed = 0;
-  while (elapsed < duration) {
-    elapsed += engine::Time::deltaTime();
-    const float fraction = std::min(elapsed / duration, 1.0f);
-    audioSource->SetVolume(start + (targetVolume - start) * fraction);
+  // Counted on the scaled clock from the start of the frame the fade begins in: that frame's
+  // whole time counts, like every later frame's.
+  const std::int64_t fromNs = engine::Time::timeNs() - engine::Time::deltaNs();
+  const std::int64_t durationNs = engine::SecondsToNs(duration);
+  std::int64_t elapsedNs = 0;
+  while (elapsedNs < durationNs) {
+    elapsedNs = engine::Time::timeNs() - fromNs;
+    const double fraction = std::min(static_cast<double>(elapsedNs) / static_cast<double>(durationNs), 1.0);
+    audioSource->SetVolume(start + (targetVolume - start) * static_cast<float>(fraction));
     co_await engine::NextFrame();
     if (!audioSource) co_return;
   }

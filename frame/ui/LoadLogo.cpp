@@ -10,6 +10,9 @@ void LoadLogo::Awake() {
 }
 
 void LoadLogo::Start() {
+  // Counted from the start of this first frame: its whole scaled time is taken off, like every
+  // later frame's.
+  m_hideAtNs = engine::Time::timeNs() - engine::Time::deltaNs() + engine::SecondsToNs(m_timeRemaining);
   FadeIn();
 }
 
@@ -30,6 +33,7 @@ void LoadLogo::FadeIn() {
 
 void LoadLogo::Update() {
   if (m_timeRemaining <= 0) return;
-  m_timeRemaining -= engine::Time::deltaTime();
-  if (m_timeRemaining <= 0) Hide();
+  const std::int64_t leftNs = m_hideAtNs - engine::Time::timeNs();
+  m_timeRemaining = static_cast<float>(engine::NsToSeconds(leftNs));
+  if (leftNs <= 0) Hide();
 }

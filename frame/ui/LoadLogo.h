@@ -2,6 +2,10 @@
 // LoadLogo: the logo screen of the home scene. It shows at once (transparent), fades in over
 // its first 2.3 s of scaled time and hides after 2.5 s; isLoadDone then stays true. Every load
 // of "Game" brings a new logo panel, and the scene-return routes wait for it to be done.
+// The 2.5 s run on the scaled clock from the start of the logo's first frame, so it hides in
+// the frame that reaches them.
+#include <cstdint>
+
 #include "frame/ui/UIBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -25,10 +29,14 @@ class LoadLogo : public UIBase {
   engine::Ref<engine::GameObject> m_content;
   engine::Ref<ui::CanvasGroup> m_canvasGroup;
   bool isLoadDone = false;
+  // Read from the clock every frame; the value it holds on the first frame sets the run.
   float m_timeRemaining = kShowSeconds;
 
  protected:
   void Awake() override;
   void Start() override;
   void Update() override;
+
+ private:
+  std::int64_t m_hideAtNs = 0;  // scaled clock; set on the first frame
 };

@@ -11,6 +11,8 @@
 void Loading::Show() {
   if (SkeletonForUIManager::Active()) SkeletonForUIManager::Instance()->DisableCharacterSkeleton();
   m_timeRemaining = 0;
+  m_countFromNs.reset();
+  m_countDone = false;
   if (m_content) m_content->SetActive(true);
 }
 
@@ -27,15 +29,22 @@ void Loading::Next() {
 }
 
 void Loading::Update() {
-  if (m_timeRemaining == m_timeLoading) return;
-  m_timeRemaining += engine::Time::deltaTime();
-  const float share = m_timeRemaining / m_timeLoading;
-  if (m_loadingSlider) m_loadingSlider->SetFillAmount(share);
+  if (m_countDone) return;
+  const std::int64_t nowNs = engine::Time::timeNs();
+  // Counted from the start of the count's first frame: its whole scaled time counts, like
+  // every later frame's.
+  if (!m_countFromNs) m_countFromNs = nowNs - engine::Time::deltaNs();
+  const std::int64_t elapsedNs = nowNs - *m_countFromNs;
+  const std::int64_t totalNs = engine::SecondsToNs(m_timeLoading);
+  const double share = totalNs > 0 ? static_cast<double>(elapsedNs) / static_cast<double>(totalNs) : 1.0;
+  m_timeRemaining = static_cast<float>(engine::NsToSeconds(elapsedNs));
+  if (m_loadingSlider) m_loadingSlider->SetFillAmount(static_cast<float>(share));
   // Capped at 100 before the cut to a whole number, so no total can overflow the int.
-  const int percent = static_cast<int>(std::clamp(share, 0.0f, 1.0f) * 100);
+  const int percent = static_cast<int>(std::clamp(share, 0.0, 1.0) * 100);
   if (m_loadText) m_loadText->text = "LOADING " + std::to_string(percent) + "%";
-  if (m_timeRemaining >= m_timeLoading) {
+  if (elapsedNs >= totalNs) {
     m_timeRemaining = m_timeLoading;
+    m_countDone = true;
     Hide();
   }
 }

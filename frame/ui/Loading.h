@@ -1,7 +1,11 @@
 #pragma once
 // Loading: the timed loading screen shown before the battle and city scenes load. Show counts
 // the percentage up over m_timeLoading seconds of scaled time (3.5 s) and then hides the
-// screen; it knows nothing of the scene load it covers.
+// screen; it knows nothing of the scene load it covers. The count runs on the scaled clock from
+// the start of its first frame after Show (before any Show, from its very first frame), so it
+// hides in the frame that reaches the total.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frame/ui/UIBase.h"
@@ -28,7 +32,7 @@ class Loading : public UIBase {
   engine::Ref<ui::Image> m_loadingSlider;
   engine::Ref<ui::Text> m_loadText;
   float m_timeLoading = kDefaultTotal;
-  float m_timeRemaining = 0;  // the elapsed time, despite the name
+  float m_timeRemaining = 0;  // the elapsed time, despite the name; read from the clock every frame
   std::string dots;
   float m_repeatTime = 1;
   float m_bounceTime = 0.25f;
@@ -37,4 +41,8 @@ class Loading : public UIBase {
 
  protected:
   void Update() override;
+
+ private:
+  std::optional<std::int64_t> m_countFromNs;  // scaled clock; unset until the count's first frame
+  bool m_countDone = false;
 };

@@ -9,8 +9,10 @@
 #include "platform/ui/Text.h"
 
 void LoadingFirstTime::Show() {
-  m_timeRemaining = 0;
-  m_timeLoading = kDefaultTotal;
+  m_elapsedNs = 0;
+  m_totalAheadNs = engine::SecondsToNs(kDefaultTotal);
+  m_countFromNs.reset();
+  PublishTimes();
   if (m_content) m_content->SetActive(true);
 }
 
@@ -22,21 +24,36 @@ void LoadingFirstTime::Back() { Hide(); }
 
 void LoadingFirstTime::Next() { throw std::logic_error("LoadingFirstTime::Next is not implemented"); }
 
-void LoadingFirstTime::SetTimeLoading() { m_timeLoading = m_timeRemaining - 0.1f; }
+void LoadingFirstTime::SetTimeLoading() {
+  // A completed bar stood still; it counts on from its figure with the next frame.
+  if (m_totalAheadNs == 0) m_countFromNs.reset();
+  m_totalAheadNs = -engine::SecondsToNs(kShortOfElapsedSeconds);
+  PublishTimes();
+}
+
+void LoadingFirstTime::PublishTimes() {
+  m_timeRemaining = static_cast<float>(engine::NsToSeconds(m_elapsedNs));
+  m_timeLoading = static_cast<float>(engine::NsToSeconds(m_elapsedNs + m_totalAheadNs));
+}
 
 void LoadingFirstTime::Update() {
-  if (m_timeRemaining == m_timeLoading) return;
-  const float dt = engine::Time::deltaTime();
-  m_timeRemaining += dt;
-  m_timeLoading += dt;
-  const bool completing = m_timeLoading <= m_timeRemaining;
+  if (m_totalAheadNs == 0) return;  // complete: the elapsed time stands at the total
+  const std::int64_t nowNs = engine::Time::timeNs();
+  // Counted from the start of the count's first frame: its whole scaled time counts, like
+  // every later frame's.
+  if (!m_countFromNs) m_countFromNs = nowNs - engine::Time::deltaNs() - m_elapsedNs;
+  m_elapsedNs = nowNs - *m_countFromNs;
+  const std::int64_t totalNs = m_elapsedNs + m_totalAheadNs;
+  const bool completing = m_totalAheadNs < 0;
   // The completing frame reads full; before it the share stays within 0..1 whatever the
   // total (it can be negative after SetTimeLoading right after Show).
-  const float share = completing ? 1.0f : std::clamp(m_timeRemaining / m_timeLoading, 0.0f, 1.0f);
-  if (m_loadingSlider) m_loadingSlider->SetFillAmount(share);
+  const double share =
+      completing ? 1.0 : std::clamp(static_cast<double>(m_elapsedNs) / static_cast<double>(totalNs), 0.0, 1.0);
+  if (m_loadingSlider) m_loadingSlider->SetFillAmount(static_cast<float>(share));
   if (m_loadText) m_loadText->text = "LOADING " + std::to_string(static_cast<int>(share * 100)) + "%";
   if (completing) {
-    m_timeRemaining = m_timeLoading;
+    m_elapsedNs = totalNs;
+    m_totalAheadNs = 0;
     tween::DelayedCall(
         kHideDelaySeconds,
         [self = engine::Ref<LoadingFirstTime>(this)] {
@@ -44,4 +61,5 @@ void LoadingFirstTime::Update() {
         },
         true, this);
   }
+  PublishTimes();
 }

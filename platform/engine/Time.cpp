@@ -13,5 +13,7 @@ void Time::SetTimeScale(float scale) { Engine::Current().SetTimeScale(scale); }
 int Time::frameCount() { return Engine::Current().frameCount(); }
 std::int64_t Time::timeNs() { return Engine::Current().timeNs(); }
 std::int64_t Time::unscaledTimeNs() { return Engine::Current().unscaledTimeNs(); }
+std::int64_t Time::deltaNs() { return Engine::Current().deltaNs(); }
+std::int64_t Time::unscaledDeltaNs() { return Engine::Current().unscaledDeltaNs(); }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class Time {
 
   static std::int64_t timeNs();
   static std::int64_t unscaledTimeNs();
+  static std::int64_t deltaNs();          // scaled nanoseconds of this frame
+  static std::int64_t unscaledDeltaNs();  // real nanoseconds of this frame
 };
 
 // Saturates at about 146 years either way (NaN counts as 0), so a "forever" delay stays

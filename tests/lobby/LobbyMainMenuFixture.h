@@ -48,6 +48,7 @@ inline std::string UserInfoWith(const std::string& from, const std::string& to) 
 class HubTest : public testing_support::EngineTest {
  protected:
   HubTest() {
+    LobbyMainMenu::countTimeNs = 0;
     LobbyMainMenu::countTime = 0.0f;
     LobbyMainMenu::m_showTime = 1;  // the first-redraw offer has been made; tests that need it reset it
     engine::Screen::SetResolution(1920, 1080);

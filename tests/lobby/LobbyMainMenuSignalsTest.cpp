@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -319,10 +320,27 @@ TEST_F(HubTest, PromotionComesAfter900SecondsOnTheHubOnly) {
   EXPECT_LT(LobbyMainMenu::countTime, 1.0f);
 }
 
+// Shown time counts from the start of the first frame after Show: 899 s in half-second frames,
+// then the last second at 60 frames a second as the harness and the app step it.
+TEST_F(HubTest, PromotionComesInTheFrameThatReaches900SecondsOnTheHub) {
+  for (const std::int64_t frameNs : {kStepFrameNs, kWallClockFrameNs}) {
+    SCOPED_TRACE(frameNs);
+    hub->Show();
+    StepFrames(899 * 2, 500'000'000);
+    StepFrames(FramesToReach(engine::SecondsToNs(1.0), frameNs) - 1, frameNs);
+    EXPECT_FALSE(Shown(hub->m_popupMKT));
+    StepFrames(1, frameNs);
+    EXPECT_TRUE(Shown(hub->m_popupMKT));
+    EXPECT_EQ(LobbyMainMenu::countTimeNs, 0) << "counts again from the offer";
+    hub->OnClosePopupMKT();
+    hub->Hide();
+  }
+}
+
 TEST_F(HubTest, MemberIsNeverOfferedThePromotion) {
   holder->user_type = "MEMBERSHIP";
   Reply("get_user_info", hub_test::UserInfoWith("\"NORMAL\"", "\"MEMBERSHIP\""));
-  LobbyMainMenu::countTime = 899.0f;
+  LobbyMainMenu::countTimeNs = engine::SecondsToNs(899.0);
   hub->Show();
   RunFor(2.0, 0.5);
   EXPECT_FALSE(Shown(hub->m_popupMKT));

@@ -30,6 +30,9 @@ void EngineTest::TearDown() { engine_.reset(); }
 
 void EngineTest::Step(double dt) { engine_->Step(dt); }
 
+void EngineTest::StepFrames(int count, std::int64_t frameNs) {
+  for (int i = 0; i < count; ++i) engine_->StepNs(frameNs);
+}
 
 void EngineTest::RunFor(double seconds, double dt) {
   // Whole nanoseconds, so the frames add up to exactly `seconds`.

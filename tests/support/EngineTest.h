@@ -11,6 +11,7 @@
 //   }
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +25,17 @@
 namespace testing_support {
 
 class EngineTest : public ::testing::Test {
+ public:
+  // Frame lengths in nanoseconds at 60 frames a second: Step()'s 1/60 s rounded to the
+  // nanosecond, and the app's wall clock, which splits each second into 60 whole-nanosecond
+  // frames (platform/engine/WallClock.cpp), so its frames are one nanosecond shorter.
+  static constexpr std::int64_t kStepFrameNs = 16'666'667;
+  static constexpr std::int64_t kWallClockFrameNs = 16'666'666;
+  // Frames of frameNs the clock takes to reach ns: the last of them is the first at or past it.
+  static int FramesToReach(std::int64_t ns, std::int64_t frameNs) {
+    return static_cast<int>((ns + frameNs - 1) / frameNs);
+  }
+
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
 
@@ -39,6 +51,8 @@ class EngineTest : public ::testing::Test {
 
   // One frame of dt seconds.
   void Step(double dt = kFrame);
+  // `count` whole frames of frameNs nanoseconds each.
+  void StepFrames(int count, std::int64_t frameNs);
   // Frames of dt seconds until exactly `seconds` have passed (the last frame is shortened).
   void RunFor(double seconds, double dt = kFrame);
   // Frames of dt seconds until the predicate holds or limitSeconds have passed; answers the predicate.

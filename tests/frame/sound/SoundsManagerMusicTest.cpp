@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "frame/DragonDefine.h"
 #include "frame/sound/SoundsManager.h"
 #include "platform/engine/Time.h"
@@ -187,6 +189,27 @@ TEST_F(Music, OverlappingFadesAllWriteTheVolume) {
   EXPECT_NEAR(halfway, 0.6f, kFadeTolerance);
   RunFor(1);
   EXPECT_FLOAT_EQ(music().volume(), 0.2f);
+}
+
+// A fade takes in the whole frame it starts in (here the frame just stepped), then one frame
+// at a time; it reaches its target in the frame whose count reaches its length, at 60 frames
+// a second as the harness and the app step it as well as at coarse frames.
+TEST_F(Music, AFadeReachesItsTargetInTheFrameThatReachesItsLength) {
+  for (const double duration : {0.5, 1.0}) {
+    for (const std::int64_t frameNs :
+         {kStepFrameNs, kWallClockFrameNs, std::int64_t{100'000'000}, std::int64_t{300'000'000}}) {
+      SCOPED_TRACE(testing::Message() << duration << " s in frames of " << frameNs << " ns");
+      StepFrames(1, frameNs);
+      sounds_->SetBGMusicVolume(0.8f);
+      sounds_->StartRoutine(sounds_->StartFade(sounds_->MusicSource, static_cast<float>(duration), 0));
+      const int counted = FramesToReach(engine::SecondsToNs(duration), frameNs);
+      StepFrames(counted - 2, frameNs);
+      EXPECT_GT(music().volume(), 0.0f);
+      StepFrames(1, frameNs);
+      EXPECT_EQ(music().volume(), 0.0f);
+      StepFrames(1, frameNs);  // the fade ends before the next case starts
+    }
+  }
 }
 
 TEST_F(Music, AFadeOfNoLengthChangesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "frame/ui/LoadingFirstTime.h"
 #include "frame/ui/MessageBox.h"
 #include "frame/ui/UIHandler.h"
@@ -157,13 +159,23 @@ class BusyOverlay : public EngineTest {
   LoadingFirstTime* bar;
 };
 
+// At 60 frames a second as the harness and the app step it, and at coarse frames (0.3 s and
+// 0.75 s do not divide 3.5 s; the harness shortens the last frame to land on it).
 TEST_F(BusyOverlay, FirstStartBarCreepsWithoutCompleting) {
-  overlay->ShowLoadingAtFirstTimeText();
-  RunFor(3.5, 0.5);
-  EXPECT_EQ(Label(), "LOADING 50%");
-  RunFor(7.0, 0.5);
-  EXPECT_EQ(Label(), "LOADING 75%");
-  EXPECT_TRUE(BarShown());
+  for (const std::int64_t frameNs : {kStepFrameNs, kWallClockFrameNs, std::int64_t{300'000'000},
+                                     std::int64_t{500'000'000}, std::int64_t{750'000'000}}) {
+    SCOPED_TRACE(frameNs);
+    const double frame = engine::NsToSeconds(frameNs);
+    overlay->ShowLoadingAtFirstTimeText();
+    RunFor(3.5, frame);
+    EXPECT_EQ(Label(), "LOADING 50%");
+    EXPECT_FLOAT_EQ(bar->m_loadingSlider->fillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(bar->m_timeRemaining, 3.5f) << "the elapsed time";
+    EXPECT_FLOAT_EQ(bar->m_timeLoading, 7.0f) << "the total grows with it";
+    RunFor(7.0, frame);
+    EXPECT_EQ(Label(), "LOADING 75%");
+    EXPECT_TRUE(BarShown());
+  }
 }
 
 TEST_F(BusyOverlay, HideLetsTheBarCompleteNextFrameAndVanishHalfASecondLaterWhateverTheTimeScale) {

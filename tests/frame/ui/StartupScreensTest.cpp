@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,12 @@
 
 namespace {
 using engine::GameObject;
+
+// The rates the loading screens are stepped at: 60 frames a second as the harness and the app
+// step them, then coarse frames (of which 0.3 s and 0.75 s do not divide the screens' times).
+constexpr std::int64_t kFrameLengthsNs[] = {testing_support::EngineTest::kStepFrameNs,
+                                            testing_support::EngineTest::kWallClockFrameNs, 100'000'000,
+                                            300'000'000, 750'000'000};
 
 // A home scene holding only the logo panel, as the start-up makes it.
 class LogoScreen : public testing_support::EngineTest {
@@ -55,6 +62,22 @@ TEST_F(LogoScreen, ShowsTransparentFadesInOver2point3SecondsAndIsDoneAfter2point
   RunFor(3);
   EXPECT_TRUE(logo->isLoadDone) << "done for the rest of its scene";
   EXPECT_FALSE(Shown());
+}
+
+// Counted from the start of the logo's first frame, the frame in which its scene loads.
+TEST_F(LogoScreen, HidesInTheFrameThatReaches2point5SecondsAtEveryFrameLength) {
+  for (const std::int64_t frameNs : kFrameLengthsNs) {
+    SCOPED_TRACE(frameNs);
+    engine::SceneManager::ReloadActiveScene();
+    const int frames = FramesToReach(engine::SecondsToNs(2.5), frameNs);
+    StepFrames(frames - 1, frameNs);
+    EXPECT_TRUE(Shown());
+    EXPECT_FALSE(logo->isLoadDone);
+    EXPECT_GT(logo->m_timeRemaining, 0.0f);
+    StepFrames(1, frameNs);
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(logo->isLoadDone);
+  }
 }
 
 TEST_F(LogoScreen, StandsStillWhileTheTimeScaleIsZero) {
@@ -117,6 +140,21 @@ TEST_F(LoadingScreen, CountsUpOver3point5SecondsAndHidesItself) {
   }
   Step();
   EXPECT_EQ(Label(), "LOADING 100%") << "nothing counts once the total is reached";
+}
+
+TEST_F(LoadingScreen, HidesInTheFrameThatReaches3point5SecondsAfterShowAtEveryFrameLength) {
+  for (const std::int64_t frameNs : kFrameLengthsNs) {
+    SCOPED_TRACE(frameNs);
+    loading->Show();
+    const int frames = FramesToReach(engine::SecondsToNs(3.5), frameNs);
+    StepFrames(frames - 1, frameNs);
+    EXPECT_TRUE(Shown());
+    EXPECT_NE(Label(), "LOADING 100%");
+    StepFrames(1, frameNs);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Label(), "LOADING 100%");
+    EXPECT_FLOAT_EQ(loading->m_timeRemaining, 3.5f);
+  }
 }
 
 TEST_F(LoadingScreen, PercentagesAreCutToWholeNumbersAndCappedAt100) {
