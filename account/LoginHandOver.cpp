@@ -1,7 +1,6 @@
 #include "account/LoginHandOver.h"
 
-#include "frame/ui/UIHandler.h"
-#include "lobby/LobbyMainMenu.h"
+#include "frame/startup/SceneLoadManager.h"
 #include "platform/engine/Log.h"
 
 void LoginHandOver::ShowHeroCreation() {
@@ -10,10 +9,6 @@ void LoginHandOver::ShowHeroCreation() {
 }
 
 void LoginHandOver::ShowHub() {
-  LobbyMainMenu* hub = UIHandler::Active() ? UIHandler::Instance()->GetUI<LobbyMainMenu>() : nullptr;
-  if (hub == nullptr) {
-    engine::Log::Warning("Login: no hub panel to show");
-    return;
-  }
-  hub->Show();
+  // The hub is a lobby screen: reached through the screens the home scene installed.
+  SceneLoadManager::Lobby().ShowMainMenu();
 }

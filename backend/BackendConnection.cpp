@@ -4,11 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "account/chat/UI_ChatHandlerExpand.h"
-#include "account/chat/UI_ChatHandlerSmall.h"
+#include "backend/ChatInbox.h"
 #include "backend/records/ChatPresence.h"
 #include "frame/Constant.h"
-#include "frame/ui/UIHandler.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/json/Serializer.h"
@@ -57,6 +55,23 @@ BackendConnection::ClientFactory& BackendConnection::clientFactory() {
     return std::make_shared<net::HttpClient>(scheme, host, port, serverKey);
   };
   return factory;
+}
+
+namespace {
+
+std::shared_ptr<ChatInbox>& InstalledInbox() {
+  static std::shared_ptr<ChatInbox> inbox = std::make_shared<NoChatInbox>();
+  return inbox;
+}
+
+}  // namespace
+
+ChatInbox& BackendConnection::Inbox() {
+  return *InstalledInbox();
+}
+
+void BackendConnection::SetChatInbox(std::shared_ptr<ChatInbox> inbox) {
+  InstalledInbox() = inbox ? std::move(inbox) : std::make_shared<NoChatInbox>();
 }
 
 net::RetryConfiguration BackendConnection::NoRetry() {
@@ -238,14 +253,11 @@ void BackendConnection::RemoveChannelMessage() {
 }
 
 void BackendConnection::OnChannelMessage(const net::ChannelMessage& message) {
-  if (!UIHandler::Active()) return;
-  UIHandler* registry = UIHandler::Instance();
-  auto* small = registry->GetUI<QV::Chat::UI_ChatHandlerSmall>();
-  auto* expanded = registry->GetUI<QV::Chat::UI_ChatHandlerExpand>();
-  if (message.RoomName == Constant::GlobalChatZone && small != nullptr && small->Active) {
-    small->OnGeneralChatReceived(message);
-  } else if (expanded != nullptr) {
-    expanded->OnDirectChatReceived(message);
+  ChatInbox& inbox = Inbox();
+  if (message.RoomName == Constant::GlobalChatZone && inbox.IsGeneralChatShown()) {
+    inbox.OnGeneralChatReceived(message);
+  } else {
+    inbox.OnDirectChatReceived(message);
   }
 }
 
@@ -255,10 +267,7 @@ void BackendConnection::OnNotification(const net::Notification& notification) {
   if (Session && notification.SenderId == Session->UserId) return;
   auto join = [](BackendConnection* self, std::string sender) -> engine::Task<void> {
     std::optional<net::Channel> channel = co_await self->JoinChat(sender, net::ChannelType::DirectMessage, true, false);
-    if (!channel || !UIHandler::Active()) co_return;
-    if (auto* expanded = UIHandler::Instance()->GetUI<QV::Chat::UI_ChatHandlerExpand>()) {
-      expanded->OnRequestChatNotify(*channel);
-    }
+    if (channel) Inbox().OnRequestChatNotify(*channel);
   };
   engine::Spawn(join(this, notification.SenderId), engine::Ref<BackendConnection>(this));
 }

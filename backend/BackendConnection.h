@@ -11,6 +11,7 @@
 #include "backend/functions/PlayerRecords.h"
 #include "backend/functions/WorldRecords.h"
 #include "frame/Singleton.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 #include "platform/net/Client.h"
 #include "platform/net/Socket.h"
@@ -19,6 +20,9 @@
 #include "backend/records/MailRecords.h"
 #include "backend/records/PlayerEnums.h"
 #include "backend/records/StarterPackRecords.h"
+
+class ChatInbox;
+struct HeroInfo;
 
 class BackendConnection : public Singleton<BackendConnection> {
  public:
@@ -60,9 +64,12 @@ class BackendConnection : public Singleton<BackendConnection> {
   void ListenChannelMessage();
   void RemoveChannelMessage();
   // The handling of incoming socket events, on the main thread (ListenChannelMessage's
-  // handlers post them here from the socket's thread).
+  // handlers post them here from the socket's thread): chat goes to the installed inbox.
   void OnChannelMessage(const net::ChannelMessage& message);
   void OnNotification(const net::Notification& notification);
+  // The chat panels' inbox (NoChatInbox until the home scene installs its own; none resets it).
+  static ChatInbox& Inbox();
+  static void SetChatInbox(std::shared_ptr<ChatInbox> inbox);
 
   // ---- server functions, by family (each family's bodies live in backend/functions/) ----
   // [player functions: begin]
@@ -77,7 +84,11 @@ class BackendConnection : public Singleton<BackendConnection> {
   engine::Task<bool> FetchDataFormation();
   // Sends the hero's three campaign teams; with isShowPopupResult a saved formation says so.
   engine::Task<bool> UpdateFormation(bool isShowPopupResult);
+  // Stores the hero in HeroManager and raises OnHeroFetched with it.
   engine::Task<bool> FetchDataHero();
+  // Raised by every hero fetch that found a hero. The lobby's hero flags listen to it; their
+  // manager subscribes when it is created, before the first fetch can run.
+  static inline engine::Event<const HeroInfo&> OnHeroFetched;
   engine::Task<bool> FetchStaminaHero();
   engine::Task<bool> FetchUserInfo();
   // The user info itself, stored nowhere; none for "", "null" or an unreadable reply.

@@ -10,8 +10,7 @@
 #include "frame/analytics/CloudAnalyticsLogEvents.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
-#include "lobby/LobbyMainMenu.h"
-#include "lobby/MemberPack.h"
+#include "lobby/PurchaseScreens.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/json/JsonUtility.h"
@@ -37,6 +36,23 @@ std::string Identity(const PurchaseReceipt& receipt) {
 }
 
 }  // namespace
+
+namespace {
+
+std::shared_ptr<PurchaseScreens>& InstalledScreens() {
+  static std::shared_ptr<PurchaseScreens> screens = std::make_shared<NoPurchaseScreens>();
+  return screens;
+}
+
+}  // namespace
+
+PurchaseScreens& IAPManager::Screens() {
+  return *InstalledScreens();
+}
+
+void IAPManager::SetPurchaseScreens(std::shared_ptr<PurchaseScreens> screens) {
+  InstalledScreens() = screens ? std::move(screens) : std::make_shared<NoPurchaseScreens>();
+}
 
 void IAPManager::BindStoreCallbacks() {
   // The store outlives every object: the callbacks look the manager up when they run.
@@ -77,7 +93,7 @@ void IAPManager::OnPurchaseFailed(const services::Product& product,
                                   services::PurchaseFailureReason failureReason) {
   CloudAnalyticsLogEvents::LogCloudEvent(CloudAnalyticsLogEvents::purchase_starterpackage_fail);
   Log::Info(product.definition.id + " failed because " + std::string(services::ToString(failureReason)));
-  if (MemberPack* pack = Panel<MemberPack>()) pack->Hide();
+  Screens().HideMemberPack();
   m_isPurchased = "false";
   SetPurchaseStatusLocal(m_isPurchased);
 }
@@ -140,10 +156,8 @@ engine::Task<bool> IAPManager::SendReceipt(PurchaseReceipt purchaseReceipt) {
 }
 
 engine::Task<void> IAPManager::SyncHub() {
-  LobbyMainMenu* hub = Panel<LobbyMainMenu>();
-  if (hub == nullptr) co_return;
   try {
-    co_await hub->SyncData();
+    co_await Screens().SyncHub();
   } catch (const std::exception& e) {
     Log::Info(std::string("UpdateStarterPack: the hub's sync failed: ") + e.what());
   }
@@ -154,7 +168,7 @@ void IAPManager::ShowGrant() {
       GameDataManager::Instance()->StarterPackAfterPurchase;
   if (reply && reply->IsGranted()) {
     m_isAddedStuff = "true";
-    if (MemberPack* pack = Panel<MemberPack>()) pack->SetUpConfirmPopup();
+    Screens().SetUpConfirmPopup();
   } else {
     m_isAddedStuff = "false";
   }

@@ -8,6 +8,7 @@
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
+#include "frame/analytics/GA4Helper.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
@@ -219,7 +220,12 @@ engine::Task<void> LobbyMainMenu::RunPlayAsGuest() {
   if (overlay) overlay->Show();
   std::string failure;
   try {
-    co_await BackendConnection::Instance()->CreateAccount(HeroRace::Human);
+    const engine::Ref<BackendConnection> gateway(BackendConnection::Instance());
+    const bool created = co_await gateway->CreateAccount(HeroRace::Human);
+    // The gateway may be gone by now; then there is no session to name.
+    if (created && gateway && gateway->Session) {
+      GA4Helper::Instance()->SendEvent_GameLoginSuccessed(gateway->Session->UserId);
+    }
   } catch (const net::ApiError& refusal) {
     failure =
         std::string(refusal.what()) == "Requested resource was not found."

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account/Login.h"
+#include "account/gifts/OnlineGiftPage.h"
 #include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/UIHandler.h"
 #include "lobby/LobbyMainMenu.h"
@@ -61,6 +62,12 @@ void LobbyScreensInScene::ShowMainMenu() {
 
 void LobbyScreensInScene::HideMainMenu() {
   if (LobbyMainMenu* hub = Panel<LobbyMainMenu>("LobbyMainMenu")) hub->Hide();
+}
+
+void LobbyScreensInScene::CheckOnlineGiftStatus() {
+  LobbyMainMenu* hub = Panel<LobbyMainMenu>("LobbyMainMenu");
+  auto* page = Panel<QV::OnlineGift::OnlineGiftPage>("OnlineGiftPage");
+  if (hub != nullptr && page != nullptr) hub->CheckOnlineGiftStatus(*page);
 }
 
 void LobbyScreensInScene::ShowLevelSelect() {

@@ -30,6 +30,7 @@ class LobbyScreensInScene final : public LobbyScreens {
   void StartSyncData() override;
   void ShowMainMenu() override;
   void HideMainMenu() override;
+  void CheckOnlineGiftStatus() override;
 
   void ShowLevelSelect() override;
   void ShowMiniMap(int mapIndex) override;

@@ -1,5 +1,6 @@
 #include "lobby/MainMenuManager.h"
 
+#include "backend/BackendConnection.h"
 #include "lobby/LobbyRecuitCharacter.h"
 #include "platform/services/EngineAnalytics.h"
 
@@ -14,6 +15,13 @@ void MainMenuManager::CheckingDragon() {
   m_isHaveDragon = true;
 }
 
+void MainMenuManager::Awake() {
+  Singleton::Awake();
+  if (Instance() != this || m_heroFetchedListener) return;
+  m_heroFetchedListener =
+      BackendConnection::OnHeroFetched.AddListener([this](const HeroInfo& hero) { CheckingHero(hero); });
+}
+
 void MainMenuManager::Start() {
   // A copy brought by a reloaded scene may still see its first frame before it goes; only
   // the registered instance listens, so a pick raises the flags once.
@@ -23,6 +31,8 @@ void MainMenuManager::Start() {
 }
 
 void MainMenuManager::OnDestroy() {
+  if (m_heroFetchedListener) BackendConnection::OnHeroFetched.RemoveListener(*m_heroFetchedListener);
+  m_heroFetchedListener.reset();
   if (m_selectedHeroListener) LobbyRecuitCharacter::OnSelectedHero.RemoveListener(*m_selectedHeroListener);
   m_selectedHeroListener.reset();
   Singleton::OnDestroy();

@@ -3,9 +3,10 @@
 // dragons and has dragons. They start false with the process and only ever turn true: a
 // log-out and a sign-in with another account in the same process keep them.
 //
-// The hero flag is raised by the gateway's hero fetch and by a hero picked on the recruit
-// panel (LobbyRecuitCharacter::OnSelectedHero), which the registered instance listens to
-// from its first frame until it is destroyed.
+// The hero flag is raised by the gateway's hero fetch (BackendConnection::OnHeroFetched),
+// which the registered instance listens to from its creation, and by a hero picked on the
+// recruit panel (LobbyRecuitCharacter::OnSelectedHero), which it listens to from its first
+// frame; both until it is destroyed. The home scene makes it before anything can fetch.
 #include <optional>
 
 #include "backend/records/HeroInfo.h"
@@ -27,10 +28,12 @@ class MainMenuManager : public Singleton<MainMenuManager> {
   bool m_isHaveDragon = false;
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
-  // The recruit-panel subscription; none on a duplicate, which destroys itself unsubscribed.
+  // The two subscriptions; none on a duplicate, which destroys itself unsubscribed.
+  std::optional<engine::ListenerId> m_heroFetchedListener;
   std::optional<engine::ListenerId> m_selectedHeroListener;
 };

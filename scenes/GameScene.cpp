@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include "account/Login.h"
+#include "account/chat/ChatInboxInScene.h"
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/rigs/SkeletonForUIManager.h"
@@ -14,6 +15,7 @@
 #include "frame/ui/UI_Progressing.h"
 #include "lobby/LobbyScreensInScene.h"
 #include "lobby/MainMenuManager.h"
+#include "lobby/PurchaseScreensInScene.h"
 #include "lobby/UI_HUD.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -144,7 +146,10 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   content::AddHeroRigs(*rigs);
   SingletonRoot<BackendConnection>("BackendConnection");
   SingletonRoot<MainMenuManager>("MainMenuManager");
+  // The seams through which lower layers reach this scene's panels.
   LobbyScreensInScene::Install();
+  QV::Chat::ChatInboxInScene::Install();
+  PurchaseScreensInScene::Install();
   SingletonRoot<SceneLoadManager>("SceneLoadManager");
   SingletonRoot<InternetConnectivityCheck>("InternetConnectivityCheck");
 }

@@ -5,8 +5,7 @@
 
 #include "account/gifts/GiftClock.h"
 #include "backend/BackendConnection.h"
-#include "frame/ui/UIHandler.h"
-#include "lobby/LobbyMainMenu.h"
+#include "frame/startup/SceneLoadManager.h"
 #include "platform/engine/Log.h"
 
 namespace QV::OnlineGift {
@@ -25,9 +24,9 @@ void OnlineGiftPage::Hide() {
   for (const engine::Ref<UI_OnlineGiftItem>& slot : listGiftItem) {
     if (slot) slot->UnInstall();
   }
-  LobbyMainMenu* hub = UIHandler::Active() ? UIHandler::Instance()->GetUI<LobbyMainMenu>() : nullptr;
-  // Without an owner: a chain whose hub goes meanwhile still takes the busy overlay down.
-  if (hub != nullptr) engine::Spawn(hub->SyncData());
+  // The hub's sync chain, started without an owner: a chain whose hub goes meanwhile still
+  // takes the busy overlay down.
+  SceneLoadManager::Lobby().StartSyncData();
 }
 
 void OnlineGiftPage::Back() {

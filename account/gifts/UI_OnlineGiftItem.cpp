@@ -8,8 +8,8 @@
 #include "account/gifts/GiftClock.h"
 #include "account/gifts/OnlineGiftPage.h"
 #include "backend/BackendConnection.h"
+#include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/UIHandler.h"
-#include "lobby/LobbyMainMenu.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Task.h"
 #include "platform/ui/Button.h"
@@ -31,8 +31,7 @@ engine::Task<void> ClaimNextGift(engine::Ref<UI_OnlineGiftItem> slot) {
   }
   page->ShowWith(true);
   page->GetOnlineGift([pageRef = engine::Ref<OnlineGiftPage>(page)] {
-    LobbyMainMenu* hub = UIHandler::Active() ? UIHandler::Instance()->GetUI<LobbyMainMenu>() : nullptr;
-    if (hub != nullptr && pageRef) hub->CheckOnlineGiftStatus(*pageRef);
+    if (pageRef) SceneLoadManager::Lobby().CheckOnlineGiftStatus();
   });
 }
 

@@ -10,7 +10,7 @@
 #include "backend/functions/StartedBattle.h"
 #include "backend/records/PrepareBattleToServer.h"
 #include "backend/state/GameDataManager.h"
-#include "frame/EnumExtension.h"
+#include "platform/json/EnumExtension.h"
 #include "platform/engine/Log.h"
 #include "platform/json/JsonUtility.h"
 #include "platform/json/Serializer.h"

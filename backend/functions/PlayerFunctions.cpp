@@ -19,12 +19,11 @@
 #include "backend/state/DragonManager.h"
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
-#include "frame/EnumExtension.h"
+#include "platform/json/EnumExtension.h"
 #include "frame/assets/LoadDragon.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/startup/LoadManager.h"
 #include "frame/ui/UIHandler.h"
-#include "lobby/MainMenuManager.h"
 #include "platform/engine/Log.h"
 #include "platform/json/Serializer.h"
 
@@ -250,7 +249,7 @@ engine::Task<bool> BackendConnection::FetchDataHero() {
     SkeletonForUIManager* rigs = SkeletonForUIManager::Instance();
     rigs->SetCharacter(hero.race);
     hero.Avatar = rigs->GetHeroAvatar(hero.race);
-    MainMenuManager::Instance()->CheckingHero(hero);
+    OnHeroFetched.Invoke(hero);
     co_return true;
   } catch (const std::exception& e) {
     LogError(e.what());

@@ -2,7 +2,7 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
-#include "frame/EnumExtension.h"
+#include "platform/json/EnumExtension.h"
 
 HeroRace ParseHeroRace(std::string_view text) {
   if (text == "Dark Elf") return HeroRace::DarkElf;

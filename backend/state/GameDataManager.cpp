@@ -1,11 +1,13 @@
 #include "backend/state/GameDataManager.h"
 
+#include <memory>
 #include <random>
 #include <stdexcept>
 
 #include "backend/BackendConnection.h"
 #include "backend/functions/VersionNumber.h"
 #include "frame/Constant.h"
+#include "frame/startup/PlayerSelections.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Culture.h"
 #include "platform/engine/Log.h"
@@ -26,6 +28,15 @@ std::string ThrowAwayDeviceId() {
   return id;
 }
 
+// The scene flow's and the offline guard's view of the selections: always the registered
+// holder's, whichever copy installed it.
+class HolderSelections final : public PlayerSelections {
+ public:
+  bool IsInPvp() override { return GameDataManager::Instance()->isInPvp; }
+  void SetInPvp(bool inPvp) override { GameDataManager::Instance()->isInPvp = inPvp; }
+  int CurrentMap() override { return GameDataManager::Instance()->currentMap; }
+};
+
 }  // namespace
 
 GameDataManager::GameDataManager()
@@ -41,7 +52,10 @@ void GameDataManager::Awake() {
   Singleton<GameDataManager>::Awake();
   // The copy a reload of the home scene brings destroys itself; its scene flags must not
   // undo the environment the live holder chose (and perhaps switched).
-  if (IsRegisteredHolder()) CheckEnv();
+  if (!IsRegisteredHolder()) return;
+  CheckEnv();
+  static const std::shared_ptr<HolderSelections> selections = std::make_shared<HolderSelections>();
+  PlayerSelections::Install(selections);
 }
 
 void GameDataManager::Start() {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "frame/EnumExtension.h"
+#include "platform/json/EnumExtension.h"
 #include "frame/assets/CodeWords.h"
 #include "frame/assets/DragonBodySymbol.h"
 #include "frame/assets/SpriteLookup.h"

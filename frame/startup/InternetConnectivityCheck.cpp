@@ -1,6 +1,6 @@
 #include "frame/startup/InternetConnectivityCheck.h"
 
-#include "backend/state/GameDataManager.h"
+#include "frame/startup/PlayerSelections.h"
 #include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/UIHandler.h"
 #include "platform/engine/Application.h"
@@ -17,7 +17,7 @@ void InternetConnectivityCheck::Update() {
 }
 
 void InternetConnectivityCheck::OnOfflineOK() {
-  GameDataManager::Instance()->isInPvp = false;
+  PlayerSelections::Installed().SetInPvp(false);
   engine::Time::SetTimeScale(1);
   SceneLoadManager::Instance()->BackToLogin();
   UIHandler::Instance()->DestroyMessageBox();

@@ -1,8 +1,9 @@
 #pragma once
 // LobbyScreens: what the scene-return routes ask of the sign-in panel, the hub and the lobby
-// screens of the home scene. Those panels belong to the account and lobby subsystems, which
+// screens of the home scene, and what the account screens (the sign-in hand-over, the gift
+// page) ask of the hub. Those panels belong to the account and lobby subsystems, which
 // install their implementation with SceneLoadManager::SetLobbyScreens; until one is
-// installed the routes run against NoLobbyScreens, which does nothing.
+// installed every caller runs against NoLobbyScreens, which does nothing.
 //
 // "Start" operations launch their work and return at once, as the routes go on in the same
 // frame without waiting for them.
@@ -26,6 +27,8 @@ class LobbyScreens {
   virtual void StartSyncData() = 0;
   virtual void ShowMainMenu() = 0;
   virtual void HideMainMenu() = 0;
+  // The hub's gift badge from the home scene's gift page, after a claim.
+  virtual void CheckOnlineGiftStatus() = 0;
 
   // The campaign map (LobbyLevelSelect) and the arena (LobbyArena).
   virtual void ShowLevelSelect() = 0;
@@ -46,6 +49,7 @@ class NoLobbyScreens final : public LobbyScreens {
   void StartSyncData() override {}
   void ShowMainMenu() override {}
   void HideMainMenu() override {}
+  void CheckOnlineGiftStatus() override {}
   void ShowLevelSelect() override {}
   void ShowMiniMap(int /*mapIndex*/) override {}
   void StartOpenBattleScene() override {}

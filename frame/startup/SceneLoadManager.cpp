@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "backend/state/GameDataManager.h"
 #include "frame/rigs/SkeletonForUIManager.h"
+#include "frame/startup/PlayerSelections.h"
 #include "frame/ui/LoadLogo.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
@@ -79,7 +79,7 @@ void SceneLoadManager::OnLoginStatus(bool status) {
 }
 
 void SceneLoadManager::BackToHome() {
-  StartRoutine(RunRoute(GameDataManager::Instance()->isInPvp ? Route::Arena : Route::Campaign));
+  StartRoutine(RunRoute(PlayerSelections::Installed().IsInPvp() ? Route::Arena : Route::Campaign));
 }
 
 void SceneLoadManager::Replay() {
@@ -118,7 +118,7 @@ void SceneLoadManager::RunRouteSteps(Route route) {
       lobby.StartSyncData();
       lobby.HideMainMenu();
       lobby.ShowLevelSelect();
-      lobby.ShowMiniMap(GameDataManager::Instance()->currentMap);
+      lobby.ShowMiniMap(PlayerSelections::Installed().CurrentMap());
       return;
     case Route::Arena:
       lobby.StartCheckLogin();

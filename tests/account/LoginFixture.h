@@ -27,7 +27,8 @@
 
 namespace login_test {
 
-// Where the sign-in panel handed the player over, in order.
+// Where the sign-in panel handed the player over, in order: a stand-in for the screens a
+// sign-in leads to, so the sign-in tests pin the decision, not the screens themselves.
 class RecordingHandOver final : public LoginHandOver {
  public:
   void ShowHeroCreation() override { calls.push_back("SelectCharacter.Show"); }

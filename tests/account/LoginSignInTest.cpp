@@ -259,7 +259,7 @@ TEST_F(LoginSignIn, AnAccountWithDragonsGoesToTheHub) {
   EXPECT_FALSE(OverlayShown());
 }
 
-TEST_F(LoginSignIn, AnAccountWithoutDragonsGoesToHeroCreation) {
+TEST_F(LoginSignIn, AnAccountWithoutDragonsIsHandedOverForHeroCreation) {
   engine::PlayerPrefs::SetInt("AutoRefreshArena", 1);
   ReplyDragons("[]");
   TypeCredentials("rider@example.com", "secret");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/chat/ChatInboxInScene.h"
 #include "account/chat/UI_ChatHandlerExpand.h"
 #include "account/chat/UI_ChatHandlerSmall.h"
 #include "backend/BackendConnection.h"
@@ -178,6 +179,7 @@ TEST_F(Gateway, SocketEventsAreOnlyLogged) {
 class GatewayChat : public Gateway {
  protected:
   GatewayChat() {
+    QV::Chat::ChatInboxInScene::Install();
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<UIHandler>();
     small = GameObject::Create("Small", canvas)->AddComponent<QV::Chat::UI_ChatHandlerSmall>();

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <boost/describe/enum.hpp>
-
 #include <fstream>
 
 #include "frame/Constant.h"
 #include "frame/DragonDefine.h"
-#include "frame/EnumExtension.h"
 #include "frame/GameConfig.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/support/EngineTest.h"
@@ -53,19 +50,6 @@ TEST_F(LocalSettings, OnlyAStoredOneMeansOn) {
     PlayerPrefs::SetInt("SFXMusic", c.stored);
     EXPECT_EQ(DragonDefine::GetBackgroundMusicEnable(), c.on) << c.stored;
     EXPECT_EQ(DragonDefine::GetSFXMusicEnable(), c.on) << c.stored;
-  }
-}
-
-enum class Element { Fire, Earth, Thunder, Water, Wood };
-BOOST_DESCRIBE_ENUM(Element, Fire, Earth, Thunder, Water, Wood)
-enum class HeroRace { Human, Elf, DarkElf, Orc };
-BOOST_DESCRIBE_ENUM(HeroRace, Human, Elf, DarkElf, Orc)
-
-TEST(ParseEnum, AcceptsMemberNamesIgnoringCaseOnly) {
-  for (const char* text : {"Fire", "fire", "FIRE", "fIrE"}) EXPECT_EQ(EnumExtension::ParseEnum<Element>(text), Element::Fire);
-  EXPECT_EQ(EnumExtension::ParseEnum<HeroRace>("darkelf"), HeroRace::DarkElf);
-  for (const char* text : {"", "Dark Elf", " Fire", "Fire ", "0", "Fir", "Fires"}) {
-    EXPECT_THROW(EnumExtension::ParseEnum<HeroRace>(text), std::invalid_argument) << text;
   }
 }
 

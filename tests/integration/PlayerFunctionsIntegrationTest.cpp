@@ -28,6 +28,8 @@ devserver::DevServer::Options PlayerServerOptions() {
 class PlayerFunctionsIntegration : public testing_support::DevServerGateway {
  protected:
   PlayerFunctionsIntegration() : DevServerGateway(PlayerServerOptions()) {
+    // As in the home scene, the hero flags listen before anything fetches.
+    MainMenuManager::Instance();
     CreateGateway();
     SignInAs("5093817264019283", "Guest");
   }

@@ -20,6 +20,7 @@
 #include "lobby/IAPManager.h"
 #include "lobby/MainMenuManager.h"
 #include "lobby/MemberPack.h"
+#include "lobby/PurchaseScreensInScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/json/Serializer.h"
@@ -53,6 +54,7 @@ class IAPManagerTest : public testing_support::EngineTest {
  protected:
   IAPManagerTest() {
     scenes::RegisterAll(engine());
+    PurchaseScreensInScene::Install();
     savedFactory = BackendConnection::clientFactory();
     BackendConnection::clientFactory() = [this](const std::string&, const std::string&, int,
                                                 const std::string&) { return client; };

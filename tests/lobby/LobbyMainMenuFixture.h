@@ -17,7 +17,9 @@
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
 #include "lobby/LobbyMainMenu.h"
+#include "lobby/LobbyScreensInScene.h"
 #include "lobby/MainMenuManager.h"
+#include "lobby/PurchaseScreensInScene.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -65,6 +67,9 @@ class HubTest : public testing_support::EngineTest {
     hubObject = scenes::BuildHub(canvas);
     hub = hubObject->GetComponent<LobbyMainMenu>();
     registry = canvas->AddComponent<UIHandler>();
+    // As the home scene does: the gift page and the purchase manager reach the hub through these.
+    LobbyScreensInScene::Install();
+    PurchaseScreensInScene::Install();
     engine::GameObject::Create("MainMenuManager")->AddComponent<MainMenuManager>();
     gateway = engine::GameObject::Create("BackendConnection")->AddComponent<BackendConnection>();
     ScriptChain();

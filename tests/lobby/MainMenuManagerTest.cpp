@@ -2,6 +2,10 @@
 // the process, whatever scene loads come after.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "backend/BackendConnection.h"
 #include "lobby/LobbyRecuitCharacter.h"
 #include "lobby/MainMenuManager.h"
 #include "platform/services/EngineAnalytics.h"
@@ -56,21 +60,45 @@ TEST_F(HeroFlags, ADragonRaisesOnlyTheDragonFlag) {
 
 namespace {
 
-// The recruit panel's pick reaches the registered manager once, also after scene reloads
-// brought copies that destroyed themselves; a destroyed manager no longer listens.
-TEST_F(HeroFlags, APickedHeroReachesTheOneRegisteredManager) {
-  HeroInfo picked;
+// Both sources of a hero, the recruit panel's pick and the gateway's hero fetch, reach the
+// registered manager once, also after scene reloads brought copies that destroyed
+// themselves; a destroyed manager no longer listens.
+struct HeroSource {
+  const char* name;
+  engine::Event<const HeroInfo&>* event;
+};
+void PrintTo(const HeroSource& source, std::ostream* out) { *out << source.name; }
+
+class HeroSources : public HeroFlags, public testing::WithParamInterface<HeroSource> {};
+
+TEST_P(HeroSources, ReachTheOneRegisteredManager) {
+  engine::Event<const HeroInfo&>& event = *GetParam().event;
+  HeroInfo found;
   engine::SceneManager::ReloadActiveScene();
   Step();
   Step();
-  EXPECT_EQ(LobbyRecuitCharacter::OnSelectedHero.listenerCount(), 1);
-  LobbyRecuitCharacter::OnSelectedHero.Invoke(picked);
+  EXPECT_EQ(event.listenerCount(), 1);
+  event.Invoke(found);
   EXPECT_TRUE(MainMenuManager::Instance()->IsHaveHero());
   EXPECT_TRUE(MainMenuManager::Instance()->CanBuyDragon());
   EXPECT_EQ(services::EngineAnalytics::Current().events().size(), 1u);
 
   engine::DestroyImmediate(MainMenuManager::Instance()->gameObject());
-  EXPECT_EQ(LobbyRecuitCharacter::OnSelectedHero.listenerCount(), 0);
+  EXPECT_EQ(event.listenerCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, HeroSources,
+                         testing::Values(HeroSource{"RecruitPick", &LobbyRecuitCharacter::OnSelectedHero},
+                                         HeroSource{"HeroFetch", &BackendConnection::OnHeroFetched}),
+                         [](const testing::TestParamInfo<HeroSource>& source) { return std::string(source.param.name); });
+
+// A fetch may finish before the manager's first frame (the home scene makes it in the same
+// frame as the gateway): it listens from its creation.
+TEST_F(HeroFlags, AHeroFetchedBeforeTheManagersFirstFrameCounts) {
+  engine::DestroyImmediate(MainMenuManager::Instance()->gameObject());
+  engine::GameObject::Create("MainMenuManager")->AddComponent<MainMenuManager>();
+  BackendConnection::OnHeroFetched.Invoke(HeroInfo{});
+  EXPECT_TRUE(MainMenuManager::Instance()->IsHaveHero());
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ class HubProbe final : public LobbyScreens {
   void StartSyncData() override {}
   void ShowMainMenu() override { ++hubShown; }
   void HideMainMenu() override {}
+  void CheckOnlineGiftStatus() override {}
   void ShowLevelSelect() override {}
   void ShowMiniMap(int) override {}
   void StartOpenBattleScene() override {}

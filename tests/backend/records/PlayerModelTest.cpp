@@ -12,7 +12,7 @@
 #include "backend/records/HeroInfo.h"
 #include "backend/records/PlayerEnums.h"
 #include "backend/records/Skill.h"
-#include "frame/EnumExtension.h"
+#include "platform/json/EnumExtension.h"
 #include "platform/json/JsonUtility.h"
 #include "platform/json/Serializer.h"
 

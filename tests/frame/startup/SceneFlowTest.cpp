@@ -42,6 +42,7 @@ class RecordingLobby final : public LobbyScreens {
   void StartSyncData() override { calls_.push_back("LobbyMainMenu.SyncData"); }
   void ShowMainMenu() override { calls_.push_back("LobbyMainMenu.Show"); }
   void HideMainMenu() override { calls_.push_back("LobbyMainMenu.Hide"); }
+  void CheckOnlineGiftStatus() override { calls_.push_back("LobbyMainMenu.CheckOnlineGiftStatus"); }
   void ShowLevelSelect() override { calls_.push_back("LobbyLevelSelect.Show"); }
   void ShowMiniMap(int mapIndex) override {
     calls_.push_back("LobbyLevelSelect.ShowMiniMap " + std::to_string(mapIndex));

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "backend/records/PlayerEnums.h"
-#include "frame/EnumExtension.h"
+#include "platform/json/EnumExtension.h"
 #include "frame/assets/CodeWords.h"
 #include "frame/assets/CreepSymbol.h"
 #include "frame/assets/DragonBodySymbol.h"
