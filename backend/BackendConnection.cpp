@@ -57,23 +57,6 @@ BackendConnection::ClientFactory& BackendConnection::clientFactory() {
   return factory;
 }
 
-namespace {
-
-std::shared_ptr<ChatInbox>& InstalledInbox() {
-  static std::shared_ptr<ChatInbox> inbox = std::make_shared<NoChatInbox>();
-  return inbox;
-}
-
-}  // namespace
-
-ChatInbox& BackendConnection::Inbox() {
-  return *InstalledInbox();
-}
-
-void BackendConnection::SetChatInbox(std::shared_ptr<ChatInbox> inbox) {
-  InstalledInbox() = inbox ? std::move(inbox) : std::make_shared<NoChatInbox>();
-}
-
 net::RetryConfiguration BackendConnection::NoRetry() {
   return net::RetryConfiguration{0, 0, [](int) { Log::Info("about to retry."); }};
 }
@@ -253,7 +236,7 @@ void BackendConnection::RemoveChannelMessage() {
 }
 
 void BackendConnection::OnChannelMessage(const net::ChannelMessage& message) {
-  ChatInbox& inbox = Inbox();
+  ChatInbox& inbox = ChatInboxSeam::Get();
   if (message.RoomName == Constant::GlobalChatZone && inbox.IsGeneralChatShown()) {
     inbox.OnGeneralChatReceived(message);
   } else {
@@ -267,7 +250,7 @@ void BackendConnection::OnNotification(const net::Notification& notification) {
   if (Session && notification.SenderId == Session->UserId) return;
   auto join = [](BackendConnection* self, std::string sender) -> engine::Task<void> {
     std::optional<net::Channel> channel = co_await self->JoinChat(sender, net::ChannelType::DirectMessage, true, false);
-    if (channel) Inbox().OnRequestChatNotify(*channel);
+    if (channel) ChatInboxSeam::Get().OnRequestChatNotify(*channel);
   };
   engine::Spawn(join(this, notification.SenderId), engine::Ref<BackendConnection>(this));
 }

@@ -21,7 +21,6 @@
 #include "backend/records/PlayerEnums.h"
 #include "backend/records/StarterPackRecords.h"
 
-class ChatInbox;
 struct HeroInfo;
 
 class BackendConnection : public Singleton<BackendConnection> {
@@ -64,12 +63,10 @@ class BackendConnection : public Singleton<BackendConnection> {
   void ListenChannelMessage();
   void RemoveChannelMessage();
   // The handling of incoming socket events, on the main thread (ListenChannelMessage's
-  // handlers post them here from the socket's thread): chat goes to the installed inbox.
+  // handlers post them here from the socket's thread): chat goes to the installed
+  // ChatInboxSeam.
   void OnChannelMessage(const net::ChannelMessage& message);
   void OnNotification(const net::Notification& notification);
-  // The chat panels' inbox (NoChatInbox until the home scene installs its own; none resets it).
-  static ChatInbox& Inbox();
-  static void SetChatInbox(std::shared_ptr<ChatInbox> inbox);
 
   // ---- server functions, by family (each family's bodies live in backend/functions/) ----
   // [player functions: begin]

@@ -1,11 +1,12 @@
 #pragma once
 // ChatInbox: where the gateway hands what the socket brings for the chat panels. The panels
 // are account screens, a layer above the gateway, so the gateway knows them only through
-// this interface; the home scene installs its own (account/chat/ChatInboxInScene) with
-// BackendConnection::SetChatInbox. Until one is installed NoChatInbox takes nothing, as a
-// scene without chat panels would.
+// this interface; the home scene installs its own (account/chat/ChatInboxInScene) in
+// ChatInboxSeam. Until one is installed NoChatInbox takes nothing, as a scene without chat
+// panels would.
 //
 // Everything here runs on the main thread: the gateway posts the socket's events there first.
+#include "frame/Seam.h"
 #include "platform/net/Types.h"
 
 class ChatInbox {
@@ -30,3 +31,5 @@ class NoChatInbox final : public ChatInbox {
   void OnDirectChatReceived(const net::ChannelMessage& /*message*/) override {}
   void OnRequestChatNotify(const net::Channel& /*channel*/) override {}
 };
+
+using ChatInboxSeam = Seam<ChatInbox, NoChatInbox>;

@@ -37,23 +37,6 @@ std::string Identity(const PurchaseReceipt& receipt) {
 
 }  // namespace
 
-namespace {
-
-std::shared_ptr<PurchaseScreens>& InstalledScreens() {
-  static std::shared_ptr<PurchaseScreens> screens = std::make_shared<NoPurchaseScreens>();
-  return screens;
-}
-
-}  // namespace
-
-PurchaseScreens& IAPManager::Screens() {
-  return *InstalledScreens();
-}
-
-void IAPManager::SetPurchaseScreens(std::shared_ptr<PurchaseScreens> screens) {
-  InstalledScreens() = screens ? std::move(screens) : std::make_shared<NoPurchaseScreens>();
-}
-
 void IAPManager::BindStoreCallbacks() {
   // The store outlives every object: the callbacks look the manager up when they run.
   services::InAppPurchase::Current().SetCallbacks(
@@ -93,7 +76,7 @@ void IAPManager::OnPurchaseFailed(const services::Product& product,
                                   services::PurchaseFailureReason failureReason) {
   CloudAnalyticsLogEvents::LogCloudEvent(CloudAnalyticsLogEvents::purchase_starterpackage_fail);
   Log::Info(product.definition.id + " failed because " + std::string(services::ToString(failureReason)));
-  Screens().HideMemberPack();
+  PurchaseScreensSeam::Get().HideMemberPack();
   m_isPurchased = "false";
   SetPurchaseStatusLocal(m_isPurchased);
 }
@@ -157,7 +140,7 @@ engine::Task<bool> IAPManager::SendReceipt(PurchaseReceipt purchaseReceipt) {
 
 engine::Task<void> IAPManager::SyncHub() {
   try {
-    co_await Screens().SyncHub();
+    co_await PurchaseScreensSeam::Get().SyncHub();
   } catch (const std::exception& e) {
     Log::Info(std::string("UpdateStarterPack: the hub's sync failed: ") + e.what());
   }
@@ -168,7 +151,7 @@ void IAPManager::ShowGrant() {
       GameDataManager::Instance()->StarterPackAfterPurchase;
   if (reply && reply->IsGranted()) {
     m_isAddedStuff = "true";
-    Screens().SetUpConfirmPopup();
+    PurchaseScreensSeam::Get().SetUpConfirmPopup();
   } else {
     m_isAddedStuff = "false";
   }

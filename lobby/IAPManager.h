@@ -7,7 +7,6 @@
 // the settings store (per user) from the moment the store hands it over until the server
 // answers, the hub's sync chain sends kept receipts again (ResendKeptReceipts), and the
 // store transaction is confirmed only once the server has answered.
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,8 +15,6 @@
 #include "frame/Singleton.h"
 #include "platform/engine/Task.h"
 #include "platform/services/InAppPurchase.h"
-
-class PurchaseScreens;
 
 class IAPManager : public Singleton<IAPManager> {
  public:
@@ -29,10 +26,6 @@ class IAPManager : public Singleton<IAPManager> {
 
   // Makes the store call this manager back; the scene does it once the product is set.
   static void BindStoreCallbacks();
-  // The hub and membership panel the manager redraws (NoPurchaseScreens until the home scene
-  // installs its own; none resets it).
-  static PurchaseScreens& Screens();
-  static void SetPurchaseScreens(std::shared_ptr<PurchaseScreens> screens);
 
   void OnPurchaseComplete(const services::Product& product);
   void OnPurchaseFailed(const services::Product& product, services::PurchaseFailureReason failureReason);

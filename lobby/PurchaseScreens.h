@@ -3,8 +3,9 @@
 // server grant: the hub's sync chain and the membership panel. The hub's own sync chain calls
 // the manager (to send kept receipts again), so the manager knows the screens only through
 // this interface and the call graph has no circle; the home scene installs its own
-// (lobby/PurchaseScreensInScene) with IAPManager::SetPurchaseScreens. Until one is installed
+// (lobby/PurchaseScreensInScene) in PurchaseScreensSeam. Until one is installed
 // NoPurchaseScreens does nothing.
+#include "frame/Seam.h"
 #include "platform/engine/Task.h"
 
 class PurchaseScreens {
@@ -24,3 +25,5 @@ class NoPurchaseScreens final : public PurchaseScreens {
   void HideMemberPack() override {}
   void SetUpConfirmPopup() override {}
 };
+
+using PurchaseScreensSeam = Seam<PurchaseScreens, NoPurchaseScreens>;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "frame/ui/UIHandler.h"
-#include "lobby/IAPManager.h"
 #include "lobby/LobbyMainMenu.h"
 #include "lobby/MemberPack.h"
 
@@ -18,7 +17,7 @@ T* Panel() {
 
 void PurchaseScreensInScene::Install() {
   static const std::shared_ptr<PurchaseScreensInScene> instance = std::make_shared<PurchaseScreensInScene>();
-  if (&IAPManager::Screens() != instance.get()) IAPManager::SetPurchaseScreens(instance);
+  if (&PurchaseScreensSeam::Get() != instance.get()) PurchaseScreensSeam::Install(instance);
 }
 
 engine::Task<void> PurchaseScreensInScene::SyncHub() {

@@ -8,7 +8,7 @@
 
 class PurchaseScreensInScene final : public PurchaseScreens {
  public:
-  // Installs the process's one instance with the purchase manager; a later call keeps it.
+  // Installs the process's one instance in PurchaseScreensSeam; a later call keeps it.
   static void Install();
 
   engine::Task<void> SyncHub() override;

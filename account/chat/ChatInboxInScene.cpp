@@ -4,7 +4,6 @@
 
 #include "account/chat/UI_ChatHandlerExpand.h"
 #include "account/chat/UI_ChatHandlerSmall.h"
-#include "backend/BackendConnection.h"
 #include "frame/ui/UIHandler.h"
 
 namespace QV::Chat {
@@ -19,7 +18,7 @@ T* Panel() {
 
 void ChatInboxInScene::Install() {
   static const std::shared_ptr<ChatInboxInScene> instance = std::make_shared<ChatInboxInScene>();
-  if (&BackendConnection::Inbox() != instance.get()) BackendConnection::SetChatInbox(instance);
+  if (&ChatInboxSeam::Get() != instance.get()) ChatInboxSeam::Install(instance);
 }
 
 bool ChatInboxInScene::IsGeneralChatShown() {

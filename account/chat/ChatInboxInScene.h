@@ -10,7 +10,7 @@ namespace QV::Chat {
 
 class ChatInboxInScene final : public ChatInbox {
  public:
-  // Installs the process's one instance with the gateway; a later call keeps it in place.
+  // Installs the process's one instance in ChatInboxSeam; a later call keeps it in place.
   static void Install();
 
   bool IsGeneralChatShown() override;

@@ -55,7 +55,7 @@ void GameDataManager::Awake() {
   if (!IsRegisteredHolder()) return;
   CheckEnv();
   static const std::shared_ptr<HolderSelections> selections = std::make_shared<HolderSelections>();
-  PlayerSelections::Install(selections);
+  PlayerSelectionsSeam::Install(selections);
 }
 
 void GameDataManager::Start() {

@@ -17,7 +17,7 @@ void InternetConnectivityCheck::Update() {
 }
 
 void InternetConnectivityCheck::OnOfflineOK() {
-  PlayerSelections::Installed().SetInPvp(false);
+  PlayerSelectionsSeam::Get().SetInPvp(false);
   engine::Time::SetTimeScale(1);
   SceneLoadManager::Instance()->BackToLogin();
   UIHandler::Instance()->DestroyMessageBox();

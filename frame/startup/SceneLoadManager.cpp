@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/Seam.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/startup/PlayerSelections.h"
 #include "frame/ui/LoadLogo.h"
@@ -14,10 +15,8 @@
 
 namespace {
 
-std::shared_ptr<LobbyScreens>& InstalledLobby() {
-  static std::shared_ptr<LobbyScreens> screens = std::make_shared<NoLobbyScreens>();
-  return screens;
-}
+// Installed through SetLobbyScreens only, which moves the login-status listener along.
+using InstalledLobby = Seam<LobbyScreens, NoLobbyScreens>;
 
 // Whether the current scene's logo has finished. A home scene without a logo panel has
 // nothing to wait for.
@@ -35,14 +34,14 @@ std::function<bool()> IsLoaded(std::shared_ptr<engine::AsyncOperation> load) {
 }  // namespace
 
 LobbyScreens& SceneLoadManager::Lobby() {
-  return *InstalledLobby();
+  return InstalledLobby::Get();
 }
 
 void SceneLoadManager::SetLobbyScreens(std::shared_ptr<LobbyScreens> screens) {
   // A running manager moves its login-status listener to the new sign-in panel's event.
   SceneLoadManager* live = Active() ? Instance() : nullptr;
   if (live != nullptr) live->UnsubscribeLoginStatus();
-  InstalledLobby() = screens ? std::move(screens) : std::make_shared<NoLobbyScreens>();
+  InstalledLobby::Install(std::move(screens));
   if (live != nullptr && live->started_) live->SubscribeLoginStatus();
 }
 
@@ -57,7 +56,7 @@ void SceneLoadManager::OnDestroy() {
 }
 
 void SceneLoadManager::SubscribeLoginStatus() {
-  subscribedLobby_ = InstalledLobby();
+  subscribedLobby_ = InstalledLobby::Shared();
   loginStatusListener_ = subscribedLobby_->onLoginStatus().AddListener(
       [self = engine::Ref<SceneLoadManager>(this)](bool status) {
         if (self) self->OnLoginStatus(status);
@@ -79,7 +78,7 @@ void SceneLoadManager::OnLoginStatus(bool status) {
 }
 
 void SceneLoadManager::BackToHome() {
-  StartRoutine(RunRoute(PlayerSelections::Installed().IsInPvp() ? Route::Arena : Route::Campaign));
+  StartRoutine(RunRoute(PlayerSelectionsSeam::Get().IsInPvp() ? Route::Arena : Route::Campaign));
 }
 
 void SceneLoadManager::Replay() {
@@ -110,7 +109,7 @@ engine::Routine SceneLoadManager::RunRoute(Route route) {
 }
 
 void SceneLoadManager::RunRouteSteps(Route route) {
-  const std::shared_ptr<LobbyScreens> screens = InstalledLobby();
+  const std::shared_ptr<LobbyScreens> screens = InstalledLobby::Shared();
   LobbyScreens& lobby = *screens;
   switch (route) {
     case Route::Campaign:
@@ -118,7 +117,7 @@ void SceneLoadManager::RunRouteSteps(Route route) {
       lobby.StartSyncData();
       lobby.HideMainMenu();
       lobby.ShowLevelSelect();
-      lobby.ShowMiniMap(PlayerSelections::Installed().CurrentMap());
+      lobby.ShowMiniMap(PlayerSelectionsSeam::Get().CurrentMap());
       return;
     case Route::Arena:
       lobby.StartCheckLogin();
@@ -143,7 +142,7 @@ void SceneLoadManager::RunRouteSteps(Route route) {
 }
 
 void SceneLoadManager::RefreshToHome() {
-  const std::shared_ptr<LobbyScreens> screens = InstalledLobby();
+  const std::shared_ptr<LobbyScreens> screens = InstalledLobby::Shared();
   LobbyScreens& lobby = *screens;
   for (LobbyScreen screen :
        {LobbyScreen::LobbyCharacter, LobbyScreen::LobbyFormationSetup, LobbyScreen::LobbyLevelSelect,
@@ -157,7 +156,7 @@ void SceneLoadManager::RefreshToHome() {
 }
 
 void SceneLoadManager::RefreshToLogin() {
-  const std::shared_ptr<LobbyScreens> screens = InstalledLobby();
+  const std::shared_ptr<LobbyScreens> screens = InstalledLobby::Shared();
   LobbyScreens& lobby = *screens;
   for (LobbyScreen screen :
        {LobbyScreen::LobbyCharacter, LobbyScreen::LobbyFormationSetup, LobbyScreen::LobbyLevelSelect,
