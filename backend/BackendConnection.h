@@ -7,19 +7,44 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "backend/functions/PlayerRecords.h"
-#include "backend/functions/WorldRecords.h"
+#include "backend/records/ReplyEnvelopes.h"
 #include "frame/Singleton.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Task.h"
 #include "platform/net/Client.h"
 #include "platform/net/Socket.h"
-// Records of the account, starter-pack, referral and mail functions.
-#include "backend/records/AccountRequests.h"
-#include "backend/records/MailRecords.h"
-#include "backend/records/PlayerEnums.h"
-#include "backend/records/StarterPackRecords.h"
+
+// The records the server functions take and answer are only named here; each caller
+// includes the records it reads or fills.
+struct AccountProfile;
+struct ChangePass;
+struct DragonFromServer;
+struct DragonInfo;
+struct MailServer;
+struct PurchaseReceipt;
+struct ResetPassword;
+struct RewardData;
+struct SendCode;
+struct TutorialStepServer;
+struct UserInfo;
+enum class HeroRace;
+
+namespace QV::Inventory {
+struct MiscMetadataServer;
+struct ResponseInventoryServer;
+enum class InventoryType;
+}  // namespace QV::Inventory
+
+namespace QV::OnlineGift {
+struct OnlineGiftItemServer;
+struct ResponseOnlineGiftServer;
+}  // namespace QV::OnlineGift
+
+namespace QV::Building {
+enum class SpendAction;
+}  // namespace QV::Building
 
 struct HeroInfo;
 

@@ -6,6 +6,8 @@
 
 #include "account/Login.h"
 #include "backend/BackendConnection.h"
+#include "backend/records/HeroInfo.h"
+#include "backend/records/PlayerEnums.h"
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
 #include "frame/analytics/GA4Helper.h"

@@ -6,7 +6,9 @@
 
 #include "backend/BackendConnection.h"
 #include "backend/functions/AccountStatusReply.h"
+#include "backend/records/AccountRequests.h"
 #include "backend/records/HeroCreationRecords.h"
+#include "backend/records/PlayerEnums.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/ui/UIHandler.h"
 #include "platform/engine/Log.h"

@@ -8,7 +8,13 @@
 
 #include "backend/BackendConnection.h"
 #include "backend/functions/StartedBattle.h"
+#include "backend/records/CampaignModels.h"
+#include "backend/records/ChapterData.h"
+#include "backend/records/MapData.h"
+#include "backend/records/PlayerEnums.h"
 #include "backend/records/PrepareBattleToServer.h"
+#include "backend/records/RewardData.h"
+#include "backend/records/StageTessor.h"
 #include "backend/state/GameDataManager.h"
 #include "platform/json/EnumExtension.h"
 #include "platform/engine/Log.h"

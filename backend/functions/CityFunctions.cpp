@@ -4,7 +4,12 @@
 #include <exception>
 
 #include "backend/BackendConnection.h"
+#include "backend/records/CityEnums.h"
+#include "backend/records/CityRecords.h"
+#include "backend/records/ReplyEnvelopes.h"
+#include "backend/records/RpcResponse.h"
 #include "platform/engine/Log.h"
+#include "platform/json/RawJson.h"
 #include "platform/json/Serializer.h"
 
 using engine::Log;

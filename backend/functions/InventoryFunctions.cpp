@@ -6,6 +6,12 @@
 
 #include "backend/BackendConnection.h"
 #include "backend/functions/GiftStart.h"
+#include "backend/records/InventoryRecords.h"
+#include "backend/records/InventoryType.h"
+#include "backend/records/OnlineGiftRecords.h"
+#include "backend/records/ReplyEnvelopes.h"
+#include "backend/records/UserInfo.h"
+#include "backend/records/WireDateTime.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "backend/BackendConnection.h"
+#include "backend/records/MailRecords.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/JsonHelper.h"
 #include "platform/engine/Log.h"

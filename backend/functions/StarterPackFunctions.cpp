@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "backend/BackendConnection.h"
+#include "backend/records/StarterPackRecords.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/ui/UIHandler.h"
 #include "platform/engine/Log.h"

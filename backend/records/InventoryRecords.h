@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/records/InventoryType.h"
+#include "backend/records/ReplyEnvelopes.h"
 #include "backend/records/RpcResponse.h"
 #include "platform/json/FieldOptions.h"
 #include "platform/json/RawJson.h"
@@ -105,7 +106,7 @@ struct SendInventoryAction {
 };
 BOOST_DESCRIBE_STRUCT(SendInventoryAction, (), (action, type, data))
 
-// Reply of "start_user_inventory_actions": the items the action made, metadata of any kind.
-using InventoryActionReply = QV::Building::RpcResponse<std::vector<InventoryItemServer<json::RawJson>>>;
+// The reply of "start_user_inventory_actions", InventoryActionReply, is named in
+// backend/records/ReplyEnvelopes.h; with the records above it is complete.
 
 }  // namespace QV::Inventory

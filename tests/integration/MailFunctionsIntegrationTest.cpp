@@ -8,6 +8,13 @@
 #include <vector>
 
 #include "backend/BackendConnection.h"
+#include "backend/records/AccountRequests.h"
+#include "backend/records/HeroCreationRecords.h"
+#include "backend/records/MailRecords.h"
+#include "backend/records/PlayerEnums.h"
+#include "backend/records/ReferralRecords.h"
+#include "backend/records/StarterPackRecords.h"
+#include "backend/records/StatusRPC.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/Constant.h"
 #include "frame/ui/MessageBox.h"

@@ -1,9 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "backend/BackendConnection.h"
+#include "backend/records/ArenaRecords.h"
+#include "backend/records/CampaignModels.h"
+#include "backend/records/CityEnums.h"
+#include "backend/records/CityRecords.h"
+#include "backend/records/InventoryRecords.h"
+#include "backend/records/InventoryType.h"
+#include "backend/records/MapData.h"
+#include "backend/records/OnlineGiftRecords.h"
+#include "backend/records/ReplyEnvelopes.h"
+#include "backend/records/RewardData.h"
+#include "backend/records/RpcResponse.h"
+#include "backend/records/UserInfo.h"
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
 #include "frame/Constant.h"
+#include "platform/json/RawJson.h"
 #include "tests/support/DevServerGateway.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/gifts/GiftClock.h"
+#include "backend/records/WireDateTime.h"
 #include "frame/Constant.h"
 #include "frame/GameConfig.h"
 #include "frame/startup/InternetConnectivityCheck.h"

@@ -7,11 +7,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "backend/records/HeroInfo.h"
+#include "backend/records/PlayerEnums.h"
 #include "backend/state/HeroManager.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "lobby/CharacterRecuitItem.h"
 #include "lobby/LobbyRecuitCharacter.h"
 #include "lobby/MainMenuManager.h"
+#include "platform/engine/Sprite.h"
 #include "platform/services/EngineAnalytics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -13,6 +13,8 @@
 #include "account/gifts/OnlineGiftPage.h"
 #include "account/gifts/UI_OnlineGiftItem.h"
 #include "backend/BackendConnection.h"
+#include "backend/records/OnlineGiftRecords.h"
+#include "backend/records/WireDateTime.h"
 #include "frame/ui/MessageBox.h"
 #include "frame/ui/UIHandler.h"
 #include "platform/engine/GameObject.h"

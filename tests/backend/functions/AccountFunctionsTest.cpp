@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "backend/records/AccountRequests.h"
+#include "backend/records/HeroCreationRecords.h"
+#include "backend/records/PlayerEnums.h"
+#include "backend/records/StatusRPC.h"
 #include "tests/backend/functions/AccountMailGateway.h"
 
 namespace {

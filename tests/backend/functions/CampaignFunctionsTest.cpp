@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "backend/records/Battle.h"
+#include "backend/records/CampaignModels.h"
+#include "backend/records/ChapterData.h"
+#include "backend/records/RewardData.h"
+#include "backend/records/StageTessor.h"
 #include "backend/state/GameDataManager.h"
 #include "tests/backend/functions/WorldGatewayFixture.h"
 

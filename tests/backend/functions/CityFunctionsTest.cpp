@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "backend/records/CityEnums.h"
+#include "backend/records/CityRecords.h"
+#include "backend/records/ReplyEnvelopes.h"
+#include "backend/records/RpcResponse.h"
+#include "platform/json/RawJson.h"
 #include "tests/backend/functions/WorldGatewayFixture.h"
 
 namespace {

@@ -7,8 +7,14 @@
 #include <string>
 
 #include "backend/functions/GiftStart.h"
+#include "backend/records/InventoryRecords.h"
+#include "backend/records/InventoryType.h"
+#include "backend/records/OnlineGiftRecords.h"
+#include "backend/records/ReplyEnvelopes.h"
+#include "backend/records/UserInfo.h"
 #include "backend/records/WireDateTime.h"
 #include "backend/state/GameDataManager.h"
+#include "platform/json/RawJson.h"
 #include "tests/backend/functions/WorldGatewayFixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/records/MailRecords.h"
 #include "tests/backend/functions/AccountMailGateway.h"
 
 namespace {

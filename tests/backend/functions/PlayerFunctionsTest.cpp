@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "backend/BackendConnection.h"
+#include "backend/records/DragonInfo.h"
+#include "backend/records/PlayerEnums.h"
+#include "backend/records/Skill.h"
+#include "backend/records/TutorialStepServer.h"
+#include "backend/records/UserInfo.h"
 #include "backend/state/DragonManager.h"
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"

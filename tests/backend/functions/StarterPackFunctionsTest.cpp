@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/records/StarterPackRecords.h"
 #include "tests/backend/functions/AccountMailGateway.h"
 
 namespace {
