@@ -1,6 +1,6 @@
 #include "account/LoginHandOver.h"
 
-#include "frame/ui/UIHandler.h"
+#include "frame/ui/PanelAccess.h"
 #include "lobby/LobbyMainMenu.h"
 #include "platform/engine/Log.h"
 
@@ -10,7 +10,7 @@ void LoginHandOver::ShowHeroCreation() {
 }
 
 void LoginHandOver::ShowHub() {
-  LobbyMainMenu* hub = UIHandler::Active() ? UIHandler::Instance()->GetUI<LobbyMainMenu>() : nullptr;
+  LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   if (hub == nullptr) {
     engine::Log::Warning("Login: no hub panel to show");
     return;

@@ -5,7 +5,7 @@
 #include "account/chat/UI_ChatHandlerExpand.h"
 #include "account/chat/UI_ChatHandlerSmall.h"
 #include "frame/Constant.h"
-#include "frame/ui/UIHandler.h"
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/net/Errors.h"
@@ -229,10 +229,8 @@ void BackendConnection::RemoveChannelMessage() {
 }
 
 void BackendConnection::OnChannelMessage(const net::ChannelMessage& message) {
-  if (!UIHandler::Active()) return;
-  UIHandler* registry = UIHandler::Instance();
-  auto* small = registry->GetUI<QV::Chat::UI_ChatHandlerSmall>();
-  auto* expanded = registry->GetUI<QV::Chat::UI_ChatHandlerExpand>();
+  auto* small = Panel<QV::Chat::UI_ChatHandlerSmall>();
+  auto* expanded = Panel<QV::Chat::UI_ChatHandlerExpand>();
   if (message.RoomName == Constant::GlobalChatZone && small != nullptr && small->Active) {
     small->OnGeneralChatReceived(message);
   } else if (expanded != nullptr) {
@@ -246,8 +244,8 @@ void BackendConnection::OnNotification(const net::Notification& notification) {
   if (Session && notification.SenderId == Session->UserId) return;
   auto join = [](BackendConnection* self, std::string sender) -> engine::Task<void> {
     std::optional<net::Channel> channel = co_await self->JoinChat(sender, net::ChannelType::DirectMessage, true, false);
-    if (!channel || !UIHandler::Active()) co_return;
-    if (auto* expanded = UIHandler::Instance()->GetUI<QV::Chat::UI_ChatHandlerExpand>()) {
+    if (!channel) co_return;
+    if (auto* expanded = Panel<QV::Chat::UI_ChatHandlerExpand>()) {
       expanded->OnRequestChatNotify(*channel);
     }
   };

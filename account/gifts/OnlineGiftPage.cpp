@@ -5,27 +5,27 @@
 
 #include "account/gifts/GiftClock.h"
 #include "backend/BackendConnection.h"
-#include "frame/ui/UIHandler.h"
+#include "frame/ui/PanelAccess.h"
 #include "lobby/LobbyMainMenu.h"
 #include "platform/engine/Log.h"
 
 namespace QV::OnlineGift {
 
 void OnlineGiftPage::Show() {
-  if (content) content->SetActive(true);
+  SetActive(content, true);
   GetOnlineGift({});
 }
 
 void OnlineGiftPage::ShowWith(const std::any& /*argument*/) {
-  if (content) content->SetActive(true);
+  SetActive(content, true);
 }
 
 void OnlineGiftPage::Hide() {
-  if (content) content->SetActive(false);
+  SetActive(content, false);
   for (const engine::Ref<UI_OnlineGiftItem>& slot : listGiftItem) {
     if (slot) slot->UnInstall();
   }
-  LobbyMainMenu* hub = UIHandler::Active() ? UIHandler::Instance()->GetUI<LobbyMainMenu>() : nullptr;
+  LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   // Without an owner: a chain whose hub goes meanwhile still takes the busy overlay down.
   if (hub != nullptr) engine::Spawn(hub->SyncData());
 }

@@ -7,8 +7,7 @@
 #include "backend/state/GameDataManager.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/ui/LoadLogo.h"
-#include "frame/ui/UIHandler.h"
-#include "frame/ui/UI_Progressing.h"
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 
@@ -22,8 +21,7 @@ std::shared_ptr<LobbyScreens>& InstalledLobby() {
 // Whether the current scene's logo has finished. A home scene without a logo panel has
 // nothing to wait for.
 bool IsLogoDone() {
-  if (!UIHandler::Active()) return true;
-  LoadLogo* logo = UIHandler::Instance()->GetUI<LoadLogo>();
+  const LoadLogo* logo = Panel<LoadLogo>();
   return logo == nullptr || logo->isLoadDone;
 }
 
@@ -150,9 +148,7 @@ void SceneLoadManager::RefreshToHome() {
         LobbyScreen::LobbyDragon, LobbyScreen::LobbyArena}) {
     lobby.Hide(screen);
   }
-  if (UIHandler::Active()) {
-    if (auto* overlay = UIHandler::Instance()->GetUI<UI_Progressing>()) overlay->Hide();
-  }
+  HideBusyOverlay();
   lobby.ShowMainMenu();
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "frame/rigs/SkeletonForUIManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -11,11 +12,11 @@
 void Loading::Show() {
   if (SkeletonForUIManager::Active()) SkeletonForUIManager::Instance()->DisableCharacterSkeleton();
   m_timeRemaining = 0;
-  if (m_content) m_content->SetActive(true);
+  SetActive(m_content, true);
 }
 
 void Loading::Hide() {
-  if (m_content) m_content->SetActive(false);
+  SetActive(m_content, false);
 }
 
 void Loading::Back() {
@@ -30,10 +31,10 @@ void Loading::Update() {
   if (m_timeRemaining == m_timeLoading) return;
   m_timeRemaining += engine::Time::deltaTime();
   const float share = m_timeRemaining / m_timeLoading;
-  if (m_loadingSlider) m_loadingSlider->SetFillAmount(share);
+  SetFill(m_loadingSlider, share);
   // Capped at 100 before the cut to a whole number, so no total can overflow the int.
   const int percent = static_cast<int>(std::clamp(share, 0.0f, 1.0f) * 100);
-  if (m_loadText) m_loadText->text = "LOADING " + std::to_string(percent) + "%";
+  SetText(m_loadText, "LOADING " + std::to_string(percent) + "%");
   if (m_timeRemaining >= m_timeLoading) {
     m_timeRemaining = m_timeLoading;
     Hide();

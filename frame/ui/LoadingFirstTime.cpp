@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/DelayedCall.h"
 #include "platform/ui/Image.h"
@@ -11,11 +12,11 @@
 void LoadingFirstTime::Show() {
   m_timeRemaining = 0;
   m_timeLoading = kDefaultTotal;
-  if (m_content) m_content->SetActive(true);
+  SetActive(m_content, true);
 }
 
 void LoadingFirstTime::Hide() {
-  if (m_content) m_content->SetActive(false);
+  SetActive(m_content, false);
 }
 
 void LoadingFirstTime::Back() { Hide(); }
@@ -33,8 +34,8 @@ void LoadingFirstTime::Update() {
   // The completing frame reads full; before it the share stays within 0..1 whatever the
   // total (it can be negative after SetTimeLoading right after Show).
   const float share = completing ? 1.0f : std::clamp(m_timeRemaining / m_timeLoading, 0.0f, 1.0f);
-  if (m_loadingSlider) m_loadingSlider->SetFillAmount(share);
-  if (m_loadText) m_loadText->text = "LOADING " + std::to_string(static_cast<int>(share * 100)) + "%";
+  SetFill(m_loadingSlider, share);
+  SetText(m_loadText, "LOADING " + std::to_string(static_cast<int>(share * 100)) + "%");
   if (completing) {
     m_timeRemaining = m_timeLoading;
     tween::DelayedCall(
