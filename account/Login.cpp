@@ -13,8 +13,8 @@
 #include "frame/Constant.h"
 #include "frame/GameConfig.h"
 #include "frame/analytics/CloudAnalyticsLogEvents.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
-#include "frame/ui/UI_Progressing.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -38,21 +38,6 @@ constexpr const char* kTestnetOverText =
 
 void ShowMessage(const std::string& title, const std::string& text) {
   if (UIHandler::Active()) UIHandler::Instance()->ShowMessageBox(title, text);
-}
-
-void SetBusy(bool busy) {
-  if (!UIHandler::Active()) return;
-  UI_Progressing* overlay = UIHandler::Instance()->GetUI<UI_Progressing>();
-  if (overlay == nullptr) return;
-  if (busy) {
-    overlay->Show();
-  } else {
-    overlay->Hide();
-  }
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& target, bool active) {
-  if (engine::GameObject* go = target.Get()) go->SetActive(active);
 }
 
 // The gateway's backend client; a NetworkError before the gateway has made one, so that a
@@ -113,8 +98,8 @@ void Login::OnEnable() {
   const std::string storedEmail = engine::PlayerPrefs::GetString(kEmailKey, "");
   if (!storedEmail.empty() && emailInput) emailInput->SetText(storedEmail);
   if (m_loginRect) m_loginRect->sizeDelta = {1300, 900};
-  if (m_homepageButton) m_homepageButton->gameObject()->SetActive(false);
-  if (m_marketplaceButton) m_marketplaceButton->gameObject()->SetActive(false);
+  SetActive(m_homepageButton, false);
+  SetActive(m_marketplaceButton, false);
 }
 
 void Login::Update() {
@@ -154,7 +139,7 @@ void Login::PlayAsGuest() {
   CloudAnalyticsLogEvents::LogCloudEvent(CloudAnalyticsLogEvents::press_button_guest);
   isAlreadyLogin = false;
   isPlayAsGuest = true;
-  SetBusy(true);
+  ShowBusyOverlay();
   engine::Spawn(SignInAsGuest(), engine::Ref<Login>(this));
 }
 
@@ -172,7 +157,7 @@ engine::Task<void> Login::SignInAsGuest() {
                                      WithoutId(Describe(error).message, m_deviceID) + ")"
                                : "Login: guest sign-in gave no session");
     ShowMessage(kLoginFailTitle, "Please check your account information again!");
-    SetBusy(false);
+    HideBusyOverlay();
     EndSignIn();
     co_return;
   }
@@ -208,7 +193,7 @@ void Login::LoginGame() {
   BeginSignIn();
   std::string email = account::RemoveWhitespace(typedEmail);
   isAlreadyLogin = false;
-  SetBusy(true);
+  ShowBusyOverlay();
   engine::Spawn(SignInByEmail(std::move(email), password), engine::Ref<Login>(this));
 }
 
@@ -231,7 +216,7 @@ engine::Task<void> Login::SignInByEmail(std::string email, std::string password)
       text = "Can't connect to the server!";
     }
     ShowMessage(kLoginFailTitle, text);
-    SetBusy(false);
+    HideBusyOverlay();
     EndSignIn();
     co_return;
   }
@@ -250,7 +235,7 @@ engine::Task<void> Login::CompleteSignIn(net::SessionPtr session, std::optional<
   gateway->Session = session;
   gateway->authToken = session->AuthToken;
   gateway->refreshToken = session->RefreshToken;
-  SetBusy(false);
+  HideBusyOverlay();
   if (email) engine::PlayerPrefs::SetString(kEmailKey, *email);
   try {
     co_await gateway->FetchDataDragon();

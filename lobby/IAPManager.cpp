@@ -8,8 +8,8 @@
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/analytics/CloudAnalyticsLogEvents.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
-#include "frame/ui/UI_Progressing.h"
 #include "lobby/PurchaseScreens.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -20,15 +20,6 @@ using engine::Log;
 using engine::PlayerPrefs;
 
 namespace {
-
-template <class T>
-T* Panel() {
-  return UIHandler::Active() ? UIHandler::Instance()->GetUI<T>() : nullptr;
-}
-
-void ShowBusy(bool shown) {
-  if (UI_Progressing* overlay = Panel<UI_Progressing>()) shown ? overlay->Show() : overlay->Hide();
-}
 
 // The identity of a receipt in the kept list and among the updates in flight.
 std::string Identity(const PurchaseReceipt& receipt) {
@@ -87,17 +78,17 @@ void IAPManager::UpdateStarterPack(PurchaseReceipt purchaseReceipt) {
 
 engine::Task<void> IAPManager::RunUpdateStarterPack(PurchaseReceipt purchaseReceipt) {
   if (sending_.count(Identity(purchaseReceipt)) != 0) co_return;  // a resend of it is under way
-  ShowBusy(true);
+  BusyOverlayScope busy;
   const bool answered = co_await SendReceipt(purchaseReceipt);
   if (!answered) {
-    ShowBusy(false);
+    busy.End();
     Log::Info("UpdateStarterPack: the receipt is kept and goes again at the next sync");
     if (UIHandler::Active()) UIHandler::Instance()->ShowMessageBox("Purchase Failed", "Try Again!");
     co_return;
   }
   SettleReceipt(purchaseReceipt);
   co_await SyncHub();
-  ShowBusy(false);
+  busy.End();
   ShowGrant();
 }
 

@@ -9,6 +9,7 @@
 #include "frame/analytics/CloudAnalyticsLogEvents.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/sound/SoundsManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
 #include "lobby/LayoutRatio.h"
 #include "lobby/MemberPack.h"
@@ -22,10 +23,6 @@
 namespace {
 
 using engine::Log;
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 
 void SwitchOff(const engine::Ref<ui::Toggle>& toggle) {
   if (toggle) toggle->SetIsOn(false);
@@ -126,17 +123,17 @@ void LobbyMainMenu::Show() {
   rigs->DisableDemonSkeleton();
   isShow = true;
   SoundsManager::Instance()->PlayBackgroundMusic();
-  SetShown(m_content, true);
+  SetActive(m_content, true);
   ListenNotifictionSocket();
   GetListNotification();
   if (!GameDataManager::Instance()->isInPvp) {
-    if (UI_HUD* hud = UIHandler::Instance()->GetUI<UI_HUD>()) hud->Show();
+    if (UI_HUD* hud = Panel<UI_HUD>()) hud->Show();
   }
 }
 
 void LobbyMainMenu::Hide() {
   isShow = false;
-  SetShown(m_content, false);
+  SetActive(m_content, false);
   SkeletonForUIManager::Instance()->DisableCharacterSkeleton();
 }
 
@@ -149,13 +146,13 @@ void LobbyMainMenu::Next() {
 }
 
 void LobbyMainMenu::SyncDataFromButton() {
-  if (Login* login = UIHandler::Instance()->GetUI<Login>()) login->DisableLoginButton();
+  if (Login* login = Panel<Login>()) login->DisableLoginButton();
   engine::Spawn(SyncData());
 }
 
 void LobbyMainMenu::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus || !isShow) return;
-  if (Login* login = UIHandler::Instance()->GetUI<Login>()) login->DisableLoginButton();
+  if (Login* login = Panel<Login>()) login->DisableLoginButton();
   engine::Spawn(SyncData());
 }
 
@@ -175,7 +172,7 @@ void LobbyMainMenu::Update() {
 
 void LobbyMainMenu::OnClickRecuitCharacter() {
   PlayButtonSound();
-  if (Login* login = UIHandler::Instance()->GetUI<Login>()) {
+  if (Login* login = Panel<Login>()) {
     login->AccessShop();
   } else {
     NoPanelFor("OnClickRecuitCharacter", "Login");
@@ -235,7 +232,7 @@ void LobbyMainMenu::OnOpenShop() {
 }
 
 void LobbyMainMenu::OnMemberShipPanelOpen() {
-  if (MemberPack* pack = UIHandler::Instance()->GetUI<MemberPack>()) {
+  if (MemberPack* pack = Panel<MemberPack>()) {
     pack->ShowMembershipPackPanel();
   } else {
     NoPanelFor("OnMemberShipPanelOpen", "MemberPack");
@@ -243,7 +240,7 @@ void LobbyMainMenu::OnMemberShipPanelOpen() {
 }
 
 void LobbyMainMenu::OnStarterPackPanelOpen() {
-  if (MemberPack* pack = UIHandler::Instance()->GetUI<MemberPack>()) {
+  if (MemberPack* pack = Panel<MemberPack>()) {
     pack->ShowStarterPackPanel();
   } else {
     NoPanelFor("OnStarterPackPanelOpen", "MemberPack");
@@ -252,7 +249,7 @@ void LobbyMainMenu::OnStarterPackPanelOpen() {
 
 void LobbyMainMenu::OnClickOnlineGift() {
   PlayButtonSound();
-  if (auto* page = UIHandler::Instance()->GetUI<QV::OnlineGift::OnlineGiftPage>()) {
+  if (auto* page = Panel<QV::OnlineGift::OnlineGiftPage>()) {
     page->Show();
   } else {
     NoPanelFor("OnClickOnlineGift", "OnlineGiftPage");
@@ -260,13 +257,13 @@ void LobbyMainMenu::OnClickOnlineGift() {
 }
 
 void LobbyMainMenu::OnDagonInventoryHeroToggleClick(bool isOn) {
-  SetShown(m_dragonInventoryHeroContent, isOn);
+  SetActive(m_dragonInventoryHeroContent, isOn);
 }
 
 void LobbyMainMenu::OnQuestEventToggleClick(bool isOn) {
-  SetShown(m_questEventContent, isOn);
+  SetActive(m_questEventContent, isOn);
 }
 
 void LobbyMainMenu::OnFriendRankingMartketMailToggle(bool isOn) {
-  SetShown(m_friendRankingMarketMailContent, isOn);
+  SetActive(m_friendRankingMarketMailContent, isOn);
 }

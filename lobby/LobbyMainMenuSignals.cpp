@@ -21,8 +21,8 @@
 #include "frame/GameConfig.h"
 #include "frame/sound/SoundsManager.h"
 #include "frame/startup/InternetConnectivityCheck.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
-#include "frame/ui/UI_Progressing.h"
 #include "lobby/LobbyMainMenu.h"
 #include "lobby/MainMenuManager.h"
 #include "platform/engine/Log.h"
@@ -33,10 +33,6 @@
 namespace {
 
 using engine::Log;
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 
 void SetChildShown(const engine::Ref<engine::GameObject>& parent, int index, bool shown) {
   if (!parent) return;
@@ -67,8 +63,8 @@ std::string DescribeError(const std::exception_ptr& error) {
 // ---- referral badges ----
 
 void LobbyMainMenu::SetReferralBadges(bool shown) {
-  SetShown(m_notificationReferral, shown);
-  SetShown(m_notificationReferralOutside, shown);
+  SetActive(m_notificationReferral, shown);
+  SetActive(m_notificationReferralOutside, shown);
 }
 
 void LobbyMainMenu::ListenNotifictionSocket() {
@@ -165,8 +161,8 @@ void LobbyMainMenu::TurnOffNotiReferral() {
 // ---- mail and gift badges ----
 
 void LobbyMainMenu::SetMailBadges(bool shown) {
-  SetShown(m_mailNotify, shown);
-  SetShown(m_mailNotifyOutside, shown);
+  SetActive(m_mailNotify, shown);
+  SetActive(m_mailNotifyOutside, shown);
 }
 
 void LobbyMainMenu::CheckMailStatus() {
@@ -177,7 +173,7 @@ void LobbyMainMenu::CheckMailStatus() {
 }
 
 void LobbyMainMenu::CheckOnlineGiftStatus() {
-  auto* page = UIHandler::Instance()->GetUI<QV::OnlineGift::OnlineGiftPage>();
+  auto* page = Panel<QV::OnlineGift::OnlineGiftPage>();
   if (page == nullptr) return;
   const engine::Ref<LobbyMainMenu> self(this);
   const engine::Ref<QV::OnlineGift::OnlineGiftPage> pageRef(page);
@@ -187,12 +183,12 @@ void LobbyMainMenu::CheckOnlineGiftStatus() {
 }
 
 void LobbyMainMenu::CheckOnlineGiftStatus(const QV::OnlineGift::OnlineGiftPage& onlineGiftPage) {
-  SetShown(onlineGiftNotify, onlineGiftPage.IsClaimAvailable());
+  SetActive(onlineGiftNotify, onlineGiftPage.IsClaimAvailable());
 }
 
 void LobbyMainMenu::OnOnlineGiftFetched(const QV::OnlineGift::OnlineGiftPage& onlineGiftPage) {
   CheckOnlineGiftStatus(onlineGiftPage);
-  if (onlineGiftTimeText) onlineGiftTimeText->gameObject()->SetActive(false);
+  SetActive(onlineGiftTimeText, false);
   const std::optional<QV::OnlineGift::OnlineGiftItemServer> current = onlineGiftPage.Current();
   if (!current) return;
   const int remaining = current->RemainingSeconds(QV::OnlineGift::GiftClock::Now());
@@ -203,13 +199,13 @@ void LobbyMainMenu::OnOnlineGiftFetched(const QV::OnlineGift::OnlineGiftPage& on
 
 engine::Routine LobbyMainMenu::GiftCountdown(int remaining) {
   int t = remaining;
-  if (onlineGiftTimeText) onlineGiftTimeText->gameObject()->SetActive(t > 0);
+  SetActive(onlineGiftTimeText, t > 0);
   for (;;) {
     if (t < 0) {
       CheckOnlineGiftStatus();
       co_return;
     }
-    if (onlineGiftTimeText) onlineGiftTimeText->text = fmt::format("{:02}:{:02}", t / 60, t % 60);
+    SetText(onlineGiftTimeText, fmt::format("{:02}:{:02}", t / 60, t % 60));
     co_await engine::WaitForSeconds(1.0);
     --t;
   }
@@ -237,8 +233,7 @@ void LobbyMainMenu::GetStarterPack() {
 
 engine::Task<void> LobbyMainMenu::RunGetStarterPack() {
   const engine::Ref<LobbyMainMenu> self(this);
-  const engine::Ref<UI_Progressing> overlay(UIHandler::Instance()->GetUI<UI_Progressing>());
-  if (overlay) overlay->Show();
+  BusyOverlayScope busy;
   std::exception_ptr error;
   try {
     co_await BackendConnection::Instance()->GetStarterPackStatus();
@@ -251,30 +246,29 @@ engine::Task<void> LobbyMainMenu::RunGetStarterPack() {
     const bool member = IsMember();
     const std::shared_ptr<LastestVersion>& version = GameDataManager::Instance()->lastestVersion;
     const bool offersOpen = version && version->data.config.android.isOpeningStarterPackage;
-    SetShown(m_starterPack, offersOpen && !bought);
-    SetShown(m_membershipPack, offersOpen && bought && !member);
+    SetActive(m_starterPack, offersOpen && !bought);
+    SetActive(m_membershipPack, offersOpen && bought && !member);
   }
-  if (overlay) overlay->Hide();
 }
 
 void LobbyMainMenu::SetMKTPopup() {
   if (IsMember()) return;
   const bool bought = IsStarterPackBought();
-  SetShown(m_popupMKT, true);
+  SetActive(m_popupMKT, true);
   SetChildShown(m_popupMKT, 0, !bought);
   SetChildShown(m_popupMKT, 1, bought);
 }
 
 void LobbyMainMenu::OnClosePopupMKT() {
-  SetShown(m_popupMKT, false);
+  SetActive(m_popupMKT, false);
 }
 
 // ---- update prompts ----
 
 void LobbyMainMenu::ShowUpdatePrompt(UpdatePrompt prompt, const std::string& text) {
   m_updatePrompt = prompt;
-  if (m_textUpdate) m_textUpdate->text = text;
-  SetShown(m_updatePopup, true);
+  SetText(m_textUpdate, text);
+  SetActive(m_updatePopup, true);
 }
 
 void LobbyMainMenu::IsAndroidUpdate() {

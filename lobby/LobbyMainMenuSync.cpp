@@ -12,8 +12,8 @@
 #include "backend/state/HeroManager.h"
 #include "frame/analytics/GA4Helper.h"
 #include "frame/rigs/SkeletonForUIManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
-#include "frame/ui/UI_Progressing.h"
 #include "lobby/IAPManager.h"
 #include "lobby/LobbyMainMenu.h"
 #include "lobby/MainMenuManager.h"
@@ -27,26 +27,6 @@
 namespace {
 
 using engine::Log;
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<ui::Button>& button, bool shown) {
-  if (button) button->gameObject()->SetActive(shown);
-}
-
-void Write(const engine::Ref<ui::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-UI_Progressing* BusyOverlay() {
-  return UIHandler::Instance()->GetUI<UI_Progressing>();
-}
-
-void HideOverlay(const engine::Ref<UI_Progressing>& overlay) {
-  if (overlay) overlay->Hide();
-}
 
 void LogStepError(const char* step, const std::exception_ptr& error) {
   try {
@@ -108,8 +88,7 @@ engine::Task<void> LobbyMainMenu::SyncData() {
   // The hub may go (a scene load) while a fetch runs: every step after an await checks it,
   // and the overlay is taken down either way.
   const engine::Ref<LobbyMainMenu> self(this);
-  const engine::Ref<UI_Progressing> overlay(BusyOverlay());
-  if (overlay) overlay->Show();
+  BusyOverlayScope busy;
 
   const engine::Ref<BackendConnection> gateway(BackendConnection::Instance());
   for (int step = 0; step < kFetchCount; ++step) {
@@ -117,17 +96,14 @@ engine::Task<void> LobbyMainMenu::SyncData() {
     co_await Guarded(kFetchNames[step], StartFetch(*gateway, step));
     if (!self) break;
   }
-  if (!self) {
-    HideOverlay(overlay);
-    co_return;
-  }
+  if (!self) co_return;
 
   RunStep("CheckIAP", [this] { CheckIAP(); });
   RunStep("SetUpUI", [this] { SetUpUI(); });
   RunStep("Login::Hide", [] {
-    if (Login* login = UIHandler::Instance()->GetUI<Login>()) login->Hide();
+    if (Login* login = Panel<Login>()) login->Hide();
   });
-  HideOverlay(overlay);
+  busy.End();
   RunStep("CheckMailStatus", [this] { CheckMailStatus(); });
   RunStep("CheckOnlineGiftStatus", [this] { CheckOnlineGiftStatus(); });
 }
@@ -156,33 +132,33 @@ void LobbyMainMenu::SetUpUI() {
     if (m_heroAvatar) rigs->SetUpSkeletonCharPosition(m_heroAvatar->transform().position());
     rigs->EnableCharacterSkeleton({heroScale, heroScale, heroScale});
   }
-  SetShown(m_heroAvatar, hasHero);
-  SetShown(m_levelArea, hasHero);
-  SetShown(m_effect, hasHero);
-  SetShown(m_recuitDragonButton, hasHero);
-  SetShown(m_inventoryButton, hasHero);
-  SetShown(m_heroButton, hasHero);
-  SetShown(m_battleButton, hasHero);
-  SetShown(m_statgeButton, hasHero);
-  SetShown(m_shopButton, hasHero);
-  SetShown(m_buildingButton, hasHero);
-  SetShown(m_recuitCharacterButton, !hasHero);
+  SetActive(m_heroAvatar, hasHero);
+  SetActive(m_levelArea, hasHero);
+  SetActive(m_effect, hasHero);
+  SetActive(m_recuitDragonButton, hasHero);
+  SetActive(m_inventoryButton, hasHero);
+  SetActive(m_heroButton, hasHero);
+  SetActive(m_battleButton, hasHero);
+  SetActive(m_statgeButton, hasHero);
+  SetActive(m_shopButton, hasHero);
+  SetActive(m_buildingButton, hasHero);
+  SetActive(m_recuitCharacterButton, !hasHero);
   SetupMainMenuUIData();
 }
 
 void LobbyMainMenu::SetupMainMenuUIData() {
   const HeroInfo& hero = HeroManager::Instance()->PlayerHero();
-  if (m_heroImage) m_heroImage->sprite = hero.Avatar;
+  SetSprite(m_heroImage, hero.Avatar);
   if (m_classIcon) {
     m_classIcon->sprite = hero.ClassIcon;
     m_classIcon->SetNativeSize();
   }
-  Write(m_heroNameText, GameDataManager::Instance()->username);
-  Write(m_levelValueText, std::to_string(hero.Level));
+  SetText(m_heroNameText, GameDataManager::Instance()->username);
+  SetText(m_levelValueText, std::to_string(hero.Level));
   UpdateSliderLevel();
   GetStarterPack();
   if (!GameDataManager::Instance()->isInPvp) {
-    if (UI_HUD* hud = UIHandler::Instance()->GetUI<UI_HUD>()) hud->RefreshInfomationText();
+    if (UI_HUD* hud = Panel<UI_HUD>()) hud->RefreshInfomationText();
   }
 }
 
@@ -194,23 +170,23 @@ void LobbyMainMenu::UpdateSliderLevel() {
   // A level without a span (no target sent yet) shows an empty bar rather than a division by 0.
   const float fill =
       span > 0 ? static_cast<float>(static_cast<double>(current) / static_cast<double>(span)) : 0.0f;
-  if (m_sliderEXP) m_sliderEXP->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
-  Write(m_currentEXPText, std::to_string(current));
-  Write(m_totalEXPText, std::to_string(span));
+  SetFill(m_sliderEXP, std::clamp(fill, 0.0f, 1.0f));
+  SetText(m_currentEXPText, std::to_string(current));
+  SetText(m_totalEXPText, std::to_string(span));
 }
 
 void LobbyMainMenu::RefreshInfomationText() {
   const int stamina = HeroManager::Instance()->PlayerHero().Stamina;
   const GameDataManager* holder = GameDataManager::Instance();
-  Write(m_staminaText, std::to_string(stamina));
-  Write(m_totalStaminaText, "50");
-  Write(m_tokenText, std::to_string(holder->draw));
-  Write(m_tokenVyreText, std::to_string(holder->vyre));
+  SetText(m_staminaText, std::to_string(stamina));
+  SetText(m_totalStaminaText, "50");
+  SetText(m_tokenText, std::to_string(holder->draw));
+  SetText(m_tokenVyreText, std::to_string(holder->vyre));
   Log::Info("RefreshInfomationText Stamina " + std::to_string(stamina));
 }
 
 void LobbyMainMenu::OnLinkedSocial() {
-  Write(m_heroNameText, GameDataManager::Instance()->username);
+  SetText(m_heroNameText, GameDataManager::Instance()->username);
 }
 
 void LobbyMainMenu::PlayAsGuest() {
@@ -218,8 +194,7 @@ void LobbyMainMenu::PlayAsGuest() {
 }
 
 engine::Task<void> LobbyMainMenu::RunPlayAsGuest() {
-  const engine::Ref<UI_Progressing> overlay(BusyOverlay());
-  if (overlay) overlay->Show();
+  BusyOverlayScope busy;
   std::string failure;
   try {
     const engine::Ref<BackendConnection> gateway(BackendConnection::Instance());
@@ -238,5 +213,4 @@ engine::Task<void> LobbyMainMenu::RunPlayAsGuest() {
     failure = "Can't connect to the server!";
   }
   if (!failure.empty()) UIHandler::Instance()->ShowMessageBox("LOGIN FAIL", failure);
-  HideOverlay(overlay);
 }

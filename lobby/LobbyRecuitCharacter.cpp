@@ -6,7 +6,7 @@
 #include "backend/records/PlayerEnums.h"
 #include "backend/state/HeroManager.h"
 #include "frame/rigs/SkeletonForUIManager.h"
-#include "frame/ui/UIHandler.h"
+#include "frame/ui/PanelAccess.h"
 #include "lobby/CharacterRecuitItem.h"
 #include "lobby/LobbyMainMenu.h"
 #include "platform/engine/Culture.h"
@@ -19,12 +19,8 @@
 
 namespace {
 
-void Write(const engine::Ref<ui::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 LobbyMainMenu* Hub() {
-  LobbyMainMenu* hub = UIHandler::Instance()->GetUI<LobbyMainMenu>();
+  LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   if (hub == nullptr) engine::Log::Warning("LobbyRecuitCharacter: no hub panel to show");
   return hub;
 }
@@ -44,19 +40,19 @@ void LobbyRecuitCharacter::Start() {
 
 void LobbyRecuitCharacter::Show() {
   engine::Log::Info("who show me");
-  if (m_content) m_content->SetActive(true);
+  SetActive(m_content, true);
   if (m_heroToggle1) m_heroToggle1->SetIsOn(true);
   UpdateUIBasedOnHeroSelected(&HeroManager::Instance()->PlayerHero());
 }
 
 void LobbyRecuitCharacter::Hide() {
   engine::Log::Info("hide me");
-  if (m_content) m_content->SetActive(false);
+  SetActive(m_content, false);
 }
 
 void LobbyRecuitCharacter::Back() {
   ShowHub();
-  if (m_content) m_content->SetActive(false);
+  SetActive(m_content, false);
 }
 
 void LobbyRecuitCharacter::OnClickBack() {
@@ -95,13 +91,13 @@ void LobbyRecuitCharacter::SelectToggleHero(const engine::Ref<ui::Toggle>& toggl
 void LobbyRecuitCharacter::UpdateUIBasedOnHeroSelected(const HeroInfo* hero) {
   if (hero == nullptr) return;
   const engine::Culture culture = engine::Culture::Current();
-  Write(m_charactorNameText, hero->Name);
-  Write(m_attackText, culture.FormatGeneral(hero->Attack));
-  Write(m_defenseText, culture.FormatGeneral(hero->Defense));
-  Write(m_HealthText, culture.FormatGeneral(hero->Health));
-  Write(m_levelText, std::to_string(hero->Level));
-  if (m_icon) m_icon->sprite = hero->Avatar;
-  Write(m_RaceText, HeroRaceText(hero->race));
+  SetText(m_charactorNameText, hero->Name);
+  SetText(m_attackText, culture.FormatGeneral(hero->Attack));
+  SetText(m_defenseText, culture.FormatGeneral(hero->Defense));
+  SetText(m_HealthText, culture.FormatGeneral(hero->Health));
+  SetText(m_levelText, std::to_string(hero->Level));
+  SetSprite(m_icon, hero->Avatar);
+  SetText(m_RaceText, HeroRaceText(hero->race));
 }
 
 void LobbyRecuitCharacter::OnClickSelectHero() {

@@ -6,18 +6,18 @@
 #include "account/Login.h"
 #include "account/gifts/OnlineGiftPage.h"
 #include "frame/startup/SceneLoadManager.h"
-#include "frame/ui/UIHandler.h"
+#include "frame/ui/PanelAccess.h"
 #include "lobby/LobbyMainMenu.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Task.h"
 
 namespace {
 
-// The current scene's panel of type T, or none (logged) when the scene has no registry or
-// the registry no such panel.
+// The current scene's panel of type T, or none (logged under the panel's name, for the route
+// that expected it) when the scene has no registry or the registry no such panel.
 template <class T>
-T* Panel(const char* name) {
-  T* panel = UIHandler::Active() ? UIHandler::Instance()->GetUI<T>() : nullptr;
+T* PanelOrWarning(const char* name) {
+  T* panel = Panel<T>();
   if (panel == nullptr) engine::Log::Warning(std::string("LobbyScreens: no ") + name + " panel in the scene");
   return panel;
 }
@@ -39,34 +39,34 @@ void LobbyScreensInScene::ForwardLoginStatus(Login& login) {
 }
 
 void LobbyScreensInScene::DisableLoginButton() {
-  if (Login* login = Panel<Login>("Login")) login->DisableLoginButton();
+  if (Login* login = PanelOrWarning<Login>("Login")) login->DisableLoginButton();
 }
 
 void LobbyScreensInScene::StartCheckLogin() {
-  if (Login* login = Panel<Login>("Login")) login->CheckLogin();
+  if (Login* login = PanelOrWarning<Login>("Login")) login->CheckLogin();
 }
 
 void LobbyScreensInScene::ShowLogin() {
-  if (Login* login = Panel<Login>("Login")) login->Show();
+  if (Login* login = PanelOrWarning<Login>("Login")) login->Show();
 }
 
 void LobbyScreensInScene::StartSyncData() {
   // Without an owner, as the hub starts its own: a chain whose hub goes away still takes the
   // busy overlay down.
-  if (LobbyMainMenu* hub = Panel<LobbyMainMenu>("LobbyMainMenu")) engine::Spawn(hub->SyncData());
+  if (LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu")) engine::Spawn(hub->SyncData());
 }
 
 void LobbyScreensInScene::ShowMainMenu() {
-  if (LobbyMainMenu* hub = Panel<LobbyMainMenu>("LobbyMainMenu")) hub->Show();
+  if (LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu")) hub->Show();
 }
 
 void LobbyScreensInScene::HideMainMenu() {
-  if (LobbyMainMenu* hub = Panel<LobbyMainMenu>("LobbyMainMenu")) hub->Hide();
+  if (LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu")) hub->Hide();
 }
 
 void LobbyScreensInScene::CheckOnlineGiftStatus() {
-  LobbyMainMenu* hub = Panel<LobbyMainMenu>("LobbyMainMenu");
-  auto* page = Panel<QV::OnlineGift::OnlineGiftPage>("OnlineGiftPage");
+  LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu");
+  auto* page = PanelOrWarning<QV::OnlineGift::OnlineGiftPage>("OnlineGiftPage");
   if (hub != nullptr && page != nullptr) hub->CheckOnlineGiftStatus(*page);
 }
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "backend/state/GameDataManager.h"
-#include "frame/ui/UIHandler.h"
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Culture.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
@@ -20,14 +20,6 @@ std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
-}
-
-void SetText(const engine::Ref<ui::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
 }
 
 }  // namespace
@@ -126,7 +118,7 @@ void MemberPack::SetAvaDragon(const std::string& symbol) {
   Log::Info("SetAvaDragon after " + rest);
   const std::string lowerRest = Lower(rest);
   for (const engine::Sprite& sprite : m_avaDragonList) {
-    if (lowerRest.find(Lower(sprite.name)) != std::string::npos && m_dragon) m_dragon->sprite = sprite;
+    if (lowerRest.find(Lower(sprite.name)) != std::string::npos) SetSprite(m_dragon, sprite);
   }
 }
 
@@ -134,7 +126,7 @@ void MemberPack::SetAvaSkill(const std::string& name) {
   const std::string lowerName = Lower(name);
   for (const engine::Sprite& sprite : m_avaSkillList) {
     if (Lower(sprite.name).find(lowerName) != std::string::npos) {
-      if (m_skill) m_skill->sprite = sprite;
+      SetSprite(m_skill, sprite);
       return;
     }
   }

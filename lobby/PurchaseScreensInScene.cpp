@@ -2,18 +2,9 @@
 
 #include <memory>
 
-#include "frame/ui/UIHandler.h"
+#include "frame/ui/PanelAccess.h"
 #include "lobby/LobbyMainMenu.h"
 #include "lobby/MemberPack.h"
-
-namespace {
-
-template <class T>
-T* Panel() {
-  return UIHandler::Active() ? UIHandler::Instance()->GetUI<T>() : nullptr;
-}
-
-}  // namespace
 
 void PurchaseScreensInScene::Install() {
   static const std::shared_ptr<PurchaseScreensInScene> instance = std::make_shared<PurchaseScreensInScene>();

@@ -5,22 +5,11 @@
 
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "lobby/LayoutRatio.h"
 #include "lobby/MainMenuManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& group, bool shown) {
-  if (group) group->SetActive(shown);
-}
-
-void Write(const engine::Ref<ui::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-}  // namespace
 
 void UI_HUD::Show() {
   LayOut();
@@ -28,9 +17,9 @@ void UI_HUD::Show() {
 }
 
 void UI_HUD::Hide() {
-  SetShown(m_staminaBar, false);
-  SetShown(m_drawToken, false);
-  SetShown(m_vyreToken, false);
+  SetActive(m_staminaBar, false);
+  SetActive(m_drawToken, false);
+  SetActive(m_vyreToken, false);
 }
 
 void UI_HUD::Back() {
@@ -42,14 +31,14 @@ void UI_HUD::Next() {
 }
 
 void UI_HUD::RefreshInfomationText() {
-  SetShown(m_staminaBar, MainMenuManager::Instance()->m_isHaveHero);
-  SetShown(m_drawToken, true);
-  SetShown(m_vyreToken, true);
+  SetActive(m_staminaBar, MainMenuManager::Instance()->m_isHaveHero);
+  SetActive(m_drawToken, true);
+  SetActive(m_vyreToken, true);
   const GameDataManager* holder = GameDataManager::Instance();
-  Write(m_staminaText, std::to_string(HeroManager::Instance()->PlayerHero().Stamina));
-  Write(m_totalStaminaText, "50");
-  Write(m_tokenText, std::to_string(holder->draw));
-  Write(m_tokenVyreText, std::to_string(holder->vyre));
+  SetText(m_staminaText, std::to_string(HeroManager::Instance()->PlayerHero().Stamina));
+  SetText(m_totalStaminaText, "50");
+  SetText(m_tokenText, std::to_string(holder->draw));
+  SetText(m_tokenVyreText, std::to_string(holder->vyre));
 }
 
 void UI_HUD::LayOut() {

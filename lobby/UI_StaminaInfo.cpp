@@ -10,6 +10,7 @@
 #include "backend/BackendConnection.h"
 #include "backend/state/HeroManager.h"
 #include "frame/Constant.h"
+#include "frame/ui/PanelAccess.h"
 #include "lobby/LocalClock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -38,8 +39,8 @@ void UI_StaminaInfo::SpendStamina() {
   m_countdown = {};
 
   const int stamina = HeroManager::Instance()->PlayerHero().Stamina;
-  if (staminaText) staminaText->text = std::to_string(stamina);
-  if (totalStaminaText) totalStaminaText->text = std::to_string(kMaxStamina);
+  SetText(staminaText, std::to_string(stamina));
+  SetText(totalStaminaText, std::to_string(kMaxStamina));
   if (stamina >= kMaxStamina) {
     SetCooldownShown(false);
     engine::PlayerPrefs::DeleteKey(Constant::StaminaKey);
@@ -93,7 +94,7 @@ engine::Routine UI_StaminaInfo::RunCooldown(int totalSeconds) {
 }
 
 void UI_StaminaInfo::SetCooldownShown(bool shown) {
-  if (staminaCooldownText) staminaCooldownText->gameObject()->SetActive(shown);
+  SetActive(staminaCooldownText, shown);
 }
 
 void UI_StaminaInfo::StoreStartNow(const engine::LocalDateTime& now) {

@@ -32,30 +32,16 @@
 #include "scenes/panels/MemberPackBuilder.h"
 #include "scenes/panels/OnlineGiftBuilder.h"
 #include "scenes/panels/RecruitPanelBuilder.h"
+#include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
 
 namespace {
 
 using engine::GameObject;
-
-GameObject* UiObject(const char* name, GameObject* parent) {
-  auto* go = GameObject::Create(name, parent);
-  go->AddComponent<ui::RectTransform>();
-  return go;
-}
-
-ui::Image* AddImage(GameObject* go, const char* sprite, engine::Vector2 size) {
-  auto* image = go->AddComponent<ui::Image>();
-  image->sprite = {sprite, size};
-  return image;
-}
-
-ui::Text* AddLabel(const char* name, GameObject* parent, const char* text) {
-  auto* label = UiObject(name, parent)->AddComponent<ui::Text>();
-  label->text = text;
-  return label;
-}
+using kit::AddImageTo;
+using kit::AddLabel;
+using kit::UiObject;
 
 // The logo screen: shown at once, transparent, fading in.
 void BuildLogo(GameObject* canvas) {
@@ -64,7 +50,7 @@ void BuildLogo(GameObject* canvas) {
   auto* content = UiObject("Content", panel);
   logo->m_content = content;
   logo->m_canvasGroup = content->AddComponent<ui::CanvasGroup>();
-  AddImage(content, "logo_quorvane", {1024, 512});
+  AddImageTo(content, "logo_quorvane", {1024, 512});
   AddLabel("Title", content, "QUORVANE");
 }
 
@@ -74,11 +60,9 @@ void BuildLoading(GameObject* canvas) {
   auto* loading = panel->AddComponent<Loading>();
   auto* content = UiObject("Content", panel);
   loading->m_content = content;
-  AddImage(content, "loading_background", {1920, 1080});
+  AddImageTo(content, "loading_background", {1920, 1080});
   auto* bar = UiObject("Bar", content);
-  loading->m_loadingSlider = AddImage(bar, "loading_bar", {1200, 40});
-  loading->m_loadingSlider->type = ui::Image::Type::Filled;
-  loading->m_loadingSlider->SetFillAmount(0);
+  loading->m_loadingSlider = kit::AddFillBarTo(bar, "loading_bar", {1200, 40});
   loading->m_loadText = AddLabel("Percent", content, "LOADING 0%");
   content->SetActive(false);
 }
@@ -88,7 +72,7 @@ void BuildBusyOverlay(GameObject* canvas) {
   auto* panel = UiObject("Progressing", canvas);
   auto* overlay = panel->AddComponent<UI_Progressing>();
   auto* content = UiObject("Content", panel);
-  AddImage(content, "busy_spinner", {160, 160});
+  AddImageTo(content, "busy_spinner", {160, 160});
   overlay->content = content;
   content->SetActive(false);
 
@@ -97,9 +81,7 @@ void BuildBusyOverlay(GameObject* canvas) {
   auto* barContent = UiObject("Content", firstTime);
   bar->m_content = barContent;
   auto* fill = UiObject("Bar", barContent);
-  bar->m_loadingSlider = AddImage(fill, "loading_bar", {1200, 40});
-  bar->m_loadingSlider->type = ui::Image::Type::Filled;
-  bar->m_loadingSlider->SetFillAmount(0);
+  bar->m_loadingSlider = kit::AddFillBarTo(fill, "loading_bar", {1200, 40});
   bar->m_loadText = AddLabel("Percent", barContent, "LOADING 0%");
   overlay->loadingAtFirstTime = firstTime;
   firstTime->SetActive(false);

@@ -4,18 +4,9 @@
 
 #include "account/chat/UI_ChatHandlerExpand.h"
 #include "account/chat/UI_ChatHandlerSmall.h"
-#include "frame/ui/UIHandler.h"
+#include "frame/ui/PanelAccess.h"
 
 namespace QV::Chat {
-namespace {
-
-template <class T>
-T* Panel() {
-  return UIHandler::Active() ? UIHandler::Instance()->GetUI<T>() : nullptr;
-}
-
-}  // namespace
-
 void ChatInboxInScene::Install() {
   static const std::shared_ptr<ChatInboxInScene> instance = std::make_shared<ChatInboxInScene>();
   if (&ChatInboxSeam::Get() != instance.get()) ChatInboxSeam::Install(instance);

@@ -6,21 +6,22 @@
 #include "account/gifts/GiftClock.h"
 #include "backend/BackendConnection.h"
 #include "frame/startup/SceneLoadManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Log.h"
 
 namespace QV::OnlineGift {
 
 void OnlineGiftPage::Show() {
-  if (content) content->SetActive(true);
+  SetActive(content, true);
   GetOnlineGift({});
 }
 
 void OnlineGiftPage::ShowWith(const std::any& /*argument*/) {
-  if (content) content->SetActive(true);
+  SetActive(content, true);
 }
 
 void OnlineGiftPage::Hide() {
-  if (content) content->SetActive(false);
+  SetActive(content, false);
   for (const engine::Ref<UI_OnlineGiftItem>& slot : listGiftItem) {
     if (slot) slot->UnInstall();
   }

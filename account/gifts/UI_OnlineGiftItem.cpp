@@ -9,6 +9,7 @@
 #include "account/gifts/OnlineGiftPage.h"
 #include "backend/BackendConnection.h"
 #include "frame/startup/SceneLoadManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Task.h"
@@ -24,7 +25,7 @@ engine::Task<void> ClaimNextGift(engine::Ref<UI_OnlineGiftItem> slot) {
   // A failed claim changes nothing and shows nothing.
   if (!claimed || !slot) co_return;
   OnlineGiftPage* page = slot->GetComponentInParent<OnlineGiftPage>(true);
-  if (page == nullptr && UIHandler::Active()) page = UIHandler::Instance()->GetUI<OnlineGiftPage>();
+  if (page == nullptr) page = Panel<OnlineGiftPage>();
   if (page == nullptr) {
     engine::Log::Warning("Online gift claimed, but no online-gift page is there to show it");
     co_return;
@@ -44,18 +45,18 @@ void UI_OnlineGiftItem::Install(const OnlineGiftItemServer& gift) {
   switch (gift.status) {
     case OnlineGiftStatus::Claimed:
       SetStatusObjectActive(kClaimedLook, true);
-      if (amountText) amountText->text = amount;
+      SetText(amountText, amount);
       SetClaimButtonActive(false);
       SetClaimedMarkActive(true);
       return;
     case OnlineGiftStatus::Waiting:
-      if (amountText) amountText->text = amount;
+      SetText(amountText, amount);
       SetClaimedMarkActive(false);
       SetClaimButtonActive(false);
       return;
     case OnlineGiftStatus::Progressing: {
       SetStatusObjectActive(kCountingLook, true);
-      if (amountText) amountText->text = amount;
+      SetText(amountText, amount);
       SetClaimedMarkActive(false);
       if (!gift.start_at) {
         SetClaimButtonActive(false);
@@ -83,7 +84,7 @@ void UI_OnlineGiftItem::UnInstall() {
 
 void UI_OnlineGiftItem::DisableAllStatusObject() {
   for (const engine::Ref<engine::GameObject>& look : statusObject) {
-    if (look) look->SetActive(false);
+    SetActive(look, false);
   }
 }
 
@@ -114,15 +115,15 @@ void UI_OnlineGiftItem::WriteCountdown(int seconds) {
 void UI_OnlineGiftItem::SetStatusObjectActive(int index, bool active) {
   // A slot authored with fewer looks than the two it draws keeps the ones it has.
   if (index < 0 || index >= static_cast<int>(statusObject.size())) return;
-  if (statusObject[index]) statusObject[index]->SetActive(active);
+  SetActive(statusObject[index], active);
 }
 
 void UI_OnlineGiftItem::SetClaimButtonActive(bool active) {
-  if (claimButton) claimButton->gameObject()->SetActive(active);
+  SetActive(claimButton, active);
 }
 
 void UI_OnlineGiftItem::SetClaimedMarkActive(bool active) {
-  if (claimedMark) claimedMark->SetActive(active);
+  SetActive(claimedMark, active);
 }
 
 }  // namespace QV::OnlineGift

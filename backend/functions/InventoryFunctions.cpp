@@ -13,8 +13,8 @@
 #include "backend/records/UserInfo.h"
 #include "backend/records/WireDateTime.h"
 #include "backend/state/GameDataManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
-#include "frame/ui/UI_Progressing.h"
 #include "platform/engine/Log.h"
 #include "platform/json/Serializer.h"
 #include "platform/text/Utf8.h"
@@ -30,10 +30,6 @@ namespace {
 
 // The message of the refusal envelope when a failed call left no error text to pass on.
 constexpr const char* kNoReplyMessage = "No reply from the server.";
-
-UI_Progressing* BusyOverlay() {
-  return UIHandler::Active() ? UIHandler::Instance()->GetUI<UI_Progressing>() : nullptr;
-}
 
 // A gift as the client keeps it, its start read as an ISO-8601 date-time and taken to the
 // device's local time (the list and the claim alike). A start that is given but is no
@@ -123,13 +119,14 @@ void GameDataManager::GetUserInventory(std::function<void(ResponseInventoryServe
                                        std::function<void()> actionOnError) {
   auto fetch = [](std::function<void(ResponseInventoryServer)> onSucceed,
                   std::function<void()> onError) -> engine::Task<void> {
-    if (UI_Progressing* overlay = BusyOverlay()) overlay->Show();
-    BackendConnection* gateway = BackendConnection::Instance();
-    // A failed refresh of the user info does not stop the inventory fetch.
-    co_await gateway->FetchUserInfo();
-    std::optional<ResponseInventoryServer> inventory = co_await gateway->GetUserInventory();
-    // The overlay may have gone with its scene while the calls ran.
-    if (UI_Progressing* overlay = BusyOverlay()) overlay->Hide();
+    std::optional<ResponseInventoryServer> inventory;
+    {
+      BusyOverlayScope busy;
+      BackendConnection* gateway = BackendConnection::Instance();
+      // A failed refresh of the user info does not stop the inventory fetch.
+      co_await gateway->FetchUserInfo();
+      inventory = co_await gateway->GetUserInventory();
+    }
     if (inventory) {
       if (onSucceed) onSucceed(std::move(*inventory));
     } else if (onError) {

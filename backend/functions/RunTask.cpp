@@ -3,8 +3,8 @@
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/startup/SceneLoadManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
-#include "frame/ui/UI_Progressing.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -20,8 +20,8 @@ void OnDataChangedOK() {
 engine::Task<bool> BackendConnection::RunTask(engine::Task<bool> task) {
   const bool answer = co_await std::move(task);
   if (answer) co_return true;
-  UIHandler* registry = UIHandler::Instance();
-  if (auto* overlay = registry->GetUI<UI_Progressing>()) overlay->Hide();
-  registry->ShowMessageBox("Data Changed", "Your data has changed, game will be refresh!", &OnDataChangedOK);
+  HideBusyOverlay();
+  UIHandler::Instance()->ShowMessageBox("Data Changed", "Your data has changed, game will be refresh!",
+                                        &OnDataChangedOK);
   co_return false;
 }

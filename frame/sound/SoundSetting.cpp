@@ -2,6 +2,7 @@
 
 #include "frame/DragonDefine.h"
 #include "frame/sound/SoundsManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -40,8 +41,8 @@ void SoundSetting::Start() {
 }
 
 void SoundSetting::ShowPart(const Part& part) {
-  if (part.onIcon) part.onIcon->SetActive(part.enabled);
-  if (part.offIcon) part.offIcon->SetActive(!part.enabled);
+  SetActive(part.onIcon, part.enabled);
+  SetActive(part.offIcon, !part.enabled);
   if (part.slider) part.slider->interactable = part.enabled;
 }
 

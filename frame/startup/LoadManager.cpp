@@ -4,6 +4,7 @@
 
 #include "frame/analytics/CloudAnalyticsLogEvents.h"
 #include "frame/assets/NameMatching.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
 #include "platform/engine/Engine.h"
@@ -30,12 +31,9 @@ void LoadManager::FillEmptyListsFromProvider() {
 }
 
 void LoadManager::Start() {
-  // Only the current scene's registry: a look-up must not make an empty one on the spot.
-  if (UIHandler::Active()) {
-    if (auto* overlay = UIHandler::Instance()->GetUI<UI_Progressing>()) {
-      overlay->Show();
-      overlay->ShowLoadingAtFirstTimeText();
-    }
+  if (UI_Progressing* overlay = Panel<UI_Progressing>()) {
+    overlay->Show();
+    overlay->ShowLoadingAtFirstTimeText();
   }
   FillEmptyListsFromProvider();
   LoadDragonFromRemoteCloud();
@@ -135,10 +133,7 @@ void LoadManager::LoadSuccessfullSkill() {
 
 void LoadManager::CheckLoadAll() {
   if (!m_isLoadDragonComplete || !m_isLoadCreepComplete || !m_isLoadSkillComplete) return;
-  // Only the current scene's registry: a look-up must not make an empty one on the spot.
-  if (UIHandler::Active()) {
-    if (auto* overlay = UIHandler::Instance()->GetUI<UI_Progressing>()) overlay->Hide();
-  }
+  HideBusyOverlay();
   CloudAnalyticsLogEvents::LogCloudEvent(CloudAnalyticsLogEvents::first_open_completed_download);
   if (CountFailed() > 0) TellFailedTemplates();
 }

@@ -8,8 +8,7 @@
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/startup/PlayerSelections.h"
 #include "frame/ui/LoadLogo.h"
-#include "frame/ui/UIHandler.h"
-#include "frame/ui/UI_Progressing.h"
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 
@@ -21,8 +20,7 @@ using InstalledLobby = Seam<LobbyScreens, NoLobbyScreens>;
 // Whether the current scene's logo has finished. A home scene without a logo panel has
 // nothing to wait for.
 bool IsLogoDone() {
-  if (!UIHandler::Active()) return true;
-  LoadLogo* logo = UIHandler::Instance()->GetUI<LoadLogo>();
+  const LoadLogo* logo = Panel<LoadLogo>();
   return logo == nullptr || logo->isLoadDone;
 }
 
@@ -149,9 +147,7 @@ void SceneLoadManager::RefreshToHome() {
         LobbyScreen::LobbyDragon, LobbyScreen::LobbyArena}) {
     lobby.Hide(screen);
   }
-  if (UIHandler::Active()) {
-    if (auto* overlay = UIHandler::Instance()->GetUI<UI_Progressing>()) overlay->Hide();
-  }
+  HideBusyOverlay();
   lobby.ShowMainMenu();
 }
 

@@ -1,5 +1,6 @@
 #include "frame/ui/LoadLogo.h"
 
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,12 +18,12 @@ void LoadLogo::Start() {
 }
 
 void LoadLogo::Show() {
-  if (m_content) m_content->SetActive(true);
+  SetActive(m_content, true);
   isLoadDone = false;
 }
 
 void LoadLogo::Hide() {
-  if (m_content) m_content->SetActive(false);
+  SetActive(m_content, false);
   isLoadDone = true;
 }
 

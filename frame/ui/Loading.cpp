@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "frame/rigs/SkeletonForUIManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,11 +14,11 @@ void Loading::Show() {
   m_timeRemaining = 0;
   m_countFromNs.reset();
   m_countDone = false;
-  if (m_content) m_content->SetActive(true);
+  SetActive(m_content, true);
 }
 
 void Loading::Hide() {
-  if (m_content) m_content->SetActive(false);
+  SetActive(m_content, false);
 }
 
 void Loading::Back() {
@@ -38,10 +39,10 @@ void Loading::Update() {
   const std::int64_t totalNs = engine::SecondsToNs(m_timeLoading);
   const double share = totalNs > 0 ? static_cast<double>(elapsedNs) / static_cast<double>(totalNs) : 1.0;
   m_timeRemaining = static_cast<float>(engine::NsToSeconds(elapsedNs));
-  if (m_loadingSlider) m_loadingSlider->SetFillAmount(static_cast<float>(share));
+  SetFill(m_loadingSlider, static_cast<float>(share));
   // Capped at 100 before the cut to a whole number, so no total can overflow the int.
   const int percent = static_cast<int>(std::clamp(share, 0.0, 1.0) * 100);
-  if (m_loadText) m_loadText->text = "LOADING " + std::to_string(percent) + "%";
+  SetText(m_loadText, "LOADING " + std::to_string(percent) + "%");
   if (elapsedNs >= totalNs) {
     m_timeRemaining = m_timeLoading;
     m_countDone = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/DelayedCall.h"
 #include "platform/ui/Image.h"
@@ -13,11 +14,11 @@ void LoadingFirstTime::Show() {
   m_totalAheadNs = engine::SecondsToNs(kDefaultTotal);
   m_countFromNs.reset();
   PublishTimes();
-  if (m_content) m_content->SetActive(true);
+  SetActive(m_content, true);
 }
 
 void LoadingFirstTime::Hide() {
-  if (m_content) m_content->SetActive(false);
+  SetActive(m_content, false);
 }
 
 void LoadingFirstTime::Back() { Hide(); }
@@ -49,8 +50,8 @@ void LoadingFirstTime::Update() {
   // total (it can be negative after SetTimeLoading right after Show).
   const double share =
       completing ? 1.0 : std::clamp(static_cast<double>(m_elapsedNs) / static_cast<double>(totalNs), 0.0, 1.0);
-  if (m_loadingSlider) m_loadingSlider->SetFillAmount(static_cast<float>(share));
-  if (m_loadText) m_loadText->text = "LOADING " + std::to_string(static_cast<int>(share * 100)) + "%";
+  SetFill(m_loadingSlider, static_cast<float>(share));
+  SetText(m_loadText, "LOADING " + std::to_string(static_cast<int>(share * 100)) + "%");
   if (completing) {
     m_elapsedNs = totalNs;
     m_totalAheadNs = 0;

@@ -1,5 +1,6 @@
 #include "frame/ui/MessageBox.h"
 
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/tween/Tweens.h"
@@ -17,14 +18,14 @@ void MessageBox::SetContent(const std::string& title, const std::string& message
 }
 
 void MessageBox::SetContent(const std::string& title, const std::string& message, std::function<void()> callback) {
-  if (titleText) titleText->text = title;
-  if (messageText) messageText->text = message;
+  SetText(titleText, title);
+  SetText(messageText, message);
   callBack = std::move(callback);
 }
 
 void MessageBox::SetContent(const std::string& title, const std::vector<std::string>& message,
                             std::function<void()> /*callback*/) {
-  if (titleText) titleText->text = title;
+  SetText(titleText, title);
   if (messageText) {
     for (const std::string& line : message) messageText->text += line + "\n";
   }
@@ -32,7 +33,7 @@ void MessageBox::SetContent(const std::string& title, const std::vector<std::str
 }
 
 void MessageBox::SetOKText(const std::string& text) {
-  if (OKText) OKText->text = text;
+  SetText(OKText, text);
 }
 
 void MessageBox::ClickOK() {
@@ -62,6 +63,6 @@ void MessageBox::Hide() {
   }
   tween::Kill(group);
   tween::DOFade(group, 0, kFadeSeconds)->OnComplete([self = engine::Ref<MessageBox>(this)] {
-    if (self) self->gameObject()->SetActive(false);
+    SetActive(self, false);
   });
 }

@@ -1,6 +1,7 @@
 #include "frame/ui/UIHandler.h"
 
 #include "frame/ui/MessageBox.h"
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/RectTransform.h"
 
@@ -53,7 +54,7 @@ void UIHandler::DestroyMessageBox() {
 }
 
 void UIHandler::HideMessageBox() {
-  if (MessageBox* box = messageBox.Get()) box->gameObject()->SetActive(false);
+  SetActive(messageBox, false);
 }
 
 MessageBox* UIHandler::messageBoxPanel() const { return messageBox.Get(); }

@@ -1,14 +1,15 @@
 #include "frame/ui/UI_Progressing.h"
 
 #include "frame/ui/LoadingFirstTime.h"
+#include "frame/ui/PanelAccess.h"
 
 void UI_Progressing::Show() {
-  if (loadingAtFirstTime) loadingAtFirstTime->SetActive(false);
-  if (content) content->SetActive(true);
+  SetActive(loadingAtFirstTime, false);
+  SetActive(content, true);
 }
 
 void UI_Progressing::Hide() {
-  if (content) content->SetActive(false);
+  SetActive(content, false);
   if (loadingAtFirstTime && loadingAtFirstTime->activeSelf()) {
     if (auto* bar = loadingAtFirstTime->GetComponent<LoadingFirstTime>()) bar->SetTimeLoading();
   }

@@ -2,85 +2,44 @@
 
 #include "lobby/LobbyMainMenu.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
 namespace {
 
 using engine::GameObject;
+using kit::AddBadge;
+using kit::AddButton;
+using kit::AddImageTo;
+using kit::AddLabel;
+using kit::AddMenuGroup;
+using kit::UiObject;
 
-GameObject* UiObject(const char* name, GameObject* parent) {
-  auto* go = GameObject::Create(name, parent);
-  go->AddComponent<ui::RectTransform>();
-  return go;
-}
-
-ui::Text* AddLabel(const char* name, GameObject* parent, const char* text) {
-  auto* label = UiObject(name, parent)->AddComponent<ui::Text>();
-  label->text = text;
-  return label;
-}
-
-ui::Image* AddImage(GameObject* go, const char* sprite, engine::Vector2 size) {
-  auto* image = go->AddComponent<ui::Image>();
-  image->sprite = {sprite, size};
-  return image;
-}
-
-ui::Button* AddButton(const char* name, GameObject* parent, const char* label) {
-  auto* go = UiObject(name, parent);
-  AddImage(go, "button_background", {240, 80});
-  AddLabel("Label", go, label);
-  return go->AddComponent<ui::Button>();
-}
-
-// A badge dot, hidden until a signal shows it.
-GameObject* AddBadge(const char* name, GameObject* parent) {
-  auto* badge = UiObject(name, parent);
-  AddImage(badge, "badge_red_dot", {24, 24});
-  badge->SetActive(false);
-  return badge;
-}
-
-// A menu group: its toggle and the content node the toggle shows while on.
-GameObject* AddMenuGroup(const char* name, GameObject* parent, engine::Ref<ui::Toggle>& toggle,
-                         engine::Ref<GameObject>& content) {
-  auto* group = UiObject(name, parent);
-  auto* toggleObject = UiObject("Toggle", group);
-  AddImage(toggleObject, "menu_group_toggle", {96, 96});
-  toggle = toggleObject->AddComponent<ui::Toggle>();
-  auto* contentObject = UiObject("Content", group);
-  contentObject->SetActive(false);
-  content = contentObject;
-  return contentObject;
-}
+// The hub's buttons.
+constexpr kit::ButtonLook kHubButton{"button_background", {240, 80}, "Label"};
 
 void BuildHeroHeader(LobbyMainMenu& hub, GameObject* content) {
   auto* header = UiObject("HeroHeader", content);
   auto* avatar = UiObject("HeroAvatar", header);
   hub.m_heroAvatar = avatar;
-  hub.m_heroImage = AddImage(UiObject("HeroImage", header), "", {128, 128});
-  hub.m_classIcon = AddImage(UiObject("ClassIcon", header), "", {48, 48});
+  hub.m_heroImage = kit::AddImage("HeroImage", header, "", {128, 128});
+  hub.m_classIcon = kit::AddImage("ClassIcon", header, "", {48, 48});
   hub.m_heroNameText = AddLabel("HeroName", header, "");
   auto* level = UiObject("LevelArea", header);
   hub.m_levelArea = level;
   AddLabel("LevelTitle", level, "Lv.");
   hub.m_levelValueText = AddLabel("Level", level, "0");
   auto* bar = UiObject("EXPBar", level);
-  hub.m_sliderEXP = AddImage(bar, "exp_bar", {300, 24});
-  hub.m_sliderEXP->type = ui::Image::Type::Filled;
-  hub.m_sliderEXP->SetFillAmount(0);
+  hub.m_sliderEXP = kit::AddFillBarTo(bar, "exp_bar", {300, 24});
   hub.m_currentEXPText = AddLabel("CurrentEXP", level, "0");
   AddLabel("Slash", level, "/");
   hub.m_totalEXPText = AddLabel("TotalEXP", level, "0");
-  auto* effect = UiObject("Effect", header);
-  AddImage(effect, "hero_glow", {256, 256});
-  hub.m_effect = effect;
+  hub.m_effect = kit::AddImage("Effect", header, "hero_glow", {256, 256})->gameObject();
 }
 
 void BuildCounters(LobbyMainMenu& hub, GameObject* content) {
@@ -94,27 +53,27 @@ void BuildCounters(LobbyMainMenu& hub, GameObject* content) {
 void BuildButtons(LobbyMainMenu& hub, GameObject* content) {
   auto* left = UiObject("LeftButtons", content);
   hub.m_leftButtons = left->GetComponent<ui::RectTransform>();
-  hub.m_recuitCharacterButton = AddButton("RecruitHeroButton", left, "GET A HERO");
-  hub.m_showCharStatButton = AddButton("HeroStatButton", left, "HERO STATS");
-  hub.m_referralButton = AddButton("ReferralButton", left, "REFERRAL");
+  hub.m_recuitCharacterButton = AddButton("RecruitHeroButton", left, "GET A HERO", kHubButton);
+  hub.m_showCharStatButton = AddButton("HeroStatButton", left, "HERO STATS", kHubButton);
+  hub.m_referralButton = AddButton("ReferralButton", left, "REFERRAL", kHubButton);
   hub.m_notificationReferralOutside = AddBadge("ReferralBadge", hub.m_referralButton->gameObject());
-  auto* gift = AddButton("OnlineGiftButton", left, "GIFTS");
+  auto* gift = AddButton("OnlineGiftButton", left, "GIFTS", kHubButton);
   hub.onlineGiftNotify = AddBadge("GiftBadge", gift->gameObject());
   hub.onlineGiftTimeText = AddLabel("GiftCountdown", gift->gameObject(), "");
   hub.onlineGiftTimeText->gameObject()->SetActive(false);
-  auto* refresh = AddButton("RefreshButton", left, "REFRESH");
+  auto* refresh = AddButton("RefreshButton", left, "REFRESH", kHubButton);
 
   auto* bottom = UiObject("BottomButtons", content);
   hub.m_bottomButtons = bottom->GetComponent<ui::RectTransform>();
-  hub.m_statgeButton = AddButton("CampaignButton", bottom, "CAMPAIGN");
-  hub.m_battleButton = AddButton("ArenaButton", bottom, "ARENA");
-  hub.m_buildingButton = AddButton("CityButton", bottom, "CITY");
+  hub.m_statgeButton = AddButton("CampaignButton", bottom, "CAMPAIGN", kHubButton);
+  hub.m_battleButton = AddButton("ArenaButton", bottom, "ARENA", kHubButton);
+  hub.m_buildingButton = AddButton("CityButton", bottom, "CITY", kHubButton);
 
   GameObject* heroGroup = AddMenuGroup("DragonInventoryHero", bottom, hub.m_dragonInventoryHeroToggle,
                                        hub.m_dragonInventoryHeroContent);
-  hub.m_recuitDragonButton = AddButton("DragonsButton", heroGroup, "DRAGONS");
-  hub.m_inventoryButton = AddButton("InventoryButton", heroGroup, "INVENTORY");
-  hub.m_heroButton = AddButton("HeroButton", heroGroup, "HERO");
+  hub.m_recuitDragonButton = AddButton("DragonsButton", heroGroup, "DRAGONS", kHubButton);
+  hub.m_inventoryButton = AddButton("InventoryButton", heroGroup, "INVENTORY", kHubButton);
+  hub.m_heroButton = AddButton("HeroButton", heroGroup, "HERO", kHubButton);
 
   GameObject* questGroup =
       AddMenuGroup("QuestEvent", bottom, hub.m_questEventToggle, hub.m_questEventContent);
@@ -124,36 +83,27 @@ void BuildButtons(LobbyMainMenu& hub, GameObject* content) {
   GameObject* socialGroup =
       AddMenuGroup("FriendRankingMarketMail", bottom, hub.m_friendRankingMartketMailToggle,
                    hub.m_friendRankingMarketMailContent);
-  hub.m_shopButton = AddButton("ShopButton", socialGroup, "SHOP");
-  auto* mail = AddButton("MailButton", socialGroup, "MAIL");
+  hub.m_shopButton = AddButton("ShopButton", socialGroup, "SHOP", kHubButton);
+  auto* mail = AddButton("MailButton", socialGroup, "MAIL", kHubButton);
   hub.m_mailNotify = AddBadge("MailBadge", mail->gameObject());
   hub.m_mailNotifyOutside = AddBadge("MailBadge", hub.m_friendRankingMartketMailToggle->gameObject());
 
-  auto* settings = AddButton("SettingButton", content, "SETTINGS");
+  auto* settings = AddButton("SettingButton", content, "SETTINGS", kHubButton);
   hub.m_settingBtn = settings->GetComponent<ui::RectTransform>();
 
-  const engine::Ref<LobbyMainMenu> panel(&hub);
-  refresh->onClick.AddListener([panel] {
-    if (panel) panel->SyncDataFromButton();
-  });
-  gift->onClick.AddListener([panel] {
-    if (panel) panel->OnClickOnlineGift();
-  });
-  mail->onClick.AddListener([panel] {
-    if (panel) panel->OpenMail();
-  });
-  settings->onClick.AddListener([panel] {
-    if (panel) panel->OpenSetting();
-  });
+  kit::OnClick(refresh, &hub, &LobbyMainMenu::SyncDataFromButton);
+  kit::OnClick(gift, &hub, &LobbyMainMenu::OnClickOnlineGift);
+  kit::OnClick(mail, &hub, &LobbyMainMenu::OpenMail);
+  kit::OnClick(settings, &hub, &LobbyMainMenu::OpenSetting);
 }
 
 void BuildOffers(LobbyMainMenu& hub, GameObject* content) {
   auto* starter = UiObject("StarterPack", content);
-  hub.m_starterPackButton = AddButton("StarterPackButton", starter, "STARTER PACK");
+  hub.m_starterPackButton = AddButton("StarterPackButton", starter, "STARTER PACK", kHubButton);
   starter->SetActive(false);
   hub.m_starterPack = starter;
   auto* membership = UiObject("MembershipPack", content);
-  hub.m_membershipPackButton = AddButton("MembershipPackButton", membership, "MEMBERSHIP");
+  hub.m_membershipPackButton = AddButton("MembershipPackButton", membership, "MEMBERSHIP", kHubButton);
   membership->SetActive(false);
   hub.m_membershipPack = membership;
 
@@ -161,20 +111,15 @@ void BuildOffers(LobbyMainMenu& hub, GameObject* content) {
   hub.m_popupMKT = popup;
   auto* starterOffer = UiObject("StarterPackOffer", popup);  // child 0
   AddLabel("Text", starterOffer, "Get the starter pack!");
-  auto* starterLink = AddButton("MoreButton", starterOffer, "MORE");
+  auto* starterLink = AddButton("MoreButton", starterOffer, "MORE", kHubButton);
   auto* membershipOffer = UiObject("MembershipOffer", popup);  // child 1
   AddLabel("Text", membershipOffer, "Become a member!");
-  auto* membershipLink = AddButton("MoreButton", membershipOffer, "MORE");
-  hub.m_closeButtonPopupMKT = AddButton("CloseButton", popup, "CLOSE");
+  auto* membershipLink = AddButton("MoreButton", membershipOffer, "MORE", kHubButton);
+  hub.m_closeButtonPopupMKT = AddButton("CloseButton", popup, "CLOSE", kHubButton);
   popup->SetActive(false);
 
-  const engine::Ref<LobbyMainMenu> panel(&hub);
-  starterLink->onClick.AddListener([panel] {
-    if (panel) panel->OpenMKTLink("SPMS");
-  });
-  membershipLink->onClick.AddListener([panel] {
-    if (panel) panel->OpenMKTLink("MS");
-  });
+  kit::OnClick(starterLink, &hub, &LobbyMainMenu::OpenMKTLink, "SPMS");
+  kit::OnClick(membershipLink, &hub, &LobbyMainMenu::OpenMKTLink, "MS");
 }
 
 }  // namespace
@@ -184,7 +129,7 @@ GameObject* BuildHub(GameObject* canvas) {
   auto* hub = panel->AddComponent<LobbyMainMenu>();
   auto* content = UiObject("Content", panel);
   hub->m_content = content;
-  AddImage(content, "lobby_background", {1920, 1080});
+  AddImageTo(content, "lobby_background", {1920, 1080});
   BuildHeroHeader(*hub, content);
   BuildCounters(*hub, content);
   BuildButtons(*hub, content);
@@ -194,8 +139,8 @@ GameObject* BuildHub(GameObject* canvas) {
   // The update prompt stands over everything, apart from the content; nothing hides it.
   auto* update = UiObject("UpdatePopup", panel);
   hub->m_textUpdate = AddLabel("Text", update, "");
-  hub->m_buttonForceUpdate = AddButton("UpdateButton", update, "UPDATE");
-  hub->m_buttonNoInternet = AddButton("RetryButton", update, "RETRY");
+  hub->m_buttonForceUpdate = AddButton("UpdateButton", update, "UPDATE", kHubButton);
+  hub->m_buttonNoInternet = AddButton("RetryButton", update, "RETRY", kHubButton);
   update->SetActive(false);
   hub->m_updatePopup = update;
   return panel;

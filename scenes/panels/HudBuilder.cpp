@@ -3,29 +3,19 @@
 #include "lobby/UI_HUD.h"
 #include "lobby/UI_StaminaInfo.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
 namespace {
 
 using engine::GameObject;
-
-GameObject* UiObject(const char* name, GameObject* parent) {
-  auto* go = GameObject::Create(name, parent);
-  go->AddComponent<ui::RectTransform>();
-  return go;
-}
-
-ui::Text* AddLabel(const char* name, GameObject* parent, const char* text) {
-  auto* label = UiObject(name, parent)->AddComponent<ui::Text>();
-  label->text = text;
-  return label;
-}
+using kit::AddLabel;
+using kit::UiObject;
 
 void AddIcon(GameObject* parent, const char* sprite) {
-  UiObject("Icon", parent)->AddComponent<ui::Image>()->sprite = {sprite, {64, 64}};
+  kit::AddImage("Icon", parent, sprite, {64, 64});
 }
 
 }  // namespace

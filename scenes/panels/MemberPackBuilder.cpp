@@ -9,38 +9,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
 namespace {
 
 using engine::GameObject;
-
-GameObject* UiObject(const char* name, GameObject* parent) {
-  auto* go = GameObject::Create(name, parent);
-  go->AddComponent<ui::RectTransform>();
-  return go;
-}
-
-ui::Text* AddLabel(const char* name, GameObject* parent, const char* text) {
-  auto* label = UiObject(name, parent)->AddComponent<ui::Text>();
-  label->text = text;
-  return label;
-}
-
-ui::Image* AddImage(const char* name, GameObject* parent, const char* sprite) {
-  auto* image = UiObject(name, parent)->AddComponent<ui::Image>();
-  image->sprite = {sprite, {128, 128}};
-  return image;
-}
-
-ui::Button* AddButton(const char* name, GameObject* parent, const char* label) {
-  auto* go = UiObject(name, parent);
-  go->AddComponent<ui::Image>()->sprite = {"button", {200, 64}};
-  AddLabel("Text", go, label);
-  return go->AddComponent<ui::Button>();
-}
+using kit::AddLabel;
+using kit::kPopupButton;
+using kit::UiObject;
 
 // An amount with its resource name: "Gold" then the value label.
 ui::Text* AddAmount(const char* name, GameObject* parent) {
@@ -75,27 +53,25 @@ void BuildStarterPackOffer(MemberPack& pack, GameObject* content) {
   pack.m_ironValue = AddAmount("Iron", offer);
   pack.m_woodValue = AddAmount("Wood", offer);
   pack.m_price = AddLabel("Price", offer, "$0");
-  pack.m_starterPackButton = AddButton("StarterPackButton", offer, "STARTER PACK");
+  pack.m_starterPackButton = kit::AddButton("StarterPackButton", offer, "STARTER PACK", kPopupButton);
   // The store's purchase button: the store reports back to the purchase manager.
-  auto* buy = AddButton("BuyButton", offer, "BUY");
+  auto* buy = kit::AddButton("BuyButton", offer, "BUY", kPopupButton);
   buy->onClick.AddListener([] {
     services::InAppPurchase& store = services::InAppPurchase::Current();
     store.InitiatePurchase(store.productId());
   });
-  auto* close = AddButton("CloseButton", offer, "CLOSE");
+  auto* close = kit::AddButton("CloseButton", offer, "CLOSE", kPopupButton);
   pack.m_starterPackCloseButton = close;
   // Closing the offer is the scene's choice: the panel's own close handler does nothing.
-  close->onClick.AddListener([self = engine::Ref<MemberPack>(&pack)] {
-    if (self) self->Hide();
-  });
+  kit::OnClick(close, &pack, &MemberPack::Hide);
 }
 
 void BuildMembershipPanel(MemberPack& pack, GameObject* content) {
   auto* membership = UiObject("MembershipPack", content);
   AddLabel("Title", membership, "MEMBERSHIP");
   AddLabel("Text", membership, "Become a member on the web to enjoy every feature.");
-  pack.m_membershipPackButton = AddButton("OkButton", membership, "OK");
-  pack.m_CSButton = AddButton("CustomerServiceButton", membership, "SUPPORT");
+  pack.m_membershipPackButton = kit::AddButton("OkButton", membership, "OK", kPopupButton);
+  pack.m_CSButton = kit::AddButton("CustomerServiceButton", membership, "SUPPORT", kPopupButton);
   membership->SetActive(false);
   pack.m_membershipPackPanel = membership;
 }
@@ -103,13 +79,13 @@ void BuildMembershipPanel(MemberPack& pack, GameObject* content) {
 void BuildConfirmPopup(MemberPack& pack, GameObject* content) {
   auto* confirm = UiObject("ConfirmPopup", content);
   AddLabel("Title", confirm, "PURCHASED");
-  pack.m_dragon = AddImage("Dragon", confirm, "");
-  pack.m_skill = AddImage("Skill", confirm, "");
+  pack.m_dragon = kit::AddImage("Dragon", confirm, "", {128, 128});
+  pack.m_skill = kit::AddImage("Skill", confirm, "", {128, 128});
   pack.m_gold = AddAmount("Gold", confirm);
   pack.m_iron = AddAmount("Iron", confirm);
   pack.m_wood = AddAmount("Wood", confirm);
   pack.m_stamina = AddAmount("Stamina", confirm);
-  pack.m_confiemButton = AddButton("ConfirmButton", confirm, "CONFIRM");
+  pack.m_confiemButton = kit::AddButton("ConfirmButton", confirm, "CONFIRM", kPopupButton);
   confirm->SetActive(false);
   pack.m_confirmPopupContent = confirm;
 }

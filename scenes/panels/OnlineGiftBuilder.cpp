@@ -7,43 +7,25 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
 namespace {
 
 using engine::GameObject;
+using kit::AddLabel;
+using kit::kPopupButton;
+using kit::UiObject;
 using QV::OnlineGift::OnlineGiftPage;
 using QV::OnlineGift::UI_OnlineGiftItem;
-
-GameObject* UiObject(const std::string& name, GameObject* parent) {
-  auto* go = GameObject::Create(name, parent);
-  go->AddComponent<ui::RectTransform>();
-  return go;
-}
-
-ui::Text* AddLabel(const char* name, GameObject* parent, const char* text) {
-  auto* label = UiObject(name, parent)->AddComponent<ui::Text>();
-  label->text = text;
-  return label;
-}
-
-ui::Button* AddButton(const char* name, GameObject* parent, const char* label) {
-  auto* go = UiObject(name, parent);
-  go->AddComponent<ui::Image>()->sprite = {"button", {200, 64}};
-  AddLabel("Text", go, label);
-  return go->AddComponent<ui::Button>();
-}
 
 // One slot: the claimed look, the counting look with its countdown, the amount, the claimed
 // mark and the claim button, all hidden until a gift is drawn.
 UI_OnlineGiftItem* BuildSlot(int order, GameObject* row) {
   auto* go = UiObject("Gift" + std::to_string(order), row);
   auto* slot = go->AddComponent<UI_OnlineGiftItem>();
-  auto* icon = UiObject("Icon", go)->AddComponent<ui::Image>();
-  icon->sprite = {"icon_online_gift", {96, 96}};
-  slot->iconImage = icon;
+  slot->iconImage = kit::AddImage("Icon", go, "icon_online_gift", {96, 96});
   slot->amountText = AddLabel("Amount", go, "");
 
   auto* claimedLook = UiObject("ClaimedLook", go);
@@ -54,15 +36,12 @@ UI_OnlineGiftItem* BuildSlot(int order, GameObject* row) {
   countingLook->SetActive(false);
   slot->statusObject = {engine::Ref<GameObject>(claimedLook), engine::Ref<GameObject>(countingLook)};
 
-  auto* mark = UiObject("ClaimedMark", go);
-  mark->AddComponent<ui::Image>()->sprite = {"icon_tick", {48, 48}};
+  GameObject* mark = kit::AddImage("ClaimedMark", go, "icon_tick", {48, 48})->gameObject();
   mark->SetActive(false);
   slot->claimedMark = mark;
 
-  auto* claim = AddButton("ClaimButton", go, "CLAIM");
-  claim->onClick.AddListener([self = engine::Ref<UI_OnlineGiftItem>(slot)] {
-    if (self) self->Claim();
-  });
+  auto* claim = kit::AddButton("ClaimButton", go, "CLAIM", kPopupButton);
+  kit::OnClick(claim, slot, &UI_OnlineGiftItem::Claim);
   claim->gameObject()->SetActive(false);
   slot->claimButton = claim;
   return slot;
@@ -79,10 +58,7 @@ GameObject* BuildOnlineGiftPage(GameObject* canvas) {
   auto* row = UiObject("Gifts", content);
   for (int order = 1; order <= kOnlineGiftSlots; ++order)
     page->listGiftItem.emplace_back(BuildSlot(order, row));
-  auto* close = AddButton("CloseButton", content, "CLOSE");
-  close->onClick.AddListener([self = engine::Ref<OnlineGiftPage>(page)] {
-    if (self) self->Hide();
-  });
+  kit::OnClick(kit::AddButton("CloseButton", content, "CLOSE", kPopupButton), page, &OnlineGiftPage::Hide);
   content->SetActive(false);
   return panel;
 }

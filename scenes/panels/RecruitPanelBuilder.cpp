@@ -9,33 +9,20 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
 namespace {
 
 using engine::GameObject;
+using kit::AddLabel;
+using kit::UiObject;
 
-GameObject* UiObject(const std::string& name, GameObject* parent) {
-  auto* go = GameObject::Create(name, parent);
-  go->AddComponent<ui::RectTransform>();
-  return go;
-}
-
-ui::Text* AddLabel(const std::string& name, GameObject* parent, const std::string& text) {
-  auto* label = UiObject(name, parent)->AddComponent<ui::Text>();
-  label->text = text;
-  return label;
-}
-
-ui::Button* AddButton(const std::string& name, GameObject* parent, const std::string& caption) {
-  auto* go = UiObject(name, parent);
-  AddLabel("Text", go, caption);
-  return go->AddComponent<ui::Button>();
-}
+// The panel's buttons: a caption only.
+constexpr kit::ButtonLook kCaptionButton{"", {}, "Text"};
 
 // The authored heroes of the four toggles: a level-1 hero of each race.
 struct RecruitHero {
@@ -76,7 +63,7 @@ GameObject* BuildRecruitPanel(GameObject* canvas) {
   auto* content = UiObject("Content", panel);
   recruit->m_content = content;
 
-  recruit->m_icon = UiObject("Icon", content)->AddComponent<ui::Image>();
+  recruit->m_icon = kit::AddImage("Icon", content, "", {});
   recruit->m_charactorNameText = AddLabel("Name", content, "");
   recruit->m_RaceText = AddLabel("Race", content, "");
   recruit->m_levelText = AddLabel("Level", content, "");
@@ -99,11 +86,10 @@ GameObject* BuildRecruitPanel(GameObject* canvas) {
     *slots[i] = toggle;
   }
 
-  recruit->m_selectHero = AddButton("SelectHero", content, "SELECT");
-  recruit->m_backButton = AddButton("Back", content, "BACK");
-  recruit->m_backButton->onClick.AddListener([panelRef = engine::Ref<LobbyRecuitCharacter>(recruit)] {
-    if (panelRef) panelRef->OnClickBack();
-  });
+  recruit->m_selectHero = kit::AddButton("SelectHero", content, "SELECT", kCaptionButton);
+  ui::Button* back = kit::AddButton("Back", content, "BACK", kCaptionButton);
+  kit::OnClick(back, recruit, &LobbyRecuitCharacter::OnClickBack);
+  recruit->m_backButton = back;
   content->SetActive(false);
   return panel;
 }
