@@ -130,7 +130,7 @@ class Engine {
   void CallHook(Component* c, const char* what, void (Component::*hook)());
   void CompactUpdateList();
 
-  // Ownership and lookup (EngineOwnership.cpp).
+  // Ownership and lookup (EngineOwnership.cpp; FindIn with the templates below).
   void AddRoot(std::shared_ptr<GameObject> object);
   Scene* sceneForNewObjects();
   void AddTemplate(std::shared_ptr<GameObject> object);
