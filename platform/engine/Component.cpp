@@ -1,7 +1,8 @@
 #include "platform/engine/Component.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/EngineAccess.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
 
 namespace engine {
 
@@ -14,19 +15,19 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  return Engine::Current().StartRoutine(this, std::move(routine));
+  return EngineAccess::StartRoutine(this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-  if (handle) Engine::Current().StopRoutine(handle.id());
+  if (handle) EngineAccess::StopRoutine(handle.id());
 }
 
-void Component::StopAllRoutines() { Engine::Current().StopRoutinesOf(this); }
+void Component::StopAllRoutines() { EngineAccess::StopRoutinesOf(this); }
 
 void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
-  if (gameObject() != nullptr && !IsDestroyed()) Engine::Current().RefreshActivation(gameObject());
+  if (gameObject() != nullptr && !IsDestroyed()) EngineAccess::RefreshActivation(gameObject());
 }
 
 }  // namespace engine

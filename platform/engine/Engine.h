@@ -3,16 +3,23 @@
 // (the app's, or a test's fresh one); the static APIs (Time, SceneManager, Destroy, ...)
 // act on it. Everything here runs on the main thread, except DispatchQueue::Post.
 //
-// One frame (Step):
+// One frame (StepNs, in Engine.cpp):
 //   1. drain the main-thread dispatch queue (network completions, socket hand-offs)
 //   2. pending scene activation
 //   3. Start of components that became active since the last frame
 //   4. Update
-//   5. resumed routines and task timers
+//   5. task timers, then resumed routines
 //   6. tweens and other late systems, in registration order
 //   7. LateUpdate
 //   8. end-of-frame routines
 //   9. deferred destruction
+//
+// The roles, one file each: Engine.cpp (the engine's life and the frame), EngineActivation.cpp
+// (Awake, OnEnable, Start, Update, OnDisable), EngineOwnership.cpp (where objects live, lookups),
+// EngineDestruction.cpp, EngineScenes.cpp, EngineApplicationEvents.cpp, EngineLateSystems.cpp;
+// routines, spawned tasks and timers run in a Scheduler of their own (detail/Scheduler.h), and
+// time in a FrameClock. GameObject, Component and the other engine types reach the private
+// hooks through EngineAccess.h.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -23,23 +30,19 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/FrameClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MainThread.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Routine.h"  // the system gets routines and tasks along with the engine
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Task.h"
 
 namespace engine {
 
-struct RoutineEntry {
-  std::uint64_t id = 0;
-  Routine::Handle root;
-  Routine::Handle current;  // the innermost running frame when routines nest
-  RefBase owner;
-  std::shared_ptr<AwaitChain> chain;
-  bool finished = false;
-};
+namespace detail {
+class Scheduler;
+}
 
 class Engine {
  public:
@@ -56,13 +59,13 @@ class Engine {
   void StepNs(std::int64_t dtNs);
 
   // ---- time ----
-  std::int64_t timeNs() const { return timeNs_; }
-  std::int64_t unscaledTimeNs() const { return unscaledTimeNs_; }
-  std::int64_t deltaNs() const { return deltaNs_; }
-  std::int64_t unscaledDeltaNs() const { return unscaledDeltaNs_; }
-  float timeScale() const { return timeScale_; }
-  void SetTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0; }
-  int frameCount() const { return frameCount_; }
+  std::int64_t timeNs() const { return clock_.timeNs(); }
+  std::int64_t unscaledTimeNs() const { return clock_.unscaledTimeNs(); }
+  std::int64_t deltaNs() const { return clock_.deltaNs(); }
+  std::int64_t unscaledDeltaNs() const { return clock_.unscaledDeltaNs(); }
+  float timeScale() const { return clock_.timeScale(); }
+  void SetTimeScale(float scale) { clock_.SetTimeScale(scale); }
+  int frameCount() const { return clock_.frameCount(); }
   bool inFrame() const { return inFrame_; }
 
   // ---- objects ----
@@ -90,16 +93,10 @@ class Engine {
   // Frames an asynchronous load takes to reach 0.9.
   int asyncLoadFrames = 3;
 
-  // ---- routines and tasks ----
-  RoutineHandle StartRoutine(Component* owner, Routine routine);
-  void StopRoutine(std::uint64_t id);
-  void StopRoutinesOf(const Component* owner);
-  bool IsRoutineRunning(std::uint64_t id) const;
-  void KeepSpawned(std::unique_ptr<detail::SpawnedTask> task);
-  void AddTimer(std::int64_t delayNs, bool unscaled, ResumeToken token);
-  // Work that keeps RunUntilIdle-style helpers waiting: routines, spawned tasks, timers.
+  // ---- pending work ----
+  // What keeps RunUntilIdle-style helpers waiting: running routines; spawned tasks and timers.
   int pendingRoutineCount() const;
-  int pendingTaskCount() const { return static_cast<int>(spawned_.size() + timers_.size()); }
+  int pendingTaskCount() const;
 
   // ---- dispatch ----
   const std::shared_ptr<DispatchQueue>& dispatchQueue() const { return dispatch_; }
@@ -117,42 +114,47 @@ class Engine {
   template <class T>
   T& Service();
 
-  // ---- used by GameObject and Component ----
+ private:
+  // Passes on the few of these that GameObject, Component and the other object types need.
+  friend class EngineAccess;
+
+  void RunGuarded(const char* what, std::function<void()> work);
+
+  // Lifecycle (EngineActivation.cpp).
   void OnComponentAttached(Component* component);
   void RefreshActivation(GameObject* object);
+  void ApplyActivation(GameObject* object);
+  void DeactivateComponent(Component* c);
+  void RunStarts();
+  void RunUpdates(bool late);
+  void CallHook(Component* c, const char* what, void (Component::*hook)());
+  void CompactUpdateList();
+
+  // Ownership and lookup (EngineOwnership.cpp; FindIn with the templates below).
   void AddRoot(std::shared_ptr<GameObject> object);
   Scene* sceneForNewObjects();
   void AddTemplate(std::shared_ptr<GameObject> object);
   std::shared_ptr<GameObject> DetachFromOwner(GameObject* object);
-
- private:
-  void DrainDispatch();
-  void RunGuarded(const char* what, std::function<void()> work);
-  void ActivatePendingScene();
-  void RunStarts();
-  void RunUpdates(bool late);
-  void RunRoutines(bool endOfFrame);
-  void RunTimers();
-  void RunDeferredDestruction();
-  void FreeGraveyard();
-  void SweepRoutines();
-  void SweepSpawned();
-  void ActivateScene(const std::string& name);
-  void ApplyActivation(GameObject* object);
-  void DeactivateComponent(Component* c);
-  void CallHook(Component* c, const char* what, void (Component::*hook)());
-  void SendToActive(const char* what, const std::function<void(Component&)>& send);
-  void DestroyTree(GameObject* object);
-  void DestroyComponentNow(Component* component);
-  void ResumeRoutine(RoutineEntry& entry);
   template <class T>
   void FindIn(std::vector<std::shared_ptr<GameObject>>& roots, bool includeInactive, std::vector<T*>& out,
               bool firstOnly);
 
-  std::int64_t timeNs_ = 0, unscaledTimeNs_ = 0, deltaNs_ = 0, unscaledDeltaNs_ = 0;
-  float timeScale_ = 1.0f;
-  double scaledCarryNs_ = 0;
-  int frameCount_ = 0;
+  // Destruction (EngineDestruction.cpp).
+  void RunDeferredDestruction();
+  void DestroyTree(GameObject* object);
+  void DestroyComponentNow(Component* component);
+  void FreeGraveyard();
+
+  // Scenes (EngineScenes.cpp).
+  void ActivatePendingScene();
+  void ActivateScene(const std::string& name);
+
+  // Application events and late systems (EngineApplicationEvents.cpp, EngineLateSystems.cpp).
+  void SendToActive(const char* what, const std::function<void(Component&)>& send);
+  void RunLateSystems();
+  void RunFrameEndHooks();
+
+  FrameClock clock_;
   bool inFrame_ = false;
 
   std::unordered_map<std::string, SceneBuilder> builders_;
@@ -161,7 +163,6 @@ class Engine {
   Scene templates_{"Templates"};
   Scene* building_ = nullptr;
   std::string pendingScene_;
-  std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
   std::vector<std::pair<std::shared_ptr<AsyncOperation>, int>> asyncFrames_;
 
   std::vector<Component*> live_;  // creation order; nulled on destruction, compacted at frame end
@@ -172,22 +173,13 @@ class Engine {
 
   struct PendingDestroy {
     RefBase target;
-    std::int64_t dueUnscaledNs;
+    std::int64_t dueNs;  // scaled time: a delayed Destroy waits while the time scale is 0
   };
   std::vector<PendingDestroy> destroyQueue_;
   std::vector<std::shared_ptr<Object>> graveyard_;  // freed at the end of the frame
 
-  std::vector<std::unique_ptr<RoutineEntry>> routines_;
-  std::uint64_t nextRoutineId_ = 1;
-  bool routinesNeedSweep_ = false;
-  std::vector<std::unique_ptr<detail::SpawnedTask>> spawned_;
-  struct Timer {
-    std::int64_t dueNs;
-    bool unscaled;
-    int setAtFrame;  // a timer fires in a later frame, never in the one that set it
-    ResumeToken token;
-  };
-  std::vector<Timer> timers_;
+  // Routines, spawned tasks and task timers (detail/Scheduler.h).
+  std::unique_ptr<detail::Scheduler> scheduler_;
 
   std::shared_ptr<DispatchQueue> dispatch_ = std::make_shared<DispatchQueue>();
   // Held by shared_ptr: a system may register another while it runs.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/EngineAccess.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 
@@ -87,7 +87,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     go->parent_ = parent;
     parent->children_.push_back(std::move(go));
   } else {
-    Engine::Current().AddRoot(std::move(go));
+    EngineAccess::AddRoot(std::move(go));
   }
   return raw;
 }
@@ -96,7 +96,7 @@ GameObject* GameObject::CreateTemplate(std::string name) {
   std::shared_ptr<GameObject> go(new GameObject(std::move(name)));
   go->template_ = true;
   GameObject* raw = go.get();
-  Engine::Current().AddTemplate(std::move(go));
+  EngineAccess::AddTemplate(std::move(go));
   return raw;
 }
 
@@ -120,7 +120,7 @@ bool GameObject::ParentChainActive() const { return parent_ == nullptr || parent
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value || IsDestroyed()) return;
   activeSelf_ = value;
-  Engine::Current().RefreshActivation(this);
+  EngineAccess::RefreshActivation(this);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -134,9 +134,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent != nullptr && (parent->IsDestroyed() || parent->destroying_)) return;
   const Vector3 world = transform_.position();
   const Vector3 worldEuler = transform_.eulerAngles();
-  Engine& engine = Engine::Current();
   Scene* oldScene = scene();
-  std::shared_ptr<GameObject> self = engine.DetachFromOwner(this);
+  std::shared_ptr<GameObject> self = EngineAccess::DetachFromOwner(this);
   if (!self) return;
   if (parent != nullptr) {
     parent_ = parent;
@@ -147,14 +146,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (oldScene != nullptr) {
       oldScene->roots_.push_back(std::move(self));
     } else {
-      engine.AddRoot(std::move(self));
+      EngineAccess::AddRoot(std::move(self));
     }
   }
   if (worldPositionStays) {
     transform_.SetPosition(world);
     transform_.SetEulerAngles(worldEuler);
   }
-  engine.RefreshActivation(this);
+  EngineAccess::RefreshActivation(this);
 }
 
 GameObject* GameObject::GetChild(int index) const {
@@ -238,7 +237,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component,
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
   cloners_.push_back(cloner);
-  Engine::Current().OnComponentAttached(raw);
+  EngineAccess::OnComponentAttached(raw);
 }
 
 void GameObject::SendMessageUpwards(std::string_view message, const std::any& value) {

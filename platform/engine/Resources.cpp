@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineAccess.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -45,7 +46,7 @@ class Instantiator {
     if (parent != nullptr) root->SetParent(parent);
     if (position != nullptr) root->transform().SetPosition(*position);
     if (euler != nullptr) root->transform().SetEulerAngles(*euler);
-    engine.RefreshActivation(root);
+    EngineAccess::RefreshActivation(root);
     engine.EndActivationBatch();
     return root;
   }

@@ -1,8 +1,11 @@
 #include "platform/engine/Routine.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineAccess.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/RoutineEntry.h"
 
 namespace engine {
 
@@ -37,8 +40,7 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noe
 }
 
 bool RoutineHandle::IsRunning() const {
-  Engine* engine = Engine::TryCurrent();
-  return engine && id_ != 0 && engine->IsRoutineRunning(id_);
+  return id_ != 0 && EngineAccess::IsRoutineRunning(id_);
 }
 
 namespace detail {

@@ -21,13 +21,15 @@
 namespace engine {
 
 class Component;
+namespace detail {
 struct RoutineEntry;
+}
 
 class Routine {
  public:
   struct promise_type : PromiseBase {
     std::coroutine_handle<promise_type> parent;  // the routine awaiting this one, if nested
-    RoutineEntry* entry = nullptr;               // scheduler record of the outermost routine
+    detail::RoutineEntry* entry = nullptr;       // scheduler record of the outermost routine
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/EngineAccess.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -24,14 +24,14 @@ void LogListenerError(const std::exception_ptr& error) {
   Log::Error("Error in event listener: " + DescribeError(error));
 }
 
-void KeepSpawned(std::unique_ptr<SpawnedTask> task) { Engine::Current().KeepSpawned(std::move(task)); }
+void KeepSpawned(std::unique_ptr<SpawnedTask> task) { EngineAccess::KeepSpawned(std::move(task)); }
 
 }  // namespace engine::detail
 
 namespace engine {
 
 void Delay::Schedule(ResumeToken token) const {
-  Engine::Current().AddTimer(SecondsToNs(seconds_), unscaled_, std::move(token));
+  EngineAccess::AddTimer(SecondsToNs(seconds_), unscaled_, std::move(token));
 }
 
 }  // namespace engine

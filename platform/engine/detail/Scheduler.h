@@ -1,0 +1,67 @@
+#pragma once
+// Scheduler: the routines, spawned tasks and task timers of one engine. The engine owns it
+// and calls its Run and Sweep steps at their places in the frame (Engine::StepNs); it reads
+// time from the engine's clock and nothing else of the engine.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/AwaitChain.h"
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Task.h"
+#include "platform/engine/detail/RoutineEntry.h"
+
+namespace engine {
+class Component;
+}
+
+namespace engine::detail {
+
+class Scheduler {
+ public:
+  explicit Scheduler(const FrameClock& clock) : clock_(clock) {}
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // ---- routines ----
+  // Runs the routine at once up to its first wait; an owner that is gone or inactive starts none.
+  RoutineHandle Start(Component* owner, Routine routine);
+  void Stop(std::uint64_t id);
+  void StopOwnedBy(const Component* owner);
+  bool IsRunning(std::uint64_t id) const;
+  int pendingRoutineCount() const;
+  // Resumes the routines whose wait is over: any wait but end-of-frame, or only end-of-frame.
+  void RunRoutines(bool endOfFrame);
+  // Destroys the frames of finished and stopped routines; called only where no routine runs.
+  void SweepRoutines();
+
+  // ---- tasks ----
+  void KeepSpawned(std::unique_ptr<SpawnedTask> task);
+  void AddTimer(std::int64_t delayNs, bool unscaled, ResumeToken token);
+  int pendingTaskCount() const { return static_cast<int>(spawned_.size() + timers_.size()); }
+  void RunTimers();
+  // Lets go of spawned tasks that ended (logging an uncaught error) or whose owner went.
+  void SweepSpawned();
+
+  // At engine teardown, once every object is gone: stops every routine, drops every task and timer.
+  void DropAll();
+
+ private:
+  void Resume(RoutineEntry& entry);
+
+  struct Timer {
+    std::int64_t dueNs;
+    bool unscaled;
+    int setAtFrame;  // a timer fires in a later frame, never in the one that set it
+    ResumeToken token;
+  };
+
+  const FrameClock& clock_;
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::uint64_t nextRoutineId_ = 1;
+  std::vector<std::unique_ptr<SpawnedTask>> spawned_;
+  std::vector<Timer> timers_;
+};
+
+}  // namespace engine::detail
