@@ -29,6 +29,7 @@
 #include "scenes/panels/OnlineGiftBuilder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
+#include "tests/support/SavedValue.h"
 
 namespace hub_test {
 
@@ -162,6 +163,9 @@ class HubTest : public testing_support::EngineTest {
   // The gateway's socket, made from the client of its first frame.
   std::shared_ptr<testing_support::FakeSocket> socket;
   BackendConnection::ClientFactory savedFactory;
+  // The hub's timers are process-wide; each test sets them and they are put back after it.
+  testing_support::SavedValue<float> savedCountTime{LobbyMainMenu::countTime};
+  testing_support::SavedValue<int> savedShowTime{LobbyMainMenu::m_showTime};
   GameDataManager* holder = nullptr;
   UIHandler* registry = nullptr;
   UI_Progressing* overlay = nullptr;

@@ -15,15 +15,16 @@
 #include "tests/backend/records/FixtureReply.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
+#include "tests/support/SavedEndpoints.h"
 
 namespace {
 using engine::GameObject;
 
-// Every endpoint field of Constant, put back after the test; the three environment blocks
-// get values that tell them apart.
+// The three environment blocks with values that tell them apart, and the current block with
+// none of them; every endpoint field is put back after the test.
 class EndpointSettingsGuard {
  public:
-  EndpointSettingsGuard() : saved_(Snapshot()) {
+  EndpointSettingsGuard() {
     SetBlock("main", Constant::backend_host_mainnet, Constant::backend_port_mainnet,
              Constant::backend_serverKey_mainnet, Constant::accountPageURL_mainnet,
              Constant::shopPageURL_mainnet, Constant::heroPageURL_mainnet, 1001);
@@ -37,8 +38,6 @@ class EndpointSettingsGuard {
     Constant::backend_scheme_dev = "dev-scheme";
     SetCurrent("untouched");
   }
-  ~EndpointSettingsGuard() { Restore(saved_); }
-
   static void SetCurrent(const std::string& name) {
     Constant::backend_scheme = name;
     Constant::backend_host = name;
@@ -71,53 +70,7 @@ class EndpointSettingsGuard {
     shop = name + "-shop";
     hero = name + "-hero";
   }
-  static std::vector<std::string*> Texts() {
-    return {&Constant::backend_scheme,
-            &Constant::backend_host,
-            &Constant::backend_serverKey,
-            &Constant::accountPageURL,
-            &Constant::shopPageURL,
-            &Constant::heroPageURL,
-            &Constant::backend_scheme_mainnet,
-            &Constant::backend_host_mainnet,
-            &Constant::backend_serverKey_mainnet,
-            &Constant::accountPageURL_mainnet,
-            &Constant::shopPageURL_mainnet,
-            &Constant::heroPageURL_mainnet,
-            &Constant::backend_scheme_test,
-            &Constant::backend_host_test,
-            &Constant::backend_serverKey_test,
-            &Constant::accountPageURL_test,
-            &Constant::shopPageURL_test,
-            &Constant::heroPageURL_test,
-            &Constant::backend_scheme_dev,
-            &Constant::backend_host_dev,
-            &Constant::backend_serverKey_dev,
-            &Constant::accountPageURL_dev,
-            &Constant::shopPageURL_dev,
-            &Constant::heroPageURL_dev};
-  }
-  static std::vector<int*> Ports() {
-    return {&Constant::backend_port, &Constant::backend_port_mainnet, &Constant::backend_port_test,
-            &Constant::backend_port_dev};
-  }
-  struct Saved {
-    std::vector<std::string> texts;
-    std::vector<int> ports;
-  };
-  static Saved Snapshot() {
-    Saved saved;
-    for (std::string* text : Texts()) saved.texts.push_back(*text);
-    for (int* port : Ports()) saved.ports.push_back(*port);
-    return saved;
-  }
-  static void Restore(const Saved& saved) {
-    const auto texts = Texts();
-    for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = saved.texts[i];
-    const auto ports = Ports();
-    for (std::size_t i = 0; i < ports.size(); ++i) *ports[i] = saved.ports[i];
-  }
-  Saved saved_;
+  testing_support::SavedEndpoints saved_;  // made before the constructor's body changes them
 };
 
 struct Flags {
