@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "account/chat/UI_ChatHandlerExpand.h"
 #include "account/chat/UI_ChatHandlerSmall.h"
 #include "backend/BackendConnection.h"
@@ -7,6 +10,7 @@
 #include "frame/ui/UIHandler.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
+#include "tests/support/SavedValue.h"
 
 namespace {
 using engine::GameObject;
@@ -157,21 +161,26 @@ TEST(MaskSecrets, PasswordsCodesAndReceiptPayloadsAreMaskedTheRestIsKept) {
 
 TEST_F(Gateway, EndpointIsFixedAtTheFirstFrame) {
   ASSERT_EQ(builtWith.size(), 1u);
-  const std::string saved = Constant::backend_host;
-  Constant::backend_host = "elsewhere.example";
+  const testing_support::SavedValue host(Constant::backend_host, "elsewhere.example");
   Step();
   Step();
   EXPECT_EQ(builtWith.size(), 1u);
   EXPECT_EQ(gateway->Client, client);
-  Constant::backend_host = saved;
 }
 
 TEST_F(Gateway, SocketEventsAreOnlyLogged) {
+  SignIn();
+  gateway->ConnectSocket();
+  ASSERT_TRUE(RunUntil([&] { return client->socket()->IsConnected(); }, 1.0));
   client->socket()->PushError("boom");
-  client->socket()->SetConnected(true);
   client->socket()->DropConnection();
-  EXPECT_TRUE(LogContains("Socket error: boom"));
-  EXPECT_TRUE(LogContains("Socket closed."));
+  Step();
+  std::vector<std::string> socketLines;
+  for (const std::string& line : LogTexts()) {
+    if (line.starts_with("Socket")) socketLines.push_back(line);
+  }
+  EXPECT_EQ(socketLines,
+            (std::vector<std::string>{"Socket connected.", "Socket error: boom", "Socket closed."}));
 }
 
 // Chat routing with a registry holding the two chat panels.
@@ -195,6 +204,7 @@ class GatewayChat : public Gateway {
   }
   QV::Chat::UI_ChatHandlerSmall* small;
   QV::Chat::UI_ChatHandlerExpand* expanded;
+  testing_support::SavedValue<std::string> globalChatId{Constant::GlobalChatId};  // joining General sets it
 };
 
 TEST_F(GatewayChat, ThreadedMessagesFromTheSocketThreadAreRoutedOnTheMainThreadInOrder) {
@@ -274,12 +284,10 @@ TEST_F(GatewayChat, RequestThatCannotJoinLogsAWarningAndAddsNoTab) {
 }
 
 TEST_F(GatewayChat, JoiningGeneralSetsTheGlobalChatId) {
-  const std::string saved = Constant::GlobalChatId;
   auto channel = Await(gateway->JoinChat("General", net::ChannelType::Room, true, false));
   ASSERT_TRUE(channel.has_value());
   EXPECT_EQ(Constant::GlobalChatId, channel->Id);
   EXPECT_TRUE(LogContains("Join chat at General - Hidden "));
-  Constant::GlobalChatId = saved;
 }
 
 TEST_F(GatewayChat, SendChatWritesTheMessageObjectEscaped) {
