@@ -8,6 +8,7 @@
 #include "backend/BackendConnection.h"
 #include "frame/Constant.h"
 #include "frame/ui/UIHandler.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
 #include "tests/support/SavedValue.h"
@@ -71,6 +72,7 @@ struct HelperCase {
   const char* fetchLastLine;                // the last log line of FetchDataServer
   const char* sendLastLine;                 // the last log line of SendDataServer
 };
+QV_PRINT_CASE(HelperCase, c.name)
 
 class GatewayHelpers : public Gateway, public ::testing::WithParamInterface<HelperCase> {
  protected:
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error: Requested resource was not found."},
         HelperCase{"Failure", Script::Failure, "", false, "Error: network unreachable", "Error: network unreachable"},
         HelperCase{"NoSession", Script::NoSession, "", false, "Error: no session", "Error: no session"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 TEST_F(Gateway, SendDataServer2LineShowsTheSessionWithoutTokens) {
   client->ReplyTo("f", "{}");

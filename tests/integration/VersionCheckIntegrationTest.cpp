@@ -8,6 +8,7 @@
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/Constant.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/NetworkTest.h"
 #include "tests/support/SavedEndpoints.h"
 #include "tools/devserver/DevServer.h"
@@ -78,6 +79,7 @@ struct RefusalCase {
   bool fault;         // device sign-ins refused by a fault
   const char* error;  // what the log says
 };
+QV_PRINT_CASE(RefusalCase, c.name)
 
 class VersionCheckRefused : public VersionCheckIntegration,
                             public ::testing::WithParamInterface<RefusalCase> {};
@@ -102,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
     Servers, VersionCheckRefused,
     ::testing::Values(RefusalCase{"FaultOnDeviceSignIns", true, true, "Requested resource was not found."},
                       RefusalCase{"UnknownDevicesNeedCreate", false, false, "User account not found."}),
-    [](const ::testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

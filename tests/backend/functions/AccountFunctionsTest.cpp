@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/backend/functions/AccountMailGateway.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using account_mail_test::AccountMailGateway;
@@ -97,6 +98,7 @@ struct AccountCase {
   // one); or the DataForGuest held: "dragons:N", "dragons:kept".
   const char* stored;
 };
+QV_PRINT_CASE(AccountCase, c.name)
 
 class AccountFunctions : public AccountMailGateway, public ::testing::WithParamInterface<AccountCase> {
  protected:
@@ -219,6 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
         AccountCase{"DeleteAccountRefused", &kDeleteAccount, Outcome::Refused, nullptr, false, "", "kept"},
         AccountCase{"DeleteAccountUnreachable", &kDeleteAccount, Outcome::Unreachable, nullptr, false, "",
                     "kept"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

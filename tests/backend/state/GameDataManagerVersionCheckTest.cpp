@@ -13,6 +13,7 @@
 #include "frame/Constant.h"
 #include "platform/engine/Time.h"
 #include "tests/backend/records/FixtureReply.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
 #include "tests/support/SavedEndpoints.h"
@@ -156,6 +157,7 @@ struct EnvironmentCase {
   Flags flags;
   const char* block;  // the block the current settings hold afterwards
 };
+QV_PRINT_CASE(EnvironmentCase, c.name)
 
 class EnvironmentChoice : public StartUpHolder, public ::testing::WithParamInterface<EnvironmentCase> {};
 
@@ -178,9 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, EnvironmentChoice,
                                            EnvironmentCase{"MainBeforeTheRest", {true, true, true}, "main"},
                                            EnvironmentCase{"TestBeforeDev", {false, true, true}, "test"},
                                            EnvironmentCase{"None", {false, false, false}, "untouched"}),
-                         [](const ::testing::TestParamInfo<EnvironmentCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         testing_support::CaseName());
 
 TEST_F(StartUpHolder, TheCopyAReloadBringsDoesNotChooseAgain) {
   GameDataManager* live = MakeHolder({false, true, false});
@@ -242,6 +242,19 @@ TEST_F(StartUpHolder, AReloadOfTheHomeSceneDoesNotCheckAgain) {
 
 enum class PlayerSignIn { Never, BeforeTheCheck, WhileTheCheckSignsIn };
 
+const char* SignInName(PlayerSignIn when) {
+  switch (when) {
+    case PlayerSignIn::Never:
+      return "NoPlayer";
+    case PlayerSignIn::BeforeTheCheck:
+      return "PlayerFirst";
+    case PlayerSignIn::WhileTheCheckSignsIn:
+      return "PlayerMeanwhile";
+  }
+  return "";
+}
+QV_PRINT_CASE(PlayerSignIn, SignInName(c))
+
 class CheckSession : public StartUpHolder, public ::testing::WithParamInterface<PlayerSignIn> {};
 
 TEST_P(CheckSession, IsStoredOnlyWhenTheGatewayHoldsNoneAndAsksWithItsOwn) {
@@ -287,15 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Player, CheckSession,
                          ::testing::Values(PlayerSignIn::Never, PlayerSignIn::BeforeTheCheck,
                                            PlayerSignIn::WhileTheCheckSignsIn),
                          [](const ::testing::TestParamInfo<PlayerSignIn>& param) {
-                           switch (param.param) {
-                             case PlayerSignIn::Never:
-                               return std::string("NoPlayer");
-                             case PlayerSignIn::BeforeTheCheck:
-                               return std::string("PlayerFirst");
-                             case PlayerSignIn::WhileTheCheckSignsIn:
-                               return std::string("PlayerMeanwhile");
-                           }
-                           return std::string();
+                           return std::string(SignInName(param.param));
                          });
 
 // ---- the comparison: the update event and the environment switch ----
@@ -311,6 +316,7 @@ struct SwitchCase {
   const char* block;  // the current settings afterwards
   const char* log;    // "" for no "Is ..." line
 };
+QV_PRINT_CASE(SwitchCase, c.name)
 
 class VersionComparison : public StartUpHolder, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -364,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownEnvClearsEveryFlag", "1.0.5", "1.0.5", "1.0.6", 7, 0, {false, false, false}, "main", ""},
         SwitchCase{"BothAtOnce", "1.0.5", "1.1", "1.0.6", 3, 1, {false, false, true}, "dev", "Is dev"},
         SwitchCase{"SameAsTestStays", "1.0.6", "1.0.6", "1.0.6", 3, 0, {true, false, false}, "main", ""}),
-    [](const ::testing::TestParamInfo<SwitchCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST_F(StartUpHolder, TheSwitchToMainFromTestLogsAndCopiesTheMainBlock) {
   client->ReplyTo("get_lastest_version", VersionReply("1.0.0", "2.0", 0));
@@ -387,6 +393,7 @@ struct EndingCase {
   const char* iosTest;
   const char* error;  // what the log says
 };
+QV_PRINT_CASE(EndingCase, c.name)
 
 class CheckEnding : public StartUpHolder, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -415,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "the Android version \"2.0.0.0.0\""},
         EndingCase{"BadAndroidTest", "1.0.0", "2.0", "1.0", "2.x", "0.0", "the Android test version \"2.x\""},
         EndingCase{"BadApp", "1.0.0-beta", "2.0", "1.0", "2.0", "0.0", "the app version \"1.0.0-beta\""}),
-    [](const ::testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST_F(StartUpHolder, ARefusedDeviceSignInEndsTheCheckBeforeTheVersionCall) {
   client->RefuseSignIn("Requested resource was not found.", 404, 5);

@@ -21,6 +21,7 @@
 #include "platform/services/SocialSdk.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/MessageBoxTemplate.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -96,6 +97,7 @@ struct KindFrames {
   int creep;
   int skill;
 };
+QV_PRINT_CASE(KindFrames, c.name)
 
 class TemplateCompletionOrders : public LoaderStartUp, public ::testing::WithParamInterface<KindFrames> {};
 
@@ -145,13 +147,14 @@ INSTANTIATE_TEST_SUITE_P(Orders, TemplateCompletionOrders,
                                            KindFrames{"DragonsSkillsCreeps", 1, 3, 2},
                                            KindFrames{"CreepsSkillsDragons", 3, 1, 2},
                                            KindFrames{"CreepsDragonsSkills", 2, 1, 3}),
-                         [](const ::testing::TestParamInfo<KindFrames>& param) { return param.param.name; });
+                         testing_support::CaseName());
 
 struct FailureCase {
   const char* name;
   std::vector<std::string> failing;
   int failed;
 };
+QV_PRINT_CASE(FailureCase, c.name)
 
 class TemplateFailures : public LoaderStartUp, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -180,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TemplateFailures,
                          ::testing::Values(FailureCase{"Dragon", {"d2"}, 1}, FailureCase{"Creep", {"c1"}, 1},
                                            FailureCase{"Skill", {"s1"}, 1},
                                            FailureCase{"EveryKind", {"d1", "d2", "c2", "s1"}, 4}),
-                         [](const ::testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
+                         testing_support::CaseName());
 
 // ---- the service start-up ----
 
