@@ -16,6 +16,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/account/LoginFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace login_test {
 namespace {
@@ -169,6 +170,7 @@ struct WalletCase {
   std::function<void(Login&)> action;
   const char* url;
 };
+QV_PRINT_CASE(WalletCase, c.name)
 
 class LoginWalletLinks : public LoginPanel, public ::testing::WithParamInterface<WalletCase> {};
 
@@ -202,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "https://play.google.com/store/apps/details?id=app.phantom"},
         WalletCase{"QueryFails", true, true, [](Login& panel) { panel.AccessShop(); },
                    "https://play.google.com/store/apps/details?id=app.phantom"}),
-    [](const ::testing::TestParamInfo<WalletCase>& param) { return param.param.name; });
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace login_test

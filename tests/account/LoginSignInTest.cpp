@@ -14,6 +14,7 @@
 #include "platform/services/CloudAnalytics.h"
 #include "platform/ui/InputField.h"
 #include "tests/account/LoginFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace login_test {
 namespace {
@@ -46,6 +47,7 @@ struct EmptyFieldCase {
   const char* email;
   const char* password;
 };
+QV_PRINT_CASE(EmptyFieldCase, c.name)
 
 class LoginEmptyFields : public LoginSignIn, public ::testing::WithParamInterface<EmptyFieldCase> {};
 
@@ -103,6 +105,7 @@ struct FailureCase {
   const char* serverMessage;
   const char* shownText;
 };
+QV_PRINT_CASE(FailureCase, c.name)
 
 class LoginEmailFailures : public LoginSignIn, public ::testing::WithParamInterface<FailureCase> {};
 

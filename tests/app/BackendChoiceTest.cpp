@@ -2,6 +2,7 @@
 
 #include "app/BackendChoice.h"
 #include "frame/Constant.h"
+#include "tests/support/SavedEndpoints.h"
 
 namespace {
 
@@ -37,17 +38,14 @@ TEST(BackendUrl, ParsesSchemeHostAndPort) {
 }
 
 TEST(BackendUrl, EveryEnvironmentBlockPointsAtTheChosenBackend) {
-  const auto savedHost = Constant::backend_host_test;
-  const auto savedKey = Constant::backend_serverKey_dev;
+  const testing_support::SavedEndpoints saved;
+  const auto keyBefore = Constant::backend_serverKey_dev;
   app::PointEndpointBlocksAt({"https", "game.example", 443}, std::nullopt);
   for (const std::string* host : {&Constant::backend_host_mainnet, &Constant::backend_host_dev, &Constant::backend_host_test}) {
     EXPECT_EQ(*host, "game.example");
   }
   EXPECT_EQ(Constant::backend_port_dev, 443);
-  EXPECT_EQ(Constant::backend_serverKey_dev, savedKey) << "keys stay unless given";
-  app::PointEndpointBlocksAt({"http", "127.0.0.1", 7350}, std::nullopt);
-  Constant::backend_scheme_mainnet = Constant::backend_scheme_dev = Constant::backend_scheme_test = "http";
-  Constant::backend_host_test = savedHost;
+  EXPECT_EQ(Constant::backend_serverKey_dev, keyBefore) << "keys stay unless given";
 }
 
 }  // namespace

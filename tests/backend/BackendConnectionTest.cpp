@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "account/chat/ChatInboxInScene.h"
 #include "account/chat/UI_ChatHandlerExpand.h"
 #include "account/chat/UI_ChatHandlerSmall.h"
 #include "backend/BackendConnection.h"
 #include "frame/Constant.h"
 #include "frame/ui/UIHandler.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
+#include "tests/support/SavedValue.h"
 
 namespace {
 using engine::GameObject;
@@ -68,6 +73,7 @@ struct HelperCase {
   const char* fetchLastLine;                // the last log line of FetchDataServer
   const char* sendLastLine;                 // the last log line of SendDataServer
 };
+QV_PRINT_CASE(HelperCase, c.name)
 
 class GatewayHelpers : public Gateway, public ::testing::WithParamInterface<HelperCase> {
  protected:
@@ -118,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Error: Requested resource was not found."},
         HelperCase{"Failure", Script::Failure, "", false, "Error: network unreachable", "Error: network unreachable"},
         HelperCase{"NoSession", Script::NoSession, "", false, "Error: no session", "Error: no session"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 TEST_F(Gateway, SendDataServer2LineShowsTheSessionWithoutTokens) {
   client->ReplyTo("f", "{}");
@@ -158,21 +164,26 @@ TEST(MaskSecrets, PasswordsCodesAndReceiptPayloadsAreMaskedTheRestIsKept) {
 
 TEST_F(Gateway, EndpointIsFixedAtTheFirstFrame) {
   ASSERT_EQ(builtWith.size(), 1u);
-  const std::string saved = Constant::backend_host;
-  Constant::backend_host = "elsewhere.example";
+  const testing_support::SavedValue host(Constant::backend_host, "elsewhere.example");
   Step();
   Step();
   EXPECT_EQ(builtWith.size(), 1u);
   EXPECT_EQ(gateway->Client, client);
-  Constant::backend_host = saved;
 }
 
 TEST_F(Gateway, SocketEventsAreOnlyLogged) {
+  SignIn();
+  gateway->ConnectSocket();
+  ASSERT_TRUE(RunUntil([&] { return client->socket()->IsConnected(); }, 1.0));
   client->socket()->PushError("boom");
-  client->socket()->SetConnected(true);
   client->socket()->DropConnection();
-  EXPECT_TRUE(LogContains("Socket error: boom"));
-  EXPECT_TRUE(LogContains("Socket closed."));
+  Step();
+  std::vector<std::string> socketLines;
+  for (const std::string& line : LogTexts()) {
+    if (line.starts_with("Socket")) socketLines.push_back(line);
+  }
+  EXPECT_EQ(socketLines,
+            (std::vector<std::string>{"Socket connected.", "Socket error: boom", "Socket closed."}));
 }
 
 // Chat routing with a registry holding the two chat panels.
@@ -197,6 +208,7 @@ class GatewayChat : public Gateway {
   }
   QV::Chat::UI_ChatHandlerSmall* small;
   QV::Chat::UI_ChatHandlerExpand* expanded;
+  testing_support::SavedValue<std::string> globalChatId{Constant::GlobalChatId};  // joining General sets it
 };
 
 TEST_F(GatewayChat, ThreadedMessagesFromTheSocketThreadAreRoutedOnTheMainThreadInOrder) {
@@ -276,7 +288,6 @@ TEST_F(GatewayChat, RequestThatCannotJoinLogsAWarningAndAddsNoTab) {
 }
 
 TEST_F(GatewayChat, JoiningGeneralSetsTheGlobalChatIdAndLogsThePresences) {
-  const std::string saved = Constant::GlobalChatId;
   net::Channel general;
   general.Id = "2.General";
   general.RoomName = "General";
@@ -300,7 +311,6 @@ TEST_F(GatewayChat, JoiningGeneralSetsTheGlobalChatIdAndLogsThePresences) {
   bool logged = false;
   for (const auto& entry : logLines()) logged |= entry.text == line;
   EXPECT_TRUE(logged) << line;
-  Constant::GlobalChatId = saved;
 }
 
 TEST_F(GatewayChat, SendChatWritesTheMessageObjectEscaped) {

@@ -7,6 +7,7 @@
 #include "frame/GameConfig.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SavedEndpoints.h"
 
 namespace {
 using engine::PlayerPrefs;
@@ -56,21 +57,10 @@ TEST_F(LocalSettings, OnlyAStoredOneMeansOn) {
 class Environment : public EngineTest {
  protected:
   void SetUp() override {
-    saved = {Constant::backend_scheme, Constant::backend_host, Constant::backend_serverKey, Constant::heroPageURL};
-    savedPort = Constant::backend_port;
     Constant::backend_scheme = Constant::backend_host = Constant::backend_serverKey = Constant::heroPageURL = "";
     Constant::backend_port = 0;
   }
-  void TearDown() override {
-    Constant::backend_scheme = saved[0];
-    Constant::backend_host = saved[1];
-    Constant::backend_serverKey = saved[2];
-    Constant::heroPageURL = saved[3];
-    Constant::backend_port = savedPort;
-    EngineTest::TearDown();
-  }
-  std::vector<std::string> saved;
-  int savedPort = 0;
+  testing_support::SavedEndpoints savedEndpoints;
 };
 
 TEST_F(Environment, FirstFlagSetInMainTestDevOrderPicksTheBlock) {
@@ -112,9 +102,6 @@ TEST_F(Environment, BlocksComeFromTheSettingsFileAndABadFileChangesNothing) {
   EXPECT_EQ(Constant::backend_host_mainnet, "game.example") << "nothing is taken from a bad file";
   EXPECT_TRUE(LogContains("test.port must be 1..65535"));
   EXPECT_FALSE(LogContains("k-from-file")) << "server keys are never logged";
-  Constant::backend_host_mainnet = "127.0.0.1";
-  Constant::backend_port_mainnet = 7350;
-  Constant::backend_serverKey_mainnet = "devserver";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "backend/ScriptTestBackend.h"
 #include "frame/Constant.h"
 #include "tests/support/NetworkTest.h"
+#include "tests/support/SavedEndpoints.h"
 #include "tools/devserver/DevServer.h"
 
 namespace {
@@ -22,22 +23,13 @@ class GatewayIntegration : public testing_support::NetworkTest {
       return std::optional<std::string>(call.payload.value_or("no payload"));
     });
     server->Start();
-    saved = {Constant::backend_scheme, Constant::backend_host, Constant::backend_serverKey};
-    savedPort = Constant::backend_port;
     Constant::backend_scheme = "http";
     Constant::backend_host = "127.0.0.1";
     Constant::backend_port = server->port();
     Constant::backend_serverKey = "integration-key";
   }
-  ~GatewayIntegration() override {
-    Constant::backend_scheme = saved[0];
-    Constant::backend_host = saved[1];
-    Constant::backend_serverKey = saved[2];
-    Constant::backend_port = savedPort;
-  }
+  testing_support::SavedEndpoints savedEndpoints;
   std::unique_ptr<devserver::DevServer> server;
-  std::vector<std::string> saved;
-  int savedPort = 0;
 };
 
 TEST_F(GatewayIntegration, SignedInGatewayCallsAServerFunctionOnceAndLogsTheRefusal) {

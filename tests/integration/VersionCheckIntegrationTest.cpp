@@ -8,7 +8,9 @@
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/Constant.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/NetworkTest.h"
+#include "tests/support/SavedEndpoints.h"
 #include "tools/devserver/DevServer.h"
 
 namespace {
@@ -18,31 +20,6 @@ constexpr const char* kServerKey = "integration-key";
 
 class VersionCheckIntegration : public testing_support::NetworkTest {
  protected:
-  VersionCheckIntegration()
-      : saved{Constant::backend_scheme,
-              Constant::backend_host,
-              Constant::backend_serverKey,
-              Constant::accountPageURL,
-              Constant::shopPageURL,
-              Constant::heroPageURL,
-              Constant::backend_scheme_mainnet,
-              Constant::backend_host_mainnet,
-              Constant::backend_serverKey_mainnet},
-        savedPorts{Constant::backend_port, Constant::backend_port_mainnet} {}
-  ~VersionCheckIntegration() override {
-    Constant::backend_scheme = saved[0];
-    Constant::backend_host = saved[1];
-    Constant::backend_serverKey = saved[2];
-    Constant::accountPageURL = saved[3];
-    Constant::shopPageURL = saved[4];
-    Constant::heroPageURL = saved[5];
-    Constant::backend_scheme_mainnet = saved[6];
-    Constant::backend_host_mainnet = saved[7];
-    Constant::backend_serverKey_mainnet = saved[8];
-    Constant::backend_port = savedPorts[0];
-    Constant::backend_port_mainnet = savedPorts[1];
-  }
-
   // The dev server as the app embeds it, and the home scene's holder and gateway on it.
   void StartHome(bool signInUnknownDevices) {
     devserver::DevServer::Options options;
@@ -69,8 +46,7 @@ class VersionCheckIntegration : public testing_support::NetworkTest {
   std::unique_ptr<devserver::DevServer> server;
   GameDataManager* holder = nullptr;
   BackendConnection* gateway = nullptr;
-  std::vector<std::string> saved;
-  std::vector<int> savedPorts;
+  testing_support::SavedEndpoints savedEndpoints;
 };
 
 TEST_F(VersionCheckIntegration, AFreshDeviceSignsInAndTheFixtureReplyIsKept) {
@@ -103,6 +79,7 @@ struct RefusalCase {
   bool fault;         // device sign-ins refused by a fault
   const char* error;  // what the log says
 };
+QV_PRINT_CASE(RefusalCase, c.name)
 
 class VersionCheckRefused : public VersionCheckIntegration,
                             public ::testing::WithParamInterface<RefusalCase> {};
@@ -127,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
     Servers, VersionCheckRefused,
     ::testing::Values(RefusalCase{"FaultOnDeviceSignIns", true, true, "Requested resource was not found."},
                       RefusalCase{"UnknownDevicesNeedCreate", false, false, "User account not found."}),
-    [](const ::testing::TestParamInfo<RefusalCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/MemberPackBuilder.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
 
@@ -203,6 +204,7 @@ struct FailedUpdateCase {
   const char* name;
   Outcome outcome;
 };
+QV_PRINT_CASE(FailedUpdateCase, c.name)
 
 class IAPManagerFailedUpdate : public IAPManagerTest,
                                public ::testing::WithParamInterface<FailedUpdateCase> {};

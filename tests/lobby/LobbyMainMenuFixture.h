@@ -4,6 +4,7 @@
 // session, and replies for every call of the sync chain.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@
 #include "scenes/panels/OnlineGiftBuilder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
+#include "tests/support/SavedValue.h"
 
 namespace hub_test {
 
@@ -168,6 +170,10 @@ class HubTest : public testing_support::EngineTest {
   // The gateway's socket, made from the client of its first frame.
   std::shared_ptr<testing_support::FakeSocket> socket;
   BackendConnection::ClientFactory savedFactory;
+  // The hub's timers are process-wide; each test sets them and they are put back after it.
+  testing_support::SavedValue<float> savedCountTime{LobbyMainMenu::countTime};
+  testing_support::SavedValue<std::int64_t> savedCountTimeNs{LobbyMainMenu::countTimeNs};
+  testing_support::SavedValue<int> savedShowTime{LobbyMainMenu::m_showTime};
   GameDataManager* holder = nullptr;
   UIHandler* registry = nullptr;
   UI_Progressing* overlay = nullptr;

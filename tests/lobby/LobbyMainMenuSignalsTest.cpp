@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "tests/lobby/LobbyMainMenuFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using hub_test::HubTest;
@@ -85,6 +86,7 @@ struct ReferralCase {
   bool badge;
   bool listFetched;
 };
+QV_PRINT_CASE(ReferralCase, c.name)
 
 class HubReferral : public HubTest, public ::testing::WithParamInterface<ReferralCase> {};
 
@@ -152,10 +154,12 @@ TEST_F(HubTest, DeleteNotificationIDsAsksForTheIdsOneAndTwo) {
 // ---- mail badges ----
 
 struct MailCase {
+  const char* name;
   const char* mails;
   bool before;
   bool after;
 };
+QV_PRINT_CASE(MailCase, c.name)
 
 class HubMail : public HubTest, public ::testing::WithParamInterface<MailCase> {};
 
@@ -172,11 +176,14 @@ TEST_P(HubMail, BadgesShowAnUnreadUnclaimedMail) {
 INSTANTIATE_TEST_SUITE_P(
     Lists, HubMail,
     ::testing::Values(
-        MailCase{R"([{"id":"m1","claimed":true,"seen":false},{"id":"m2","claimed":false,"seen":true}])", true,
+        MailCase{"ClaimedOrSeenOnly",
+                 R"([{"id":"m1","claimed":true,"seen":false},{"id":"m2","claimed":false,"seen":true}])", true,
                  false},
-        MailCase{R"([{"id":"m1","claimed":false,"seen":false}])", false, true},
-        MailCase{"[]", true, true},  // an empty list leaves the badges as they were
-        MailCase{"[]", false, false}));
+        MailCase{"UnreadUnclaimed", R"([{"id":"m1","claimed":false,"seen":false}])", false, true},
+        // An empty list leaves the badges as they were.
+        MailCase{"EmptyListKeepsThemShown", "[]", true, true},
+        MailCase{"EmptyListKeepsThemHidden", "[]", false, false}),
+    testing_support::CaseName());
 
 // ---- gift badge and countdown ----
 
@@ -251,6 +258,14 @@ struct OfferCase {
   bool membership;
   const char* popup;  // "starter", "membership" or "none"
 };
+QV_PRINT_CASE(OfferCase, "bought " << c.bought << ", member " << c.member << ", switch on " << c.switchOn)
+
+// "NotBoughtMember", "BoughtSwitchOff".
+std::string OfferName(const ::testing::TestParamInfo<OfferCase>& info) {
+  const OfferCase& c = info.param;
+  return std::string(c.bought ? "Bought" : "NotBought") + (c.member ? "Member" : "") +
+         (c.switchOn ? "" : "SwitchOff");
+}
 
 class HubOffers : public HubTest, public ::testing::WithParamInterface<OfferCase> {};
 
@@ -279,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Statuses, HubOffers,
                                            OfferCase{false, true, true, true, false, "none"},
                                            OfferCase{true, true, true, false, false, "none"},
                                            OfferCase{false, false, false, false, false, "starter"},
-                                           OfferCase{true, false, false, false, false, "membership"}));
+                                           OfferCase{true, false, false, false, false, "membership"}),
+                         OfferName);
 
 TEST_F(HubTest, SecondHubAfterASceneReturnDoesNotOfferAgain) {
   LobbyMainMenu::m_showTime = 0;
@@ -428,6 +444,7 @@ struct LaterScreen {
   void (LobbyMainMenu::*handler)();
   const char* log;
 };
+QV_PRINT_CASE(LaterScreen, c.name)
 
 class HubLaterScreens : public HubTest, public ::testing::WithParamInterface<LaterScreen> {};
 

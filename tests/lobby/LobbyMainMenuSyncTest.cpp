@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/lobby/LobbyMainMenuFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using hub_test::HubTest;
@@ -44,6 +45,7 @@ struct FailingStep {
   const char* id;
   const char* how;  // "unreachable", "refused", "malformed"
 };
+QV_PRINT_CASE(FailingStep, c.id << " " << c.how)
 
 class HubFailingStep : public HubTest, public ::testing::WithParamInterface<FailingStep> {};
 
@@ -70,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(EveryFetch, HubFailingStep,
                                            FailingStep{"get_user_skills", "malformed"},
                                            FailingStep{"get_user_dragons", "unreachable"},
                                            FailingStep{"get_announcements_of_user", "refused"},
-                                           FailingStep{"get_starter_package_info", "unreachable"}));
+                                           FailingStep{"get_starter_package_info", "unreachable"}),
+                         [](const ::testing::TestParamInfo<FailingStep>& testCase) {
+                           return std::string(testCase.param.id) + "_" + testCase.param.how;
+                         });
 
 TEST_F(HubTest, HubDestroyedMidChainStillTakesTheOverlayDown) {
   engine::Task<void> chain = hub->SyncData();
@@ -132,11 +137,13 @@ TEST_F(HubTest, PlayerWithHeroSeesTheNavigationAndHeader) {
 }
 
 struct ExpCase {
+  const char* name;
   int exp, achieved, target;
   float fill;
   const char* current;
   const char* total;
 };
+QV_PRINT_CASE(ExpCase, c.name)
 
 class HubExpBar : public HubTest, public ::testing::WithParamInterface<ExpCase> {};
 
@@ -153,20 +160,23 @@ TEST_P(HubExpBar, FillIsTheShareOfTheLevelClampedAndZeroWithoutSpan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spans, HubExpBar,
-                         ::testing::Values(ExpCase{150, 100, 300, 0.25f, "50", "200"},
-                                           ExpCase{100, 100, 100, 0.0f, "0", "0"},      // no span
-                                           ExpCase{120, 100, 90, 0.0f, "20", "-10"},    // negative span
-                                           ExpCase{400, 100, 300, 1.0f, "300", "200"},  // beyond the target
-                                           ExpCase{50, 100, 300, 0.0f, "-50", "200"},
+                         ::testing::Values(ExpCase{"InsideTheSpan", 150, 100, 300, 0.25f, "50", "200"},
+                                           ExpCase{"NoSpan", 100, 100, 100, 0.0f, "0", "0"},
+                                           ExpCase{"NegativeSpan", 120, 100, 90, 0.0f, "20", "-10"},
+                                           ExpCase{"BeyondTheTarget", 400, 100, 300, 1.0f, "300", "200"},
+                                           ExpCase{"BelowTheAchieved", 50, 100, 300, 0.0f, "-50", "200"},
                                            // differences beyond 32 bits
-                                           ExpCase{2147483647, -2, 10, 1.0f, "2147483649", "12"},
-                                           ExpCase{-2147483647 - 1, 1, 2147483647, 0.0f, "-2147483649",
-                                                   "2147483646"}));
+                                           ExpCase{"HugeAboveTheAchieved", 2147483647, -2, 10, 1.0f,
+                                                   "2147483649", "12"},
+                                           ExpCase{"HugeBelowTheAchieved", -2147483647 - 1, 1, 2147483647,
+                                                   0.0f, "-2147483649", "2147483646"}),
+                         testing_support::CaseName());
 
 struct LayoutCase {
   int width, height;
   float heroScale, buttons, setting, settingY;
 };
+QV_PRINT_CASE(LayoutCase, c.width << " x " << c.height)
 
 class HubLayout : public HubTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -187,7 +197,11 @@ INSTANTIATE_TEST_SUITE_P(Aspects, HubLayout,
                          ::testing::Values(LayoutCase{1700, 1000, 0.7f, 1.0f, 1.0f, 10.0f},
                                            LayoutCase{1600, 1000, 0.7f, 0.9f, 1.0f, 10.0f},
                                            LayoutCase{1500, 1000, 0.7f, 0.8f, 0.7f, -10.0f},
-                                           LayoutCase{1400, 1000, 0.6f, 0.7f, 0.7f, -10.0f}));
+                                           LayoutCase{1400, 1000, 0.6f, 0.7f, 0.7f, -10.0f}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& testCase) {
+                           return std::to_string(testCase.param.width) + "x" +
+                                  std::to_string(testCase.param.height);
+                         });
 
 TEST_F(HubTest, ShowInTheArenaShowsNoTopBarAndTheRedrawLeavesItAlone) {
   holder->isInPvp = true;

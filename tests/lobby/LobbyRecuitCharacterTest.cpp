@@ -22,6 +22,7 @@
 #include "platform/ui/Toggle.h"
 #include "scenes/panels/RecruitPanelBuilder.h"
 #include "tests/lobby/LobbyMainMenuFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ struct ToggleCase {
   HeroRace race;
   const char* drawn;
 };
+QV_PRINT_CASE(ToggleCase, c.name)
 
 class RecruitToggle : public RecruitPanel, public testing::WithParamInterface<ToggleCase> {};
 

@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/panels/HudBuilder.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -46,6 +47,7 @@ struct HeroCase {
   const char* name;
   bool hasHero;
 };
+QV_PRINT_CASE(HeroCase, c.name)
 
 class TopBarByHero : public TopBar, public testing::WithParamInterface<HeroCase> {};
 
@@ -102,6 +104,7 @@ struct LayoutCase {
   float scale;
   float y;
 };
+QV_PRINT_CASE(LayoutCase, c.name)
 
 class TopBarLayout : public TopBar, public testing::WithParamInterface<LayoutCase> {};
 

@@ -19,6 +19,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
 #include "scenes/panels/HudBuilder.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
 
@@ -107,6 +108,7 @@ struct StartCase {
   const char* countdown;
   Key key;
 };
+QV_PRINT_CASE(StartCase, c.name)
 
 class StaminaCountdownStart : public StaminaCountdown, public testing::WithParamInterface<StartCase> {};
 

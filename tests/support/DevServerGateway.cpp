@@ -9,11 +9,7 @@
 
 namespace testing_support {
 
-DevServerGateway::DevServerGateway(devserver::DevServer::Options options)
-    : savedScheme(Constant::backend_scheme),
-      savedHost(Constant::backend_host),
-      savedServerKey(Constant::backend_serverKey),
-      savedPort(Constant::backend_port) {
+DevServerGateway::DevServerGateway(devserver::DevServer::Options options) {
   const std::string serverKey = options.serverKey;
   server = std::make_unique<devserver::DevServer>(std::move(options));
   server->Start();
@@ -23,12 +19,7 @@ DevServerGateway::DevServerGateway(devserver::DevServer::Options options)
   Constant::backend_serverKey = serverKey;
 }
 
-DevServerGateway::~DevServerGateway() {
-  Constant::backend_scheme = savedScheme;
-  Constant::backend_host = savedHost;
-  Constant::backend_serverKey = savedServerKey;
-  Constant::backend_port = savedPort;
-}
+DevServerGateway::~DevServerGateway() = default;
 
 void DevServerGateway::CreateGateway() {
   gateway = engine::GameObject::Create("BackendConnection")->AddComponent<BackendConnection>();

@@ -8,6 +8,7 @@
 #include "backend/BackendConnection.h"
 #include "platform/engine/Task.h"
 #include "tests/support/NetworkTest.h"
+#include "tests/support/SavedEndpoints.h"
 #include "tools/devserver/DevServer.h"
 
 namespace testing_support {
@@ -30,14 +31,9 @@ class DevServerGateway : public NetworkTest {
     return task.Result();
   }
 
+  SavedEndpoints savedEndpoints;  // made before the server, put back after it stopped
   std::unique_ptr<devserver::DevServer> server;
   BackendConnection* gateway = nullptr;
-
- private:
-  std::string savedScheme;
-  std::string savedHost;
-  std::string savedServerKey;
-  int savedPort = 0;
 };
 
 }  // namespace testing_support

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "scenes/panels/OnlineGiftBuilder.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
 
@@ -126,6 +127,7 @@ struct DrawCase {
   bool claimedLook, countingLook, claimedMark, claimButton;
   const char* countdown;
 };
+QV_PRINT_CASE(DrawCase, c.name)
 
 class GiftSlotDrawing : public OnlineGiftPageTest, public ::testing::WithParamInterface<DrawCase> {};
 
@@ -162,9 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GiftSlotDrawing,
                                                     700, false, false, false, true, nullptr},
                                            DrawCase{"NotStarted", OnlineGiftStatus::Progressing, false, 60, 0,
                                                     false, true, false, false, nullptr}),
-                         [](const ::testing::TestParamInfo<DrawCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         testing_support::CaseName());
 
 TEST_F(OnlineGiftPageTest, CountdownRunsToZeroAndShowsTheClaimButtonOneSecondLater) {
   secondsAfterStart = 45;  // 75 s of a 120 s delay left
@@ -225,6 +225,7 @@ struct FailedFetchCase {
   const char* name;
   const char* reply;  // nullptr: unreachable
 };
+QV_PRINT_CASE(FailedFetchCase, c.name)
 
 class GiftFetchFailure : public OnlineGiftPageTest, public ::testing::WithParamInterface<FailedFetchCase> {};
 
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailedFetchCase{"Unreachable", nullptr}, FailedFetchCase{"Empty", ""},
                       FailedFetchCase{"Null", "null"}, FailedFetchCase{"Malformed", "[{\"order\":"},
                       FailedFetchCase{"StartNoDate", R"([{"start_at":"soon","order":1}])"}),
-    [](const ::testing::TestParamInfo<FailedFetchCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 // ---- the hub's questions ----
 
@@ -311,6 +312,7 @@ struct FailedClaimCase {
   const char* name;
   const char* reply;  // nullptr: unreachable
 };
+QV_PRINT_CASE(FailedClaimCase, c.name)
 
 class GiftClaimFailure : public OnlineGiftPageTest, public ::testing::WithParamInterface<FailedClaimCase> {};
 
@@ -334,6 +336,6 @@ INSTANTIATE_TEST_SUITE_P(
     Table, GiftClaimFailure,
     ::testing::Values(FailedClaimCase{"Unreachable", nullptr}, FailedClaimCase{"EmptyList", "[]"},
                       FailedClaimCase{"Null", "null"}, FailedClaimCase{"NoList", R"({"order":1})"}),
-    [](const ::testing::TestParamInfo<FailedClaimCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

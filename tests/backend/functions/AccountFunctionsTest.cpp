@@ -11,6 +11,7 @@
 #include "backend/records/PlayerEnums.h"
 #include "backend/records/StatusRPC.h"
 #include "tests/backend/functions/AccountMailGateway.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using account_mail_test::AccountMailGateway;
@@ -101,6 +102,7 @@ struct AccountCase {
   // one); or the DataForGuest held: "dragons:N", "dragons:kept".
   const char* stored;
 };
+QV_PRINT_CASE(AccountCase, c.name)
 
 class AccountFunctions : public AccountMailGateway, public ::testing::WithParamInterface<AccountCase> {
  protected:
@@ -223,6 +225,6 @@ INSTANTIATE_TEST_SUITE_P(
         AccountCase{"DeleteAccountRefused", &kDeleteAccount, Outcome::Refused, nullptr, false, "", "kept"},
         AccountCase{"DeleteAccountUnreachable", &kDeleteAccount, Outcome::Unreachable, nullptr, false, "",
                     "kept"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

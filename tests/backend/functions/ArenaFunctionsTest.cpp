@@ -13,6 +13,7 @@
 #include "frame/ui/MessageBox.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/backend/functions/WorldGatewayFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using namespace world_test;
@@ -62,6 +63,7 @@ struct Case {
   std::string answer;  // the answer and what the operation stores
   std::string box;     // "" when none may show
 };
+QV_PRINT_CASE(Case, c.name)
 
 std::string RunJoin(ArenaFunctions& t) {
   const bool ok = t.Await(t.gateway->JoinArena());
@@ -197,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
              RunSpend, std::nullopt, "0|7|Only 3 refresh per day", ""},
         Case{"SpendNull", "update_arena_number_of_refresh", Outcome::Null, "", RunSpend, std::nullopt, "0|7|",
              ""}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 // The hub as the routes see it: whether it was shown.
 class HubProbe final : public LobbyScreens {

@@ -7,6 +7,7 @@
 #include "backend/records/StageTessor.h"
 #include "backend/state/GameDataManager.h"
 #include "tests/backend/functions/WorldGatewayFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using namespace world_test;
@@ -45,6 +46,7 @@ struct Case {
   std::string payload;
   std::string answer;  // the answer and the holder field the operation writes
 };
+QV_PRINT_CASE(Case, c.name)
 
 std::string RunChapter(CampaignFunctions& t) {
   const bool ok = t.Await(t.gateway->FetchChapterInfo(2));
@@ -137,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BattleNull", "start_battle", Outcome::Null, "", RunBattle, kBattleRequest, "0|old"},
         Case{"BattleMalformed", "start_battle", Outcome::Malformed, "", RunBattle, kBattleRequest, "0|old"},
         Case{"BattleRefusal", "start_battle", Outcome::Refused, "", RunBattle, kBattleRequest, "0|old"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 TEST_F(CampaignFunctions, StageRequestAndBattleReplyAreLogged) {
   client->ReplyTo("get_pve_user_stage", Stage());

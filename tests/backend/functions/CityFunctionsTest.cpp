@@ -6,6 +6,7 @@
 #include "backend/records/RpcResponse.h"
 #include "platform/json/RawJson.h"
 #include "tests/backend/functions/WorldGatewayFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using namespace world_test;
@@ -38,6 +39,7 @@ struct Case {
   std::string answer;
   bool writesStdout;  // the caught error goes to the standard output
 };
+QV_PRINT_CASE(Case, c.name)
 
 std::string RunLeader(CityFunctions& t) {
   return Envelope(t.Await(t.gateway->ChooseDragonLeader("d-1", "ub-\"2")));
@@ -137,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
              kFailed, true},
         Case{"CollectRefusal", "collect_user_resource", Outcome::Refused, "", RunCollect, kCollectRequest,
              kFailed, false}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 TEST_F(CityFunctions, BuildingReplyIsLoggedBeforeItIsRead) {
   client->ReplyTo("get_user_building_info", "null");

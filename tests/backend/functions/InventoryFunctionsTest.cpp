@@ -16,6 +16,7 @@
 #include "backend/state/GameDataManager.h"
 #include "platform/json/RawJson.h"
 #include "tests/backend/functions/WorldGatewayFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using namespace world_test;
@@ -88,6 +89,7 @@ struct Case {
   std::string boxPrefix;               // "" when no box may show
   std::string line;                    // a log or standard-output line that must be written
 };
+QV_PRINT_CASE(Case, c.name)
 
 std::string RunInventory(WorldGateway& t) {
   return Summary(t.Await(t.gateway->GetUserInventory()));
@@ -190,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FindMalformed", "find_user", Outcome::Malformed, "", RunFind, kFindRequest, "none", "", ""},
         Case{"FindRefusal", "find_user", Outcome::Refused, "", RunFind, kFindRequest, "none", "",
              std::string("Exception : ") + kRefusalMessage}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 TEST_F(WorldGateway, UnreadableActionOrUserReplyIsWrittenToTheStandardOutput) {
   Script("start_user_inventory_actions", Outcome::Malformed, "");

@@ -7,6 +7,7 @@
 
 #include "backend/records/MailRecords.h"
 #include "tests/backend/functions/AccountMailGateway.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using account_mail_test::AccountMailGateway;
@@ -40,6 +41,7 @@ struct FetchCase {
   const char* held;     // the ids of the mails held afterwards, comma-separated
   const char* logLine;  // the reply as logged, without a prefix
 };
+QV_PRINT_CASE(FetchCase, c.name)
 
 class MailFetch : public AccountMailGateway, public ::testing::WithParamInterface<FetchCase> {
  protected:
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Exception : Requested resource was not found."},
         FetchCase{"Unreachable", Outcome::Unreachable, nullptr, false, "mail-old",
                   "Error: network unreachable"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 TEST_F(AccountMailGateway, MailFetchFailingAfterAGoodOneKeepsTheEarlierList) {
   client->ReplyTo("get_announcements_of_user", kTwoMails);
@@ -93,6 +95,7 @@ struct ClaimCase {
   const char* result;  // the ids of the mails answered, or "error"
   bool logged;         // whether "ClaimMail response : " was written
 };
+QV_PRINT_CASE(ClaimCase, c.name)
 
 class MailClaim : public AccountMailGateway, public ::testing::WithParamInterface<ClaimCase> {};
 
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"AnObjectNotAList", Outcome::Reply, R"({"id":"mail-1001"})", "error", true},
         ClaimCase{"Refused", Outcome::Refused, nullptr, "error", false},
         ClaimCase{"Unreachable", Outcome::Unreachable, nullptr, "error", false}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 TEST_F(AccountMailGateway, MailSeenAnswersTrueWhateverTheCallDid) {
   client->ReplyTo("seen_announcement", "{}");

@@ -31,6 +31,7 @@
 #include "scenes/Scenes.h"
 #include "tests/backend/functions/ScriptedGatewayTest.h"
 #include "tests/frame/assets/CatalogueTemplates.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/RigFixtures.h"
 
 namespace {
@@ -266,6 +267,7 @@ struct PlayerCase {
   const char* box = "";
   const char* stdoutLine = nullptr;  // a line written to the standard output
 };
+QV_PRINT_CASE(PlayerCase, c.name)
 
 class PlayerFunctions : public PlayerGateway, public ::testing::WithParamInterface<PlayerCase> {};
 
@@ -529,7 +531,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    "",
                    {kUnreachableLine}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing_support::CaseName());
 
 // ---- dragons ----
 
@@ -643,6 +645,7 @@ struct Unconvertible {
   std::function<void(bj::object&)> spoil;
   const char* logged;  // the start of the error line
 };
+QV_PRINT_CASE(Unconvertible, c.name)
 
 class UnconvertibleDragon : public PlayerGateway, public ::testing::WithParamInterface<Unconvertible> {};
 
@@ -692,7 +695,7 @@ INSTANTIATE_TEST_SUITE_P(
                         d["list_of_skills"] = four;
                       },
                       "dragon d-2 lists 4 skills for three slots"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing_support::CaseName());
 
 // ---- campaign teams ----
 
@@ -765,9 +768,11 @@ TEST_F(HeroFetch, AppliesTheHeroShowsItsRigAndRaisesTheHeroFlag) {
 }
 
 struct RaceCase {
+  const char* name;
   const char* heroType;
   HeroRace race;
 };
+QV_PRINT_CASE(RaceCase, c.name)
 
 class HeroRaces : public PlayerGateway, public ::testing::WithParamInterface<RaceCase> {};
 
@@ -781,10 +786,12 @@ TEST_P(HeroRaces, RaceFromTheHeroType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, HeroRaces,
-                         ::testing::Values(RaceCase{"Dark Elf", HeroRace::DarkElf},
-                                           RaceCase{"Elf", HeroRace::Elf}, RaceCase{"orc", HeroRace::Orc},
-                                           RaceCase{"DarkElf", HeroRace::DarkElf},
-                                           RaceCase{"HUMAN", HeroRace::Human}));
+                         ::testing::Values(RaceCase{"DarkElfWithASpace", "Dark Elf", HeroRace::DarkElf},
+                                           RaceCase{"Elf", "Elf", HeroRace::Elf},
+                                           RaceCase{"LowerCaseOrc", "orc", HeroRace::Orc},
+                                           RaceCase{"DarkElf", "DarkElf", HeroRace::DarkElf},
+                                           RaceCase{"UpperCaseHuman", "HUMAN", HeroRace::Human}),
+                         testing_support::CaseName());
 
 TEST_F(HeroFetch, NoAbilitiesKeepsTheAbilityText) {
   bj::value reply = bj::parse(kHero);
@@ -800,6 +807,7 @@ struct BrokenHero {
   const char* logged;
   std::string applied;  // "Attack Level Name" afterwards
 };
+QV_PRINT_CASE(BrokenHero, c.name)
 
 class BrokenHeroes : public PlayerGateway, public ::testing::WithParamInterface<BrokenHero> {};
 
@@ -830,7 +838,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenHero{"NullAbilities", [](bj::object& h) { h["abilities"] = nullptr; }, "abilities: missing",
                    "14 7 Dark Elf"},
         BrokenHero{"NullLevel", [](bj::object& h) { h["level"] = nullptr; }, "level", "1 99 Human"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing_support::CaseName());
 
 // ---- user info, skills ----
 

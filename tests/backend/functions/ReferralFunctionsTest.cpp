@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/backend/functions/AccountMailGateway.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using account_mail_test::AccountMailGateway;
@@ -52,6 +53,7 @@ struct ReferralCase {
   const char* stored;  // read: "ids:<ids> claimable:<n>" or "kept"; the others: StatusRPC "status:<flag>",
                        // "none", "kept"
 };
+QV_PRINT_CASE(ReferralCase, c.name)
 
 class ReferralFunctions : public AccountMailGateway, public ::testing::WithParamInterface<ReferralCase> {
  protected:
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Notification|Claimed 15 vyre.\n", "status:true"},
         ReferralCase{"RedeemMalformed", &kRedeem, Outcome::Malformed, nullptr, false, "", "kept"},
         ReferralCase{"RedeemRefused", &kRedeem, Outcome::Refused, nullptr, false, "", "none"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 // Claim-all sends the ids of the last read, in reply order, then the player's own id; a
 // failed read afterwards keeps them.
@@ -135,6 +137,7 @@ struct ReadThenClaimCase {
   const char* read;
   const char* claimAll;
 };
+QV_PRINT_CASE(ReadThenClaimCase, c.name)
 
 class ReferralReadThenClaimAll : public AccountMailGateway,
                                  public ::testing::WithParamInterface<ReadThenClaimCase> {};
@@ -155,6 +158,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadThenClaimCase{"TwoInvited", kTwoInvited,
                                         R"({"fromIds":["0b7d3e51","9a2c4f70","u-self"]})"},
                       ReadThenClaimCase{"NoneInvited", kNoneInvited, R"({"fromIds":["u-self"]})"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "backend/records/StarterPackRecords.h"
 #include "tests/backend/functions/AccountMailGateway.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using account_mail_test::AccountMailGateway;
@@ -24,6 +25,7 @@ struct StarterPackCase {
   const char* box;     // "title|text", "" for none
   const char* stored;  // "bought:<flag> price:<p>", "granted:<flag> <message>", "none", "kept"
 };
+QV_PRINT_CASE(StarterPackCase, c.name)
 
 const char* kOffer =
     R"({"status":"success","messsage":"","data":{"bought":false,"gold":5000,"iron":3000,"wood":3000,"stamina":100,"price":4.99}})";
@@ -116,6 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
         StarterPackCase{"PurchaseUnreachable", Op::Purchase, Outcome::Unreachable, nullptr, false, "",
                         "none"},
         StarterPackCase{"PurchaseMalformed", Op::Purchase, Outcome::Malformed, nullptr, false, "", "kept"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

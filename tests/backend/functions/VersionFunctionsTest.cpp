@@ -7,6 +7,7 @@
 
 #include "tests/backend/functions/AccountMailGateway.h"
 #include "tests/backend/records/FixtureReply.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using account_mail_test::AccountMailGateway;
@@ -19,6 +20,7 @@ struct VersionReplyCase {
   bool stored;          // the fixture's record replaced the one held before
   const char* logLine;  // a line the call must log
 };
+QV_PRINT_CASE(VersionReplyCase, c.name)
 
 class VersionFunction : public AccountMailGateway, public ::testing::WithParamInterface<VersionReplyCase> {
  protected:
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         VersionReplyCase{"Refused", Outcome::Refused, true, false,
                          "Exception : Requested resource was not found."},
         VersionReplyCase{"Unreachable", Outcome::Unreachable, true, false, "Error: network unreachable"}),
-    [](const ::testing::TestParamInfo<VersionReplyCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST_F(AccountMailGateway, GetGameVersionOnAnotherSessionLeavesTheGatewaysSessionAlone) {
   // The first call is refused, the second answered.

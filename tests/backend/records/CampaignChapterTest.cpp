@@ -4,13 +4,16 @@
 #include <string>
 
 #include "backend/records/ChapterData.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
 struct MapNumberCase {
+  const char* name;
   const char* mapID;
   int number;
 };
+QV_PRINT_CASE(MapNumberCase, c.name)
 
 class CampaignMapNumber : public ::testing::TestWithParam<MapNumberCase> {};
 
@@ -20,12 +23,16 @@ TEST_P(CampaignMapNumber, IsTheLastSegmentWithoutItsMs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Campaign, CampaignMapNumber,
-    ::testing::Values(MapNumberCase{"MC1_M3", 3}, MapNumberCase{"WC1_M12", 12}, MapNumberCase{"MC1_M10", 10},
-                      MapNumberCase{"M7", 7}, MapNumberCase{"WC1_MM4", 4},
+    ::testing::Values(MapNumberCase{"OneDigit", "MC1_M3", 3}, MapNumberCase{"TwoDigits", "WC1_M12", 12},
+                      MapNumberCase{"TrailingZero", "MC1_M10", 10}, MapNumberCase{"OneSegment", "M7", 7},
+                      MapNumberCase{"TwoMs", "WC1_MM4", 4},
                       // No decimal number once the Ms are gone: 0, which names no map.
-                      MapNumberCase{"", 0}, MapNumberCase{"MC1_MX", 0}, MapNumberCase{"WC1_M", 0},
-                      MapNumberCase{"WC1_M3_", 0}, MapNumberCase{"WC1_M1 2", 0},
-                      MapNumberCase{"WC1_M99999999999", 0}));
+                      MapNumberCase{"Empty", "", 0}, MapNumberCase{"Letter", "MC1_MX", 0},
+                      MapNumberCase{"NoDigits", "WC1_M", 0},
+                      MapNumberCase{"TrailingUnderscore", "WC1_M3_", 0},
+                      MapNumberCase{"Space", "WC1_M1 2", 0},
+                      MapNumberCase{"BeyondTheIntRange", "WC1_M99999999999", 0}),
+    testing_support::CaseName());
 
 TEST(CampaignCurrentMap, IsOneWhileNoMapIsCurrentAndOtherwiseTheCurrentMapsNumber) {
   ChapterData chapter;

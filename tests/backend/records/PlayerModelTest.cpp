@@ -15,6 +15,7 @@
 #include "platform/json/EnumExtension.h"
 #include "platform/json/JsonUtility.h"
 #include "platform/json/Serializer.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -25,9 +26,11 @@ BOOST_DESCRIBE_STRUCT(HeroRaceRow, (), (race))
 QV_JSON_FIELDS(HeroRaceRow, QV_JSON_ENUM_BY_NAME(race))
 
 struct RaceTextCase {
+  const char* name;
   const char* text;
   HeroRace race;
 };
+QV_PRINT_CASE(RaceTextCase, c.name)
 
 class PlayerHeroRaceText : public ::testing::TestWithParam<RaceTextCase> {};
 
@@ -36,10 +39,12 @@ TEST_P(PlayerHeroRaceText, ParsesAsTheServerWritesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, PlayerHeroRaceText,
-                         ::testing::Values(RaceTextCase{"Dark Elf", HeroRace::DarkElf},
-                                           RaceTextCase{"DarkElf", HeroRace::DarkElf},
-                                           RaceTextCase{"orc", HeroRace::Orc}, RaceTextCase{"HUMAN", HeroRace::Human},
-                                           RaceTextCase{"Elf", HeroRace::Elf}));
+                         ::testing::Values(RaceTextCase{"DarkElfWithASpace", "Dark Elf", HeroRace::DarkElf},
+                                           RaceTextCase{"DarkElf", "DarkElf", HeroRace::DarkElf},
+                                           RaceTextCase{"LowerCaseOrc", "orc", HeroRace::Orc},
+                                           RaceTextCase{"UpperCaseHuman", "HUMAN", HeroRace::Human},
+                                           RaceTextCase{"Elf", "Elf", HeroRace::Elf}),
+                         testing_support::CaseName());
 
 TEST(PlayerHeroRace, TextsNamingNoRaceAreRefused) {
   for (const char* text : {"dark elf", "Dark  Elf", "", "Dwarf", "2"}) {
@@ -84,6 +89,7 @@ struct OrderCase {
   DragonInfoList given;
   std::vector<std::string> expected;
 };
+QV_PRINT_CASE(OrderCase, c.name)
 
 class PlayerDragonListOrder : public ::testing::TestWithParam<OrderCase> {};
 
@@ -107,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"AllEqual", {Dragon("3", Rare::Epic), Dragon("1", Rare::Epic), Dragon("2", Rare::Epic)},
                   {"3", "1", "2"}},
         OrderCase{"Empty", {}, {}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    testing_support::CaseName());
 
 TEST(PlayerDragonList, TheListAScreenStillHoldsIsEmptiedAndANewOneTakesItsPlace) {
   HeroInfo hero;

@@ -21,14 +21,17 @@
 #include "platform/json/JsonUtility.h"
 #include "platform/json/ReadError.h"
 #include "platform/json/Serializer.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
 // A wrong-case key, one per level of the battle reply.
 struct WrongCaseCase {
+  const char* name;
   const char* text;
   bool (*heardIt)(const Battle&);
 };
+QV_PRINT_CASE(WrongCaseCase, c.name)
 
 class BattleWrongCaseKey : public ::testing::TestWithParam<WrongCaseCase> {};
 
@@ -44,15 +47,19 @@ TEST_P(BattleWrongCaseKey, IsIgnoredByTheUtilityAndMatchedByTheSerializer) {
 INSTANTIATE_TEST_SUITE_P(
     Battle, BattleWrongCaseKey,
     ::testing::Values(
-        WrongCaseCase{R"({"result":{"IsWin":true}})", [](const Battle& b) { return b.Result.IsWin; }},
-        WrongCaseCase{R"({"Result":{"stars":3}})", [](const Battle& b) { return b.Result.Stars == 3; }},
-        WrongCaseCase{R"({"listOfBattleTurn":[{}]})", [](const Battle& b) { return b.ListOfBattleTurn.size() == 1; }},
-        WrongCaseCase{R"({"ListOfBattleTurn":[{"attackerID":{"ID":"d-1"}}]})",
+        WrongCaseCase{"Result", R"({"result":{"IsWin":true}})",
+                      [](const Battle& b) { return b.Result.IsWin; }},
+        WrongCaseCase{"Stars", R"({"Result":{"stars":3}})",
+                      [](const Battle& b) { return b.Result.Stars == 3; }},
+        WrongCaseCase{"BattleTurns", R"({"listOfBattleTurn":[{}]})",
+                      [](const Battle& b) { return b.ListOfBattleTurn.size() == 1; }},
+        WrongCaseCase{"AttackerId", R"({"ListOfBattleTurn":[{"attackerID":{"ID":"d-1"}}]})",
                       [](const Battle& b) { return b.ListOfBattleTurn.at(0).AttackerID.ID == "d-1"; }},
-        WrongCaseCase{R"({"ListOfBattleTurn":[{"Victims":[{"ID":"m","hpRemain":5}]}]})",
+        WrongCaseCase{"VictimHpRemain", R"({"ListOfBattleTurn":[{"Victims":[{"ID":"m","hpRemain":5}]}]})",
                       [](const Battle& b) { return b.ListOfBattleTurn.at(0).Victims.at(0).HPRemain == 5; }},
-        WrongCaseCase{R"({"ListOfBattleTurn":[{"Skill":{"id":"sk-1"}}]})",
-                      [](const Battle& b) { return b.ListOfBattleTurn.at(0).Skill.ID == "sk-1"; }}));
+        WrongCaseCase{"SkillId", R"({"ListOfBattleTurn":[{"Skill":{"id":"sk-1"}}]})",
+                      [](const Battle& b) { return b.ListOfBattleTurn.at(0).Skill.ID == "sk-1"; }}),
+    testing_support::CaseName());
 
 TEST(BattleReply, NullListsAndRecordsReadAsEmptyOnes) {
   const auto battle = json::JsonUtility::FromJson<Battle>(

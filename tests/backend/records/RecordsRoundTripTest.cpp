@@ -21,6 +21,7 @@
 #include "platform/json/JsonUtility.h"
 #include "platform/json/Serializer.h"
 #include "tests/backend/records/FixtureReply.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ struct RoundTripCase {
   const char* functionId;
   std::string (*readAndWrite)(const std::string&);
 };
+QV_PRINT_CASE(RoundTripCase, c.functionId)
 
 class RecordsRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"claim_pve_map_reward", &ThroughUtility<RewardData>},
                       RoundTripCase{"join_arena_battle", &ThroughUtility<DataFetchFromServer>},
                       RoundTripCase{"get_arena_opponents", &ThroughUtility<OpponentArenaFromServer>}),
-    [](const auto& testCase) { return std::string(testCase.param.functionId); });
+    testing_support::CaseNameFrom<&RoundTripCase::functionId>());
 
 // The round trip alone would pass with fields read into the wrong members; these pin a few
 // values of each fixture to the fields the client reads.

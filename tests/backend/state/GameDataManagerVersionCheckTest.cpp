@@ -13,17 +13,19 @@
 #include "frame/Constant.h"
 #include "platform/engine/Time.h"
 #include "tests/backend/records/FixtureReply.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
+#include "tests/support/SavedEndpoints.h"
 
 namespace {
 using engine::GameObject;
 
-// Every endpoint field of Constant, put back after the test; the three environment blocks
-// get values that tell them apart.
+// The three environment blocks with values that tell them apart, and the current block with
+// none of them; every endpoint field is put back after the test.
 class EndpointSettingsGuard {
  public:
-  EndpointSettingsGuard() : saved_(Snapshot()) {
+  EndpointSettingsGuard() {
     SetBlock("main", Constant::backend_host_mainnet, Constant::backend_port_mainnet,
              Constant::backend_serverKey_mainnet, Constant::accountPageURL_mainnet,
              Constant::shopPageURL_mainnet, Constant::heroPageURL_mainnet, 1001);
@@ -37,8 +39,6 @@ class EndpointSettingsGuard {
     Constant::backend_scheme_dev = "dev-scheme";
     SetCurrent("untouched");
   }
-  ~EndpointSettingsGuard() { Restore(saved_); }
-
   static void SetCurrent(const std::string& name) {
     Constant::backend_scheme = name;
     Constant::backend_host = name;
@@ -71,53 +71,7 @@ class EndpointSettingsGuard {
     shop = name + "-shop";
     hero = name + "-hero";
   }
-  static std::vector<std::string*> Texts() {
-    return {&Constant::backend_scheme,
-            &Constant::backend_host,
-            &Constant::backend_serverKey,
-            &Constant::accountPageURL,
-            &Constant::shopPageURL,
-            &Constant::heroPageURL,
-            &Constant::backend_scheme_mainnet,
-            &Constant::backend_host_mainnet,
-            &Constant::backend_serverKey_mainnet,
-            &Constant::accountPageURL_mainnet,
-            &Constant::shopPageURL_mainnet,
-            &Constant::heroPageURL_mainnet,
-            &Constant::backend_scheme_test,
-            &Constant::backend_host_test,
-            &Constant::backend_serverKey_test,
-            &Constant::accountPageURL_test,
-            &Constant::shopPageURL_test,
-            &Constant::heroPageURL_test,
-            &Constant::backend_scheme_dev,
-            &Constant::backend_host_dev,
-            &Constant::backend_serverKey_dev,
-            &Constant::accountPageURL_dev,
-            &Constant::shopPageURL_dev,
-            &Constant::heroPageURL_dev};
-  }
-  static std::vector<int*> Ports() {
-    return {&Constant::backend_port, &Constant::backend_port_mainnet, &Constant::backend_port_test,
-            &Constant::backend_port_dev};
-  }
-  struct Saved {
-    std::vector<std::string> texts;
-    std::vector<int> ports;
-  };
-  static Saved Snapshot() {
-    Saved saved;
-    for (std::string* text : Texts()) saved.texts.push_back(*text);
-    for (int* port : Ports()) saved.ports.push_back(*port);
-    return saved;
-  }
-  static void Restore(const Saved& saved) {
-    const auto texts = Texts();
-    for (std::size_t i = 0; i < texts.size(); ++i) *texts[i] = saved.texts[i];
-    const auto ports = Ports();
-    for (std::size_t i = 0; i < ports.size(); ++i) *ports[i] = saved.ports[i];
-  }
-  Saved saved_;
+  testing_support::SavedEndpoints saved_;  // made before the constructor's body changes them
 };
 
 struct Flags {
@@ -203,6 +157,7 @@ struct EnvironmentCase {
   Flags flags;
   const char* block;  // the block the current settings hold afterwards
 };
+QV_PRINT_CASE(EnvironmentCase, c.name)
 
 class EnvironmentChoice : public StartUpHolder, public ::testing::WithParamInterface<EnvironmentCase> {};
 
@@ -225,9 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, EnvironmentChoice,
                                            EnvironmentCase{"MainBeforeTheRest", {true, true, true}, "main"},
                                            EnvironmentCase{"TestBeforeDev", {false, true, true}, "test"},
                                            EnvironmentCase{"None", {false, false, false}, "untouched"}),
-                         [](const ::testing::TestParamInfo<EnvironmentCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         testing_support::CaseName());
 
 TEST_F(StartUpHolder, TheCopyAReloadBringsDoesNotChooseAgain) {
   GameDataManager* live = MakeHolder({false, true, false});
@@ -289,6 +242,19 @@ TEST_F(StartUpHolder, AReloadOfTheHomeSceneDoesNotCheckAgain) {
 
 enum class PlayerSignIn { Never, BeforeTheCheck, WhileTheCheckSignsIn };
 
+const char* SignInName(PlayerSignIn when) {
+  switch (when) {
+    case PlayerSignIn::Never:
+      return "NoPlayer";
+    case PlayerSignIn::BeforeTheCheck:
+      return "PlayerFirst";
+    case PlayerSignIn::WhileTheCheckSignsIn:
+      return "PlayerMeanwhile";
+  }
+  return "";
+}
+QV_PRINT_CASE(PlayerSignIn, SignInName(c))
+
 class CheckSession : public StartUpHolder, public ::testing::WithParamInterface<PlayerSignIn> {};
 
 TEST_P(CheckSession, IsStoredOnlyWhenTheGatewayHoldsNoneAndAsksWithItsOwn) {
@@ -334,15 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Player, CheckSession,
                          ::testing::Values(PlayerSignIn::Never, PlayerSignIn::BeforeTheCheck,
                                            PlayerSignIn::WhileTheCheckSignsIn),
                          [](const ::testing::TestParamInfo<PlayerSignIn>& param) {
-                           switch (param.param) {
-                             case PlayerSignIn::Never:
-                               return std::string("NoPlayer");
-                             case PlayerSignIn::BeforeTheCheck:
-                               return std::string("PlayerFirst");
-                             case PlayerSignIn::WhileTheCheckSignsIn:
-                               return std::string("PlayerMeanwhile");
-                           }
-                           return std::string();
+                           return std::string(SignInName(param.param));
                          });
 
 // ---- the comparison: the update event and the environment switch ----
@@ -358,6 +316,7 @@ struct SwitchCase {
   const char* block;  // the current settings afterwards
   const char* log;    // "" for no "Is ..." line
 };
+QV_PRINT_CASE(SwitchCase, c.name)
 
 class VersionComparison : public StartUpHolder, public ::testing::WithParamInterface<SwitchCase> {};
 
@@ -411,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownEnvClearsEveryFlag", "1.0.5", "1.0.5", "1.0.6", 7, 0, {false, false, false}, "main", ""},
         SwitchCase{"BothAtOnce", "1.0.5", "1.1", "1.0.6", 3, 1, {false, false, true}, "dev", "Is dev"},
         SwitchCase{"SameAsTestStays", "1.0.6", "1.0.6", "1.0.6", 3, 0, {true, false, false}, "main", ""}),
-    [](const ::testing::TestParamInfo<SwitchCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST_F(StartUpHolder, TheSwitchToMainFromTestLogsAndCopiesTheMainBlock) {
   client->ReplyTo("get_lastest_version", VersionReply("1.0.0", "2.0", 0));
@@ -434,6 +393,7 @@ struct EndingCase {
   const char* iosTest;
   const char* error;  // what the log says
 };
+QV_PRINT_CASE(EndingCase, c.name)
 
 class CheckEnding : public StartUpHolder, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -462,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "the Android version \"2.0.0.0.0\""},
         EndingCase{"BadAndroidTest", "1.0.0", "2.0", "1.0", "2.x", "0.0", "the Android test version \"2.x\""},
         EndingCase{"BadApp", "1.0.0-beta", "2.0", "1.0", "2.0", "0.0", "the app version \"1.0.0-beta\""}),
-    [](const ::testing::TestParamInfo<EndingCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST_F(StartUpHolder, ARefusedDeviceSignInEndsTheCheckBeforeTheVersionCall) {
   client->RefuseSignIn("Requested resource was not found.", 404, 5);

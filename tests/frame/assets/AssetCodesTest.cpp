@@ -8,6 +8,7 @@
 #include "frame/assets/DragonBodySymbol.h"
 #include "frame/assets/NameMatching.h"
 #include "frame/assets/SkillSymbol.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ struct DragonCase {
   std::string templateName;
   std::string avatarName;
 };
+QV_PRINT_CASE(DragonCase, ::testing::PrintToString(c.bol))
 
 class DragonBodySymbolCases : public ::testing::TestWithParam<DragonCase> {};
 
@@ -88,13 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DragonCase{"XFRTKDR_CCCCCC_1", "FireDragonTanker1",
                                  "FireDragonTanker"},                       // unknown rarity
                       DragonCase{"cfrtkdr_cccccc_1", "Dragon1", "Dragon"},  // lower case
-                      DragonCase{"CFRXXDR_CCCCCC_1", "FireDragon1", "CommonFireDragon"}));
+                      DragonCase{"CFRXXDR_CCCCCC_1", "FireDragon1", "CommonFireDragon"}),
+    testing_support::CaseNameFrom<&DragonCase::bol>());
 
 struct CreepCase {
   std::string bol;
   std::string templateName;
   std::string avatarName;
 };
+QV_PRINT_CASE(CreepCase, ::testing::PrintToString(c.bol))
 
 class CreepSymbolCases : public ::testing::TestWithParam<CreepCase> {};
 
@@ -112,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, CreepSymbolCases,
                                            CreepCase{"TDWRC", "ThunderWarriorBoss", "ThunderBossWarrior"},
                                            CreepCase{"FR", "FireBoss", "FireBoss"},
                                            CreepCase{"", "Boss", "Boss"},
-                                           CreepCase{"XXTKCR", "CreepTanker", "CreepTanker"}));
+                                           CreepCase{"XXTKCR", "CreepTanker", "CreepTanker"}),
+                         testing_support::CaseNameFrom<&CreepCase::bol>());
 
 TEST(CreepSymbolNames, EveryElementAndClassMakesItsNames) {
   for (const auto& element : kElements) {

@@ -12,6 +12,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/rig/SkeletonAnimation.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RigFixtures.h"
 
@@ -46,6 +47,7 @@ struct PartChoiceCase {
   const char* symbol;
   std::vector<std::string> parts;  // horn, eye, claw, chest, tail, rune
 };
+QV_PRINT_CASE(PartChoiceCase, ::testing::PrintToString(c.symbol))
 
 class DragonPartChoice : public EngineTest, public ::testing::WithParamInterface<PartChoiceCase> {};
 
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         PartChoiceCase{"RFRTKDR_uXr9RE_1", {"", "", "", "", "RareTail", "EpicRune"}},
         // A short part token leaves the parts without a letter empty; no token leaves them all.
         PartChoiceCase{"EFRTKDR_ER_1", {"EpicHorn", "RareEye", "", "", "", ""}},
-        PartChoiceCase{"EFRTKDR", {"", "", "", "", "", ""}}, PartChoiceCase{"", {"", "", "", "", "", ""}}));
+        PartChoiceCase{"EFRTKDR", {"", "", "", "", "", ""}}, PartChoiceCase{"", {"", "", "", "", "", ""}}),
+    testing_support::CaseNameFrom<&PartChoiceCase::symbol>());
 
 TEST_F(DragonRig, CommonPartsTakeThePartOnTheBodysOwnObjectWhenItCarriesOne) {
   DragonBodyManager* rig = MakeDragonRig({.bodyCarriesPart = true});
@@ -161,6 +164,7 @@ struct LayerOrderCase {
   const char* bodyCode;
   int tail;
 };
+QV_PRINT_CASE(LayerOrderCase, c.bodyCode)
 
 class DragonLayerOrder : public EngineTest, public ::testing::WithParamInterface<LayerOrderCase> {};
 
@@ -184,7 +188,8 @@ TEST_P(DragonLayerOrder, OffsetsEachPieceFromTheRigsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(BodyCodes, DragonLayerOrder,
                          ::testing::Values(LayerOrderCase{"WTWR", 19}, LayerOrderCase{"FRTK", 9},
-                                           LayerOrderCase{"WTTK", 9}, LayerOrderCase{"XWTWRX", 19}));
+                                           LayerOrderCase{"WTTK", 9}, LayerOrderCase{"XWTWRX", 19}),
+                         testing_support::CaseNameFrom<&LayerOrderCase::bodyCode>());
 
 TEST_F(DragonRig, BeforeItsFirstFrameTheTailFollowsTheCodeStoredWithTheTemplate) {
   DragonBodyManager* stored = MakeDragonRig({.bodyCode = "WTWR", .storedRealSymbol = "WTWR"});

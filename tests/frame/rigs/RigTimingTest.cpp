@@ -89,7 +89,10 @@ TEST_P(AttackCompletion, ComesOnceAfterTheClipOnScaledTimeBeforeTheReturnToIdle)
   EXPECT_EQ(creepDone.count, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BattleSpeeds, AttackCompletion, ::testing::Values(1.0f, 2.0f, 4.0f));
+INSTANTIATE_TEST_SUITE_P(BattleSpeeds, AttackCompletion, ::testing::Values(1.0f, 2.0f, 4.0f),
+                         [](const ::testing::TestParamInfo<float>& testCase) {
+                           return "Speed" + std::to_string(static_cast<int>(testCase.param));
+                         });
 
 using RigTiming = EngineTest;
 

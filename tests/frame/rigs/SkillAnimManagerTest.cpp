@@ -10,6 +10,7 @@
 #include "frame/rigs/SkillManager.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/rig/SkeletonAnimation.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SkillFixtures.h"
 
@@ -37,9 +38,7 @@ struct ClipNameCase {
   std::string presetName;  // written into every clip name field before the first frame
   std::string hitB, spellB, hitF, spellF, spellF2;
 };
-void PrintTo(const ClipNameCase& c, std::ostream* os) {
-  *os << c.name;
-}
+QV_PRINT_CASE(ClipNameCase, c.name)
 
 class SkillHalfClipNames : public testing_support::EngineTest,
                            public ::testing::WithParamInterface<ClipNameCase> {};
@@ -109,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "",
             ""}),
-    [](const ::testing::TestParamInfo<ClipNameCase>& c) { return std::string(c.param.name); });
+    testing_support::CaseName());
 
 // ---- hits ----
 
@@ -154,9 +153,7 @@ struct LayerCase {
   int order;
   int backOrder, frontOrder;
 };
-void PrintTo(const LayerCase& c, std::ostream* os) {
-  *os << c.layer << " " << c.order;
-}
+QV_PRINT_CASE(LayerCase, c.layer << " " << c.order)
 
 class SkillEffectLayer : public testing_support::EngineTest,
                          public ::testing::WithParamInterface<LayerCase> {};

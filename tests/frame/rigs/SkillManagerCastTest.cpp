@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/rig/SkeletonAnimation.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SkillFixtures.h"
 
@@ -94,9 +95,7 @@ struct CastCase {
   double castPointAfter;    // real seconds; kNever: not while watched
   double secondStartAfter;  // real seconds; kNever: not while watched
 };
-void PrintTo(const CastCase& c, std::ostream* os) {
-  *os << c.name;
-}
+QV_PRINT_CASE(CastCase, c.name)
 
 class SkillCastCases : public SkillCastTest, public ::testing::WithParamInterface<CastCase> {};
 
@@ -216,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "case 2",
                  2.5,
                  kNever}),
-    [](const ::testing::TestParamInfo<CastCase>& c) { return std::string(c.param.name); });
+    testing_support::CaseName());
 
 // ---- case 3 and the frame of creation ----
 
@@ -284,9 +283,7 @@ struct ShortClipCase {
   const char* name;
   SkillEffectClips clips;
 };
-void PrintTo(const ShortClipCase& c, std::ostream* os) {
-  *os << c.name;
-}
+QV_PRINT_CASE(ShortClipCase, c.name)
 
 class SkillShortCastClips : public SkillCastTest, public ::testing::WithParamInterface<ShortClipCase> {};
 
@@ -310,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {{{"Spell_B", 0.1f}}, {{"Spell_F", 0.1f}}, kSecond}},
                       ShortClipCase{"BackExactlyItsLead", {{{"Spell_B", 0.25f}}, {}, std::nullopt}},
                       ShortClipCase{"FrontShorterThanTheMegaImpactLead", {{}, {{"Spell_F", 1.0f}}, kSecond}}),
-    [](const ::testing::TestParamInfo<ShortClipCase>& c) { return std::string(c.param.name); });
+    testing_support::CaseName());
 
 // ---- broken templates ----
 
@@ -349,9 +346,7 @@ struct DestroyCase {
   bool immediate;
   double after;  // real seconds after the cast
 };
-void PrintTo(const DestroyCase& c, std::ostream* os) {
-  *os << c.name;
-}
+QV_PRINT_CASE(DestroyCase, c.name)
 
 class SkillEffectDestroyedWhileCasting : public SkillCastTest,
                                          public ::testing::WithParamInterface<DestroyCase> {};
@@ -384,9 +379,7 @@ INSTANTIATE_TEST_SUITE_P(SkillEffect, SkillEffectDestroyedWhileCasting,
                                            DestroyCase{"ImmediatelyBeforeTheSecondSkeletonStarts", true, 0.5},
                                            DestroyCase{"AfterTheSecondSkeletonStarted", false, 1.2},
                                            DestroyCase{"InTheFrameOfTheCast", true, 0}),
-                         [](const ::testing::TestParamInfo<DestroyCase>& c) {
-                           return std::string(c.param.name);
-                         });
+                         testing_support::CaseName());
 
 // ---- copies ----
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/startup/LoadManager.h"
@@ -20,6 +21,7 @@
 #include "platform/services/SocialSdk.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/MessageBoxTemplate.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -88,31 +90,39 @@ TEST_F(LoaderStartUp, TheFirstFrameShowsTheOverlayWithTheFirstStartBarBeforeTheD
   EXPECT_EQ(assets::RemoteAssets::Current().pendingLoads(), 3);
 }
 
+// The frame in which each kind's last template arrives; the name says the completion order.
 struct KindFrames {
+  const char* name;
   int dragon;
   int creep;
   int skill;
 };
+QV_PRINT_CASE(KindFrames, c.name)
 
-class TemplateCompletionTable : public LoaderStartUp, public ::testing::WithParamInterface<KindFrames> {};
+class TemplateCompletionOrders : public LoaderStartUp, public ::testing::WithParamInterface<KindFrames> {};
 
-// Whatever order the kinds complete in: "first_open_start_download" goes when the dragons are
-// in, the overlay goes once, with the last kind, and "first_open_completed_download" follows it.
-TEST_P(TemplateCompletionTable, EventsAndTheOverlayFollowTheKinds) {
+// Whatever order the kinds complete in: each kind completes once, in the frame its last template
+// arrives; "first_open_start_download" goes when the dragons are in, before their completion is
+// raised; the overlay goes once, with the last kind, and "first_open_completed_download" follows it.
+TEST_P(TemplateCompletionOrders, EventsAndTheOverlayFollowTheKinds) {
   const KindFrames frames = GetParam();
   LoadManager& loader = Loader({"d1", "d2"}, {"c1"}, {"s1"});
   assets::RemoteAssets::Current().SetLoadFrames("d2", frames.dragon);
   assets::RemoteAssets::Current().SetLoadFrames("c1", frames.creep);
   assets::RemoteAssets::Current().SetLoadFrames("s1", frames.skill);
-  std::vector<std::string> order;
+  std::vector<std::string> completed;
   loader.onLoadDragonComplete.AddListener(
-      [&] { order.push_back("dragons in; events so far: " + std::to_string(Events().size())); });
+      [&] { completed.push_back("dragons; events so far: " + std::to_string(Events().size())); });
+  loader.onLoadCreepComplete.AddListener([&] { completed.push_back("creeps"); });
+  loader.onLoadSkillComplete.AddListener([&] { completed.push_back("skills"); });
   Step();
   const int last = std::max({frames.dragon, frames.creep, frames.skill});
   for (int frame = 1; frame <= last; ++frame) {
     Step();
     const bool dragonsIn = frame >= frames.dragon;
     EXPECT_EQ(loader.m_isLoadDragonComplete, dragonsIn) << "frame " << frame;
+    EXPECT_EQ(loader.m_isLoadCreepComplete, frame >= frames.creep) << "frame " << frame;
+    EXPECT_EQ(loader.m_isLoadSkillComplete, frame >= frames.skill) << "frame " << frame;
     const std::vector<std::string> events = Events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "first_open_start_download"), dragonsIn ? 1 : 0)
         << "frame " << frame;
@@ -121,20 +131,30 @@ TEST_P(TemplateCompletionTable, EventsAndTheOverlayFollowTheKinds) {
   }
   EXPECT_EQ(Events(),
             (std::vector<std::string>{"first_open_start_download", "first_open_completed_download"}));
-  EXPECT_EQ(order, (std::vector<std::string>{"dragons in; events so far: 1"}))
-      << "the dragon event goes before the kind's completion";
+  std::vector<std::pair<int, std::string>> expected = {
+      {frames.dragon, "dragons; events so far: 1"}, {frames.creep, "creeps"}, {frames.skill, "skills"}};
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::string> expectedOrder;
+  for (const auto& [frame, completion] : expected) expectedOrder.push_back(completion);
+  EXPECT_EQ(completed, expectedOrder) << "the dragon event goes before the kind's completion";
   EXPECT_EQ(Box(), nullptr) << "no template failed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, TemplateCompletionTable,
-                         ::testing::Values(KindFrames{1, 2, 3}, KindFrames{3, 2, 1}, KindFrames{2, 3, 1},
-                                           KindFrames{1, 3, 2}, KindFrames{3, 1, 2}, KindFrames{2, 1, 3}));
+INSTANTIATE_TEST_SUITE_P(Orders, TemplateCompletionOrders,
+                         ::testing::Values(KindFrames{"DragonsCreepsSkills", 1, 2, 3},
+                                           KindFrames{"SkillsCreepsDragons", 3, 2, 1},
+                                           KindFrames{"SkillsDragonsCreeps", 2, 3, 1},
+                                           KindFrames{"DragonsSkillsCreeps", 1, 3, 2},
+                                           KindFrames{"CreepsSkillsDragons", 3, 1, 2},
+                                           KindFrames{"CreepsDragonsSkills", 2, 1, 3}),
+                         testing_support::CaseName());
 
 struct FailureCase {
   const char* name;
   std::vector<std::string> failing;
   int failed;
 };
+QV_PRINT_CASE(FailureCase, c.name)
 
 class TemplateFailures : public LoaderStartUp, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -163,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TemplateFailures,
                          ::testing::Values(FailureCase{"Dragon", {"d2"}, 1}, FailureCase{"Creep", {"c1"}, 1},
                                            FailureCase{"Skill", {"s1"}, 1},
                                            FailureCase{"EveryKind", {"d1", "d2", "c2", "s1"}, 4}),
-                         [](const ::testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
+                         testing_support::CaseName());
 
 // ---- the service start-up ----
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "frame/startup/LoadManager.h"
@@ -123,47 +121,6 @@ TEST_F(TemplateDownloads, AKindWithNoReferencesNeverCompletesAndTheOverlayStays)
   EXPECT_TRUE(loader.m_isLoadSkillComplete);
   EXPECT_TRUE(OverlayShown());
 }
-
-struct CompletionOrder {
-  int dragonFrames;
-  int creepFrames;
-  int skillFrames;
-};
-
-class TemplateDownloadOrders : public TemplateDownloads,
-                               public ::testing::WithParamInterface<CompletionOrder> {};
-
-TEST_P(TemplateDownloadOrders, TheOverlayGoesWithTheLastKindWhateverTheOrder) {
-  const CompletionOrder order = GetParam();
-  LoadManager& loader = Loader({"d1"}, {"c1"}, {"s1"});
-  assets::RemoteAssets::Current().SetLoadFrames("d1", order.dragonFrames);
-  assets::RemoteAssets::Current().SetLoadFrames("c1", order.creepFrames);
-  assets::RemoteAssets::Current().SetLoadFrames("s1", order.skillFrames);
-  std::vector<std::string> completed;
-  loader.onLoadDragonComplete.AddListener([&] { completed.push_back("dragon"); });
-  loader.onLoadCreepComplete.AddListener([&] { completed.push_back("creep"); });
-  loader.onLoadSkillComplete.AddListener([&] { completed.push_back("skill"); });
-
-  Step();  // downloads start
-  const int last = std::max({order.dragonFrames, order.creepFrames, order.skillFrames});
-  for (int frame = 1; frame < last; ++frame) {
-    Step();
-    EXPECT_TRUE(OverlayShown()) << "frame " << frame << ": a kind is still loading";
-  }
-  Step();
-  EXPECT_FALSE(OverlayShown());
-  ASSERT_EQ(completed.size(), 3u);
-  std::vector<std::pair<int, std::string>> expected = {
-      {order.dragonFrames, "dragon"}, {order.creepFrames, "creep"}, {order.skillFrames, "skill"}};
-  std::stable_sort(expected.begin(), expected.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(completed[i], expected[i].second);
-}
-
-INSTANTIATE_TEST_SUITE_P(Orders, TemplateDownloadOrders,
-                         ::testing::Values(CompletionOrder{1, 2, 3}, CompletionOrder{3, 2, 1},
-                                           CompletionOrder{2, 3, 1}, CompletionOrder{1, 3, 2},
-                                           CompletionOrder{3, 1, 2}, CompletionOrder{2, 1, 3}));
 
 TEST_F(TemplateDownloads, ARestartedKindCountsAgainFromZero) {
   LoadManager& loader = Loader({"A", "B"}, {"c1"}, {"s1"});

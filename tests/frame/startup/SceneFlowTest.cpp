@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/MessageBoxTemplate.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -112,6 +113,7 @@ struct RouteCase {
   bool waitsForLogo;
   Calls steps;
 };
+QV_PRINT_CASE(RouteCase, c.name)
 
 class SceneFlowRoutes : public SceneFlow, public ::testing::WithParamInterface<RouteCase> {};
 
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false, true, Then({"Login.DisableLoginButton", "Login.CheckLogin"}, kRefreshToHome)},
         RouteCase{"BackToLogin", [](SceneLoadManager& flow) { flow.BackToLogin(); }, false, true,
                   Then(Then({"Login.DisableLoginButton"}, kRefreshToHome), {"Login.CheckLogin"})}),
-    [](const ::testing::TestParamInfo<RouteCase>& param) { return param.param.name; });
+    testing_support::CaseName());
 
 TEST_F(SceneFlow, TheArenaFlagIsReadWhenTheReturnIsCalled) {
   Data().isInPvp = true;

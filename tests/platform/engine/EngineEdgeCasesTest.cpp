@@ -12,6 +12,7 @@
 #include "platform/engine/Completion.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -37,6 +38,7 @@ struct Pulse : engine::Behaviour {
 enum class Hook { OnDisable, OnDestroy };
 
 const char* HookName(Hook h) { return h == Hook::OnDisable ? "OnDisable" : "OnDestroy"; }
+QV_PRINT_CASE(Hook, HookName(c))
 
 // Runs `act` from one of its teardown hooks.
 struct Dying : engine::Behaviour {
@@ -53,6 +55,7 @@ struct Dying : engine::Behaviour {
 // ---- objects made or moved by the hooks of a dying tree ----
 
 enum class Act { MakeChild, AdoptOutsider };
+QV_PRINT_CASE(Act, (c == Act::MakeChild ? "MakeChild" : "AdoptOutsider"))
 
 class DyingTreeHooks : public EngineTest, public ::testing::WithParamInterface<std::tuple<Hook, Act, bool>> {};
 
@@ -102,6 +105,7 @@ struct LateAddCase {
   bool fromHook;
   Hook hook;
 };
+QV_PRINT_CASE(LateAddCase, c.name)
 
 class LateComponents : public EngineTest, public ::testing::WithParamInterface<LateAddCase> {};
 
@@ -321,6 +325,7 @@ struct StartedTaskCase {
   bool awaiterIsRoutine;
   bool destroyAwaiterOwner;
 };
+QV_PRINT_CASE(StartedTaskCase, c.name)
 
 class AwaitStartedTask : public EngineTest, public ::testing::WithParamInterface<StartedTaskCase> {};
 
@@ -430,6 +435,7 @@ struct HugeDelayCase {
   double seconds;
   Delayed what;
 };
+QV_PRINT_CASE(HugeDelayCase, c.name)
 
 Routine WaitsThenMarks(engine::detail::RoutineWait wait, bool* fired) {
   co_await wait;

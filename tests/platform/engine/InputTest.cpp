@@ -10,6 +10,7 @@
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -52,6 +53,7 @@ struct KeyTimingCase {
   bool inputUsedEarly;  // Input touched before the first frame, not first inside one
   std::vector<bool> expected;
 };
+QV_PRINT_CASE(KeyTimingCase, c.name)
 
 class KeyDownTiming : public testing_support::EngineTest, public ::testing::WithParamInterface<KeyTimingCase> {};
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -40,6 +41,15 @@ struct WaitCase {
   double wait;
   int expectedFrame;  // -1: never within the run
 };
+QV_PRINT_CASE(WaitCase, "time scale " << c.timeScale << ", " << (c.unscaled ? "unscaled" : "scaled")
+                                      << " wait " << c.wait << " s")
+
+// "Scale4UnscaledWait1000ms".
+std::string WaitName(const ::testing::TestParamInfo<WaitCase>& info) {
+  const WaitCase& c = info.param;
+  return "Scale" + std::to_string(static_cast<int>(c.timeScale)) + (c.unscaled ? "Unscaled" : "Scaled") +
+         "Wait" + std::to_string(static_cast<int>(c.wait * 1000)) + "ms";
+}
 
 class RoutineWaits : public Routines, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -61,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RoutineWaits,
                          ::testing::Values(WaitCase{1, false, 1.0, 11}, WaitCase{2, false, 1.0, 6},
                                            WaitCase{4, false, 1.0, 4}, WaitCase{0, false, 1.0, -1},
                                            WaitCase{0, true, 1.0, 11}, WaitCase{4, true, 1.0, 11},
-                                           WaitCase{1, false, 0.0, 2}, WaitCase{1, false, 0.3, 4}));
+                                           WaitCase{1, false, 0.0, 2}, WaitCase{1, false, 0.3, 4}),
+                         WaitName);
 
 Routine Frames(std::vector<std::string>* trace) {
   co_await engine::NextFrame();
@@ -107,6 +118,7 @@ struct StopCase {
   std::function<void(Host*, engine::RoutineHandle)> stop;
   int ticksAfter = 2;  // a deferred Destroy lets the object live to the end of the frame
 };
+QV_PRINT_CASE(StopCase, c.name)
 
 class RoutineStops : public Routines, public ::testing::WithParamInterface<StopCase> {};
 

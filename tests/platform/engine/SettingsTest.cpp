@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "tests/support/CaseNames.h"
 
 namespace engine {
 namespace {
@@ -398,6 +399,7 @@ struct CorruptCase {
   std::string name;
   std::string bytes;
 };
+QV_PRINT_CASE(CorruptCase, c.name)
 
 class SettingsCorruptFile : public SettingsStore, public ::testing::WithParamInterface<CorruptCase> {};
 
@@ -531,6 +533,7 @@ struct DefaultFileCase {
   std::optional<std::string> xdgDataHome;
   std::string expected;
 };
+QV_PRINT_CASE(DefaultFileCase, c.name)
 
 class SettingsDefaultFile : public ::testing::TestWithParam<DefaultFileCase> {};
 

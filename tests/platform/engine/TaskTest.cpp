@@ -7,6 +7,7 @@
 
 #include "platform/engine/Completion.h"
 #include "platform/engine/Engine.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -99,6 +100,7 @@ struct DropCase {
   bool destroyBeforeReply;
   bool immediate;
 };
+QV_PRINT_CASE(DropCase, c.name)
 
 class TaskDrops : public Tasks, public ::testing::WithParamInterface<DropCase> {};
 

@@ -5,6 +5,7 @@
 #include "platform/net/Authorization.h"
 #include "platform/net/Endpoint.h"
 #include "platform/net/UrlEncoding.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -32,9 +33,11 @@ TEST(Endpoint, HostHeaderBracketsIpv6AndKnowsAddresses) {
 }
 
 struct EncodeCase {
+  const char* name;
   std::string text;
   std::string encoded;
 };
+QV_PRINT_CASE(EncodeCase, c.name)
 
 class PercentEncoding : public ::testing::TestWithParam<EncodeCase> {};
 
@@ -43,16 +46,21 @@ TEST_P(PercentEncoding, KeepsOnlyUnreservedCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PercentEncoding,
-                         ::testing::Values(EncodeCase{"", ""}, EncodeCase{"get_hero-2.v~1", "get_hero-2.v~1"},
-                                           EncodeCase{"a b", "a%20b"},
-                                           EncodeCase{"a/b?c=d&e#f", "a%2Fb%3Fc%3Dd%26e%23f"},
-                                           EncodeCase{"100%", "100%25"}, EncodeCase{"+", "%2B"},
-                                           EncodeCase{"\xC3\xA9", "%C3%A9"}));
+                         ::testing::Values(EncodeCase{"Empty", "", ""},
+                                           EncodeCase{"Unreserved", "get_hero-2.v~1", "get_hero-2.v~1"},
+                                           EncodeCase{"Space", "a b", "a%20b"},
+                                           EncodeCase{"Reserved", "a/b?c=d&e#f", "a%2Fb%3Fc%3Dd%26e%23f"},
+                                           EncodeCase{"Percent", "100%", "100%25"},
+                                           EncodeCase{"Plus", "+", "%2B"},
+                                           EncodeCase{"Utf8", "\xC3\xA9", "%C3%A9"}),
+                         testing_support::CaseName());
 
 struct KeyCase {
+  const char* name;
   std::string serverKey;
   std::string header;
 };
+QV_PRINT_CASE(KeyCase, c.name)
 
 class BasicAuthorization : public ::testing::TestWithParam<KeyCase> {};
 
@@ -61,10 +69,12 @@ TEST_P(BasicAuthorization, IsTheServerKeyWithAnEmptyPassword) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BasicAuthorization,
-                         ::testing::Values(KeyCase{"devserver", "Basic ZGV2c2VydmVyOg=="},
-                                           KeyCase{"defaultkey", "Basic ZGVmYXVsdGtleTo="},
-                                           KeyCase{"", "Basic Og=="},
-                                           KeyCase{"k3y-with:colon", "Basic azN5LXdpdGg6Y29sb246"}));
+                         ::testing::Values(KeyCase{"DevServer", "devserver", "Basic ZGV2c2VydmVyOg=="},
+                                           KeyCase{"Default", "defaultkey", "Basic ZGVmYXVsdGtleTo="},
+                                           KeyCase{"Empty", "", "Basic Og=="},
+                                           KeyCase{"WithAColon", "k3y-with:colon",
+                                                   "Basic azN5LXdpdGg6Y29sb246"}),
+                         testing_support::CaseName());
 
 TEST(BearerAuthorization, CarriesTheTokenAsItIs) {
   EXPECT_EQ(net::BearerAuthorization("a.b-c"), "Bearer a.b-c");

@@ -6,6 +6,7 @@
 #include "platform/net/Socket.h"
 #include "tests/platform/net/ScriptedHttpServer.h"
 #include "tests/platform/net/SilentPort.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/NetworkTest.h"
 
 namespace {
@@ -90,6 +91,7 @@ struct RpcBodyCase {
   std::optional<std::string> payload;
   std::string body;
 };
+QV_PRINT_CASE(RpcBodyCase, c.name)
 
 class HttpClientRpcBody : public HttpClientTest, public ::testing::WithParamInterface<RpcBodyCase> {};
 
@@ -132,6 +134,7 @@ struct AnswerCase {
   Reply reply;
   std::string outcome;
 };
+QV_PRINT_CASE(AnswerCase, c.name)
 
 class HttpClientAnswer : public HttpClientTest, public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -285,6 +288,7 @@ struct AttemptCase {
   int maxRetries;
   std::vector<int> heard;
 };
+QV_PRINT_CASE(AttemptCase, "max retries " << c.maxRetries)
 
 class HttpClientAttempts : public HttpClientTest, public ::testing::WithParamInterface<AttemptCase> {};
 
@@ -301,7 +305,10 @@ TEST_P(HttpClientAttempts, TimedOutCallIsTriedOncePlusMaxRetries) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HttpClientAttempts,
                          ::testing::Values(AttemptCase{0, {}}, AttemptCase{1, {1}},
-                                           AttemptCase{3, {1, 2, 3}}));
+                                           AttemptCase{3, {1, 2, 3}}),
+                         [](const auto& testCase) {
+                           return "MaxRetries" + std::to_string(testCase.param.maxRetries);
+                         });
 
 TEST_F(HttpClientTest, CallsWithoutASettingUseTheGlobalOne) {
   SilentPort silent;

@@ -2,6 +2,7 @@
 
 #include "platform/net/Types.h"
 #include "platform/net/WireRecords.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ struct ReplyCase {
   std::string body;
   std::optional<net::Rpc> reply;
 };
+QV_PRINT_CASE(ReplyCase, c.name)
 
 class RpcReply : public ::testing::TestWithParam<ReplyCase> {};
 
@@ -35,16 +37,27 @@ INSTANTIATE_TEST_SUITE_P(
                   net::Rpc{"f", R"({"broken": )"}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-class RpcReplyThatDoesNotFit : public ::testing::TestWithParam<std::string> {};
+struct MisfitCase {
+  const char* name;
+  std::string body;
+};
+QV_PRINT_CASE(MisfitCase, c.name)
+
+class RpcReplyThatDoesNotFit : public ::testing::TestWithParam<MisfitCase> {};
 
 TEST_P(RpcReplyThatDoesNotFit, IsMalformed) {
-  EXPECT_THROW(net::ReadRpc(net::ParseObject(GetParam())), net::MalformedReply);
+  EXPECT_THROW(net::ReadRpc(net::ParseObject(GetParam().body)), net::MalformedReply);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RpcReplyThatDoesNotFit,
-                         ::testing::Values(R"({"payload":"x"})", R"({"id":5})", R"({"id":"f","payload":{}})",
-                                           R"({"id":"f","payload":3})", "null", "\"\"", "[]", "not json",
-                                           ""));
+                         ::testing::Values(MisfitCase{"NoId", R"({"payload":"x"})"},
+                                           MisfitCase{"IdNotText", R"({"id":5})"},
+                                           MisfitCase{"PayloadAnObject", R"({"id":"f","payload":{}})"},
+                                           MisfitCase{"PayloadANumber", R"({"id":"f","payload":3})"},
+                                           MisfitCase{"Null", "null"}, MisfitCase{"Text", "\"\""},
+                                           MisfitCase{"Array", "[]"}, MisfitCase{"NotJson", "not json"},
+                                           MisfitCase{"Empty", ""}),
+                         testing_support::CaseName());
 
 TEST(Rpc, ToStringShowsTheIdAndPayloadOrNone) {
   EXPECT_EQ((net::Rpc{"get_hero", R"({"level":3})"}.ToString()), R"(id: get_hero, payload: {"level":3})");

@@ -2,6 +2,7 @@
 
 #include "platform/net/Session.h"
 #include "platform/net/SessionRefresh.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ struct RefreshCase {
   bool hasRefreshToken;
   bool due;
 };
+QV_PRINT_CASE(RefreshCase, c.name)
 
 class SessionRefreshDue : public ::testing::TestWithParam<RefreshCase> {};
 

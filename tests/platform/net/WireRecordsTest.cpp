@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/net/WireRecords.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -20,17 +21,27 @@ TEST(WireRecords, SessionReadsEveryMember) {
   EXPECT_EQ(s.RefreshExpireTime, 300);
 }
 
-class SessionThatDoesNotFit : public ::testing::TestWithParam<std::string> {};
+struct MisfitCase {
+  const char* name;
+  std::string body;
+};
+QV_PRINT_CASE(MisfitCase, c.name)
+
+class SessionThatDoesNotFit : public ::testing::TestWithParam<MisfitCase> {};
 
 TEST_P(SessionThatDoesNotFit, IsMalformed) {
-  EXPECT_THROW(net::ReadSession(ParseObject(GetParam())), net::MalformedReply);
+  EXPECT_THROW(net::ReadSession(ParseObject(GetParam().body)), net::MalformedReply);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SessionThatDoesNotFit,
-                         ::testing::Values(R"({"user_id":"u1"})", R"({"token":""})", R"({"token":7})",
-                                           R"({"token":"t","expire_time":"soon"})",
-                                           R"({"token":"t","expire_time":1.5})",
-                                           R"({"token":"t","created":"yes"})"));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessionThatDoesNotFit,
+    ::testing::Values(MisfitCase{"NoToken", R"({"user_id":"u1"})"},
+                      MisfitCase{"EmptyToken", R"({"token":""})"},
+                      MisfitCase{"TokenNotText", R"({"token":7})"},
+                      MisfitCase{"ExpireTimeText", R"({"token":"t","expire_time":"soon"})"},
+                      MisfitCase{"ExpireTimeFraction", R"({"token":"t","expire_time":1.5})"},
+                      MisfitCase{"CreatedNotABool", R"({"token":"t","created":"yes"})"}),
+    testing_support::CaseName());
 
 TEST(WireRecords, ChannelReadsPresencesAndSelf) {
   const net::Channel c = net::ReadChannel(ParseObject(
@@ -88,6 +99,7 @@ struct RefusalCase {
   int code;
   std::string message;
 };
+QV_PRINT_CASE(RefusalCase, c.name)
 
 class ApiErrorBody : public ::testing::TestWithParam<RefusalCase> {};
 

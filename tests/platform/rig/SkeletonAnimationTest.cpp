@@ -6,6 +6,7 @@
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Resources.h"
 #include "platform/rig/SkeletonAnimation.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -70,6 +71,7 @@ struct BadClipCase {
   const char* clip;
   const char* warning;
 };
+QV_PRINT_CASE(BadClipCase, c.name)
 
 class SkeletonAnimationBadClip : public SkeletonAnimationTest,
                                  public ::testing::WithParamInterface<BadClipCase> {};
@@ -98,9 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Clips, SkeletonAnimationBadClip,
                          ::testing::Values(BadClipCase{"Empty", "", "empty animation name"},
                                            BadClipCase{"Unknown", "Fly", "no animation \"Fly\""},
                                            BadClipCase{"WrongCase", "idle", "no animation \"idle\""}),
-                         [](const ::testing::TestParamInfo<BadClipCase>& p) {
-                           return std::string(p.param.name);
-                         });
+                         testing_support::CaseName());
 
 TEST_F(SkeletonAnimationTest, WithoutSkeletonDataEveryClipIsUnknown) {
   auto* rig = GameObject::Create("Bare")->AddComponent<SkeletonAnimation>();

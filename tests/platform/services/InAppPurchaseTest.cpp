@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/services/InAppPurchase.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -108,6 +109,7 @@ struct FailureCase {
   std::optional<PurchaseFailureReason> requested;  // FailPurchasesWith
   PurchaseFailureReason expected;
 };
+QV_PRINT_CASE(FailureCase, c.name)
 
 class InAppPurchaseFailure : public InAppPurchaseTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -133,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   PurchaseFailureReason::ProductUnavailable},
                       FailureCase{"NoProductId", "", std::nullopt,
                                   PurchaseFailureReason::ProductUnavailable}),
-    [](const ::testing::TestParamInfo<FailureCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 TEST_F(InAppPurchaseTest, CompletingAgainAfterFailuresAndThrowingCallbacksAreLogged) {
   store.FailPurchasesWith(PurchaseFailureReason::UserCancelled);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/tween/Ease.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using tween::Ease;
@@ -31,6 +32,7 @@ struct Midpoint {
   Ease ease;
   float atHalf;
 };
+QV_PRINT_CASE(Midpoint, tween::ToString(c.ease))
 
 class EaseMidpoint : public ::testing::TestWithParam<Midpoint> {};
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "tests/platform/tween/TweenTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using engine::GameObject;
@@ -102,6 +103,7 @@ struct SequenceLoopCase {
   float at1_25, finalValue;
   int childCompletes, callbacks;
 };
+QV_PRINT_CASE(SequenceLoopCase, c.name)
 
 class SequenceLoops : public Sequence, public ::testing::WithParamInterface<SequenceLoopCase> {};
 
@@ -130,7 +132,7 @@ TEST_P(SequenceLoops, ReplayTheTimelineEveryLoop) {
 INSTANTIATE_TEST_SUITE_P(Sequence, SequenceLoops,
                          ::testing::Values(SequenceLoopCase{"Restart", LoopType::Restart, 2.5f, 10.0f, 2, 2},
                                            SequenceLoopCase{"Yoyo", LoopType::Yoyo, 7.5f, 0.0f, 1, 1}),
-                         [](const ::testing::TestParamInfo<SequenceLoopCase>& c) { return c.param.name; });
+                         testing_support::CaseName());
 
 // ---- stopping ----
 

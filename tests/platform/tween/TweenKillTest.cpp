@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/platform/tween/TweenTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using tween::LoopType;
@@ -24,6 +25,7 @@ struct KillCase {
   int expectedStarts;
   int expectedCompletes;
 };
+QV_PRINT_CASE(KillCase, c.name)
 
 class TweenKill : public TweenTest, public ::testing::WithParamInterface<KillCase> {};
 
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{"InfiniteYoyoCompletingInABackwardLoop", 0, -1, LoopType::Yoyo, 1.5, true, 0.0f, 1, 1},
         KillCase{"InfiniteYoyoCompletingInAForwardLoop", 0, -1, LoopType::Yoyo, 2.5, true, 10.0f, 1, 1},
         KillCase{"InfiniteIncrementalCompleting", 0, -1, LoopType::Incremental, 1.5, true, 20.0f, 1, 1}),
-    [](const ::testing::TestParamInfo<KillCase>& c) { return c.param.name; });
+    testing_support::CaseName());
 
 using TweenControl = TweenTest;
 
@@ -133,6 +135,7 @@ struct ThrowCase {
   Thrower where;
   const char* logged;
 };
+QV_PRINT_CASE(ThrowCase, c.name)
 
 class TweenThrowingCallback : public TweenTest, public ::testing::WithParamInterface<ThrowCase> {};
 
@@ -174,6 +177,6 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenThrowingCallback,
                                            ThrowCase{"OnComplete", Thrower::OnComplete, "OnComplete"},
                                            ThrowCase{"Setter", Thrower::Setter, "the value setter"},
                                            ThrowCase{"Getter", Thrower::Getter, "the start value getter"}),
-                         [](const ::testing::TestParamInfo<ThrowCase>& c) { return c.param.name; });
+                         testing_support::CaseName());
 
 }  // namespace

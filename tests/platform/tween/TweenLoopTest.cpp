@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "tests/platform/tween/TweenTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using tween::LoopType;
@@ -19,6 +20,7 @@ struct LoopCase {
   std::vector<std::pair<double, float>> probes;  // (seconds since creation, value) of a 0 -> 10 tween of 1 s
   float finalValue;
 };
+QV_PRINT_CASE(LoopCase, c.name)
 
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"Yoyo2", LoopType::Yoyo, 2, {{0.25, 2.5f}, {1.25, 7.5f}, {1.75, 2.5f}}, 0.0f},
                       LoopCase{"Yoyo3", LoopType::Yoyo, 3, {{1.25, 7.5f}, {2.25, 2.5f}}, 10.0f},
                       LoopCase{"Incremental3", LoopType::Incremental, 3, {{1.5, 15.0f}, {2.25, 22.5f}}, 30.0f}),
-    [](const ::testing::TestParamInfo<LoopCase>& c) { return c.param.name; });
+    testing_support::CaseName());
 
 using TweenInfiniteLoops = TweenTest;
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "tests/platform/tween/TweenTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using engine::GameObject;
@@ -30,6 +31,7 @@ struct DestroyCase {
   const char* name;
   Destruction how;
 };
+QV_PRINT_CASE(DestroyCase, c.name)
 
 class TweenTarget : public TweenTest, public ::testing::WithParamInterface<DestroyCase> {};
 
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Destruction::ImmediateInAnEarlierTweenOfTheSameFrame},
                       DestroyCase{"ImmediateOfTheParent", Destruction::ImmediateOfTheParent},
                       DestroyCase{"ImmediateOfATargetComponent", Destruction::ImmediateOfATargetComponent}),
-    [](const ::testing::TestParamInfo<DestroyCase>& c) { return c.param.name; });
+    testing_support::CaseName());
 
 using TweenOwner = TweenTest;
 

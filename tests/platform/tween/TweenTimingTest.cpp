@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "tests/platform/tween/TweenTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using engine::SecondsToNs;
@@ -19,6 +20,7 @@ struct ScaleCase {
   bool unscaled;
   double realSecondsToFinish;  // < 0: never
 };
+QV_PRINT_CASE(ScaleCase, (c.unscaled ? "unscaled" : "scaled") << " at time scale " << c.timeScale)
 
 class TweenTimeScale : public TweenTest, public ::testing::WithParamInterface<ScaleCase> {};
 
@@ -77,6 +79,7 @@ struct MadeInCase {
   MadeIn where;
   double delay;
 };
+QV_PRINT_CASE(MadeInCase, c.name)
 
 class TweenCreation : public TweenTest, public ::testing::WithParamInterface<MadeInCase> {
  protected:
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenCreation,
                                            MadeInCase{"BetweenFramesNegativeDelay", MadeIn::BetweenFrames, -1},
                                            MadeInCase{"UpdateNegativeDelay", MadeIn::Update, -1},
                                            MadeInCase{"TweenCallbackNegativeDelay", MadeIn::TweenCallback, -1}),
-                         [](const ::testing::TestParamInfo<MadeInCase>& c) { return c.param.name; });
+                         testing_support::CaseName());
 
 // ---- order, delay, pause ----
 

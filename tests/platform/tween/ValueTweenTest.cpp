@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "tests/platform/tween/TweenTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using engine::Color;
@@ -81,6 +82,7 @@ struct ShortcutCase {
   std::function<Vector3(GameObject*)> read;
   Vector3 expected;
 };
+QV_PRINT_CASE(ShortcutCase, c.name)
 
 class TweenShortcut : public TweenTest, public ::testing::WithParamInterface<ShortcutCase> {};
 
@@ -136,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](GameObject* g) { return g->transform().eulerAngles(); }, {0, 0, 90}},
         ShortcutCase{"DOLocalRotate", [](GameObject* g) { return tween::DOLocalRotate(g, {0, 0, -45}, 0.5); },
                      [](GameObject* g) { return g->transform().localEulerAngles(); }, {0, 0, -45}}),
-    [](const ::testing::TestParamInfo<ShortcutCase>& c) { return c.param.name; });
+    testing_support::CaseName());
 
 TEST_F(ValueTween, ShortcutWithoutATargetLogsAndStaysStopped) {
   auto t = tween::DOMove(nullptr, {1, 1, 1}, 1.0);

@@ -16,6 +16,7 @@
 #include "platform/engine/Time.h"
 #include "scenes/content/SkillTemplates.h"
 #include "tests/scenes/content/ShippedContent.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 using content_testing::ShippedContent;
@@ -85,6 +86,7 @@ struct CastCase {
   double castPoint;     // seconds of scaled time from the cast to its completion
   double secondStarts;  // seconds of real time to the second front skeleton's clip; < 0: none
 };
+QV_PRINT_CASE(CastCase, c.templateName)
 
 class SkillEffectCast : public ShippedContent, public ::testing::WithParamInterface<CastCase> {};
 
@@ -154,6 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CastCase{"DragonFrozenFalling", "case 2", 2.75 - 0.5, -1},  // second skeleton, no clip
                       CastCase{"DragonMegaImpact", "case 2", 3.0 - 0.5, 1.0},     // mixed case: no shortening
                       CastCase{"DragonMagicMeteor", "case 1", 2.5 - 0.25, 0.5}),
-    [](const ::testing::TestParamInfo<CastCase>& param) { return param.param.templateName; });
+    testing_support::CaseNameFrom<&CastCase::templateName>());
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/CaseNames.h"
 #include "tests/tools/devserver/DevServerFixture.h"
 
 namespace devserver_test {
@@ -64,6 +65,7 @@ struct SignInFaultCase {
   unsigned status;
   bool session;  // the answer holds a session
 };
+QV_PRINT_CASE(SignInFaultCase, c.name)
 
 class DevServerSignInFaultModes : public DevServerFixture,
                                   public ::testing::WithParamInterface<SignInFaultCase> {};
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         SignInFaultCase{"Empty", devserver::Fault::Of(devserver::FaultMode::Empty), true, 200u, false},
         SignInFaultCase{"Malformed", devserver::Fault::Of(devserver::FaultMode::Malformed), true, 200u,
                         false}),
-    [](const ::testing::TestParamInfo<SignInFaultCase>& param) { return std::string(param.param.name); });
+    testing_support::CaseName());
 
 class DevServerUnknownDevices : public DevServerFixture {
  protected:

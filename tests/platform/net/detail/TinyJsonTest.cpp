@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/net/detail/TinyJson.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct EscapeCase {
   std::string text;
   std::string written;  // the JSON of {"message": text}
 };
+QV_PRINT_CASE(EscapeCase, c.name)
 
 class TinyJsonEscaping : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -78,6 +80,7 @@ struct ReadCase {
   std::string text;
   std::optional<std::map<std::string, std::string>> values;
 };
+QV_PRINT_CASE(ReadCase, c.name)
 
 class TinyJsonReading : public ::testing::TestWithParam<ReadCase> {};
 
