@@ -1,5 +1,7 @@
 #include "app/CommandInterpreter.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -34,6 +36,10 @@ CommandResult Say(std::string line) {
   CommandResult r;
   r.output.push_back(std::move(line));
   return r;
+}
+
+bool IsQuitVerb(std::string_view verb) {
+  return verb == "quit" || verb == "exit";
 }
 
 bool PathMatches(const std::string& full, std::string_view wanted) {
@@ -71,29 +77,25 @@ CommandResult CommandInterpreter::Execute(std::string_view line) {
   std::string_view rest = Trim(line);
   if (rest.empty() || rest.front() == '#') return {};
   const std::string_view verb = NextWord(rest);
-  if (verb == "tap") return Tap(NextWord(rest));
+  if (verb == "tap") {
+    const std::string_view path = NextWord(rest);
+    if (path.empty()) return Say("tap: which button? usage: tap PATH");
+    return Tap(path);
+  }
   if (verb == "type") {
     const std::string_view path = NextWord(rest);
+    if (path.empty()) return Say("type: which field? usage: type PATH TEXT");
     return TypeInto(path, rest);
   }
   if (verb == "key") {
     const std::string_view name = NextWord(rest);
+    if (name.empty()) return Say("key: which key? usage: key NAME");
     const auto key = engine::KeyCodeFromName(name);
     if (!key) return Say("key: unknown key " + std::string(name));
     engine::Input::FeedKeyDown(*key);
     return {};
   }
-  if (verb == "wait") {
-    const std::string_view amount = NextWord(rest);
-    double seconds = 0;
-    const auto [end, ec] = std::from_chars(amount.data(), amount.data() + amount.size(), seconds);
-    if (ec != std::errc() || end != amount.data() + amount.size() || !std::isfinite(seconds) || seconds < 0) {
-      return Say("wait: expected a number of seconds, got \"" + std::string(amount) + "\"");
-    }
-    CommandResult r;
-    r.waitSeconds = seconds;
-    return r;
-  }
+  if (verb == "wait") return Wait(NextWord(rest));
   if (verb == "screen") {
     CommandResult r;
     r.printScreen = true;
@@ -104,7 +106,7 @@ CommandResult CommandInterpreter::Execute(std::string_view line) {
     r.printLog = true;
     return r;
   }
-  if (verb == "quit" || verb == "exit") {
+  if (IsQuitVerb(verb)) {
     CommandResult r;
     r.quit = true;
     return r;
@@ -113,6 +115,25 @@ CommandResult CommandInterpreter::Execute(std::string_view line) {
     return Say("commands: tap PATH | type PATH TEXT | key NAME | wait SECONDS | screen | log | quit");
   }
   return Say("unknown command: " + std::string(verb) + " (try help)");
+}
+
+bool CommandInterpreter::Quits(std::string_view line) {
+  return IsQuitVerb(NextWord(line));
+}
+
+CommandResult CommandInterpreter::Wait(std::string_view amount) {
+  if (amount.empty()) return Say("wait: how long? usage: wait SECONDS");
+  double seconds = 0;
+  const auto [end, ec] = std::from_chars(amount.data(), amount.data() + amount.size(), seconds);
+  if (ec != std::errc() || end != amount.data() + amount.size() || !std::isfinite(seconds) || seconds < 0) {
+    return Say("wait: expected a number of seconds, got \"" + std::string(amount) + "\"");
+  }
+  if (seconds > kLongestWaitSeconds) {
+    return Say(fmt::format("wait: at most {:g} seconds (a day), got \"{}\"", kLongestWaitSeconds, amount));
+  }
+  CommandResult r;
+  r.waitSeconds = seconds;
+  return r;
 }
 
 CommandResult CommandInterpreter::Tap(std::string_view path) {

@@ -41,7 +41,7 @@ std::string UsageText() {
          "  tap PATH          press the button or toggle at PATH (an object path or a unique name)\n"
          "  type PATH TEXT    type TEXT into the input field at PATH\n"
          "  key NAME          press a key for one frame (Tab, Return, Q, 1, ...)\n"
-         "  wait SECONDS      let time pass\n"
+         "  wait SECONDS      let time pass, a day at most (a quit typed meanwhile still ends it)\n"
          "  screen            print the screen now\n"
          "  log               print the engine log lines seen so far\n"
          "  quit              leave\n"

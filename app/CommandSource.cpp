@@ -4,19 +4,32 @@
 #include <utility>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
+#include <system_error>
 
 namespace app {
 
 std::unique_ptr<ScriptSource> ScriptSource::Open(const std::filesystem::path& file, std::string& error) {
+  const std::string cannotRead = "cannot read script " + file.string() + ": ";
+  // A folder opens as a stream that simply has no lines, which would run nothing and pass.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) {
+    error = cannotRead + "it is a folder";
+    return nullptr;
+  }
   std::ifstream in(file);
   if (!in) {
-    error = "cannot read script " + file.string();
+    error = cannotRead + std::generic_category().message(errno);
     return nullptr;
   }
   std::deque<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (in.bad()) {
+    error = cannotRead + "reading it failed";
+    return nullptr;
+  }
   return std::make_unique<ScriptSource>(std::move(lines));
 }
 

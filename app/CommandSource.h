@@ -19,7 +19,7 @@ class CommandSource {
 
 class ScriptSource final : public CommandSource {
  public:
-  // Fails (answers nullptr, with the reason in error) when the file cannot be read.
+  // Fails (answers nullptr, with the reason in error) when the file cannot be read or is a folder.
   static std::unique_ptr<ScriptSource> Open(const std::filesystem::path& file, std::string& error);
   explicit ScriptSource(std::deque<std::string> lines) : lines_(std::move(lines)) {}
   std::optional<std::string> Next() override;

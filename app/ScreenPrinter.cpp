@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/EscapeControls.h"
 #include "platform/engine/Engine.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Button.h"
@@ -17,26 +18,32 @@
 namespace app {
 namespace {
 
-// Text in quotes, its own quotes escaped. On one line (an input's text, as typed) a line
-// break is written "\n"; broken into lines (a label), a line break starts a new line, and
-// so do the two characters "\n" that texts from data files hold.
+// Text in quotes, its own quotes escaped and its control characters written as escapes. On
+// one line (an input's text, as typed) a line break is written "\n"; broken into lines (a
+// label), a line break starts a new line, and so do the two characters "\n" that texts from
+// data files hold.
 enum class Lines { One, Broken };
 
 std::string Quote(std::string_view text, Lines lines) {
   std::string out = "\"";
+  std::string piece;  // the text since the last line break
+  const auto endPiece = [&] {
+    out += EscapeControls(piece);
+    piece.clear();
+  };
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool writtenBreak = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
     if (lines == Lines::Broken && (text[i] == '\n' || writtenBreak)) {
+      endPiece();
       out += '\n';
       if (writtenBreak) ++i;
-    } else if (text[i] == '\n') {
-      out += "\\n";
     } else if (text[i] == '"') {
-      out += "\\\"";
+      piece += "\\\"";
     } else {
-      out += text[i];
+      piece += text[i];
     }
   }
+  endPiece();
   out += '"';
   return out;
 }
@@ -67,7 +74,8 @@ std::vector<std::string> Describe(const engine::GameObject& go) {
       // As a player reads it: tags dropped, line breaks kept.
       parts.push_back(Quote(text->PlainText(), Lines::Broken));
     } else if (const auto* image = dynamic_cast<const ui::Image*>(c)) {
-      std::string part = "image " + (image->sprite.empty() ? std::string("(none)") : image->sprite.name);
+      std::string part =
+          "image " + (image->sprite.empty() ? std::string("(none)") : EscapeControls(image->sprite.name));
       if (image->type == ui::Image::Type::Filled) part += fmt::format(" fill {:.2f}", image->fillAmount());
       parts.push_back(part);
     } else if (const auto* button = dynamic_cast<const ui::Button*>(c)) {
@@ -102,7 +110,7 @@ bool RenderNode(const engine::GameObject& go, int depth, std::string& out) {
   for (int i = 0; i < go.childCount(); ++i) RenderNode(*go.GetChild(i), depth + 1, below);
   const std::vector<std::string> parts = Describe(go);
   if (parts.empty() && below.empty()) return false;
-  std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + go.name();
+  std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + EscapeControls(go.name());
   for (const std::string& part : parts) AppendPart(line, part);
   out += line + '\n';
   out += below;
@@ -116,7 +124,7 @@ std::string RenderScreen(engine::Engine& engine) {
   for (engine::Scene* scene : {&engine.activeScene(), &engine.survivingScene()}) {
     for (engine::GameObject* root : scene->GetRootGameObjects()) RenderNode(*root, 0, body);
   }
-  std::string out = "== " + engine.activeScene().name() + " ==\n";
+  std::string out = "== " + EscapeControls(engine.activeScene().name()) + " ==\n";
   out += body.empty() ? "(nothing on screen)\n" : body;
   return out;
 }

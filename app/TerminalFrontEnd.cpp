@@ -1,8 +1,7 @@
 #include "app/TerminalFrontEnd.h"
 
-#include <chrono>
-
 #include "app/CommandInterpreter.h"
+#include "app/EscapeControls.h"
 #include "app/ScreenPrinter.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -16,8 +15,8 @@ constexpr std::size_t kLogLinesKept = 2000;
 }  // namespace
 
 TerminalFrontEnd::TerminalFrontEnd(engine::Engine& engine, std::unique_ptr<CommandSource> source,
-                                   std::ostream& out)
-    : engine_(engine), source_(std::move(source)), out_(out) {}
+                                   std::ostream& out, FrameStep step)
+    : engine_(engine), source_(std::move(source)), out_(out), step_(std::move(step)) {}
 
 void TerminalFrontEnd::RememberLogLine(std::string line) {
   std::lock_guard lock(logLinesMutex_);
@@ -32,42 +31,75 @@ void TerminalFrontEnd::PrintScreenIfChanged(bool force) {
   lastScreen_ = std::move(screen);
 }
 
+void TerminalFrontEnd::PrintLine(std::string_view text) { out_ << EscapeControls(text) << '\n'; }
+
+void TerminalFrontEnd::PrintOpenedUrls() {
+  const auto& urls = engine::Application::openedUrls();
+  if (urlsShown_ == urls.size()) return;
+  for (; urlsShown_ < urls.size(); ++urlsShown_) PrintLine("opened URL: " + urls[urlsShown_]);
+  out_ << std::flush;
+}
+
+void TerminalFrontEnd::PrintLog() {
+  std::vector<std::string> lines;
+  {
+    std::lock_guard lock(logLinesMutex_);
+    lines = logLines_;
+  }
+  for (const std::string& text : lines) PrintLine(text);
+  out_ << std::flush;
+}
+
+bool TerminalFrontEnd::HoldIncomingLines() {
+  bool quits = false;
+  while (std::optional<std::string> line = source_->Next()) {
+    quits = quits || CommandInterpreter::Quits(*line);
+    held_.push_back(std::move(*line));
+  }
+  return quits;
+}
+
+std::optional<std::string> TerminalFrontEnd::NextLine() {
+  if (held_.empty()) return source_->Next();
+  std::string line = std::move(held_.front());
+  held_.pop_front();
+  return line;
+}
+
 int TerminalFrontEnd::Run() {
-  engine::WallClock clock(engine_);
+  engine::WallClock wallClock(engine_);
+  const FrameStep step = step_ ? step_ : FrameStep([&wallClock] { wallClock.Tick(); });
   CommandInterpreter interpreter(engine_);
   std::int64_t waitUntilNs = 0;
   std::int64_t nextScreenCheckNs = 0;
   for (;;) {
-    clock.Tick();
+    step();
     const std::int64_t now = engine_.unscaledTimeNs();
     if (now >= nextScreenCheckNs) {
       PrintScreenIfChanged(false);
       nextScreenCheckNs = now + kScreenCheckNs;
     }
-    const auto& urls = engine::Application::openedUrls();
-    for (; urlsShown_ < urls.size(); ++urlsShown_) out_ << "opened URL: " << urls[urlsShown_] << '\n' << std::flush;
+    PrintOpenedUrls();
     if (engine::Application::quitRequested()) return 0;
-    if (now < waitUntilNs) continue;
-    std::optional<std::string> line = source_->Next();
+    if (now < waitUntilNs) {
+      // Typed during the wait: the player wants out now, not when the wait is over.
+      if (HoldIncomingLines()) return 0;
+      continue;
+    }
+    std::optional<std::string> line = NextLine();
     if (!line) {
       if (source_->finished()) return 0;
       continue;
     }
     CommandResult result = interpreter.Execute(*line);
-    for (const std::string& text : result.output) out_ << text << '\n';
+    for (const std::string& text : result.output) PrintLine(text);
     out_ << std::flush;
     if (result.printScreen) PrintScreenIfChanged(true);
-    if (result.printLog) {
-      std::vector<std::string> lines;
-      {
-        std::lock_guard lock(logLinesMutex_);
-        lines = logLines_;
-      }
-      for (const std::string& text : lines) out_ << text << '\n';
-      out_ << std::flush;
-    }
+    if (result.printLog) PrintLog();
     if (result.quit) return 0;
     waitUntilNs = now + engine::SecondsToNs(result.waitSeconds);
+    // What was in before the wait began keeps its turn after it, a quit among it too.
+    if (now < waitUntilNs) HoldIncomingLines();
   }
 }
 

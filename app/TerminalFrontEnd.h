@@ -2,10 +2,19 @@
 // The terminal front end: runs the engine from the wall clock at 60 frames a second, takes
 // one command a frame from its source, and prints the screen whenever it changes (checked
 // a few times a second, so an animation does not flood the terminal).
+//
+// A wait goes on stepping frames and reading the source: a quit that comes in while it
+// runs ends the run at once; any other line waits its turn behind the lines that were
+// already in when the wait began, so a script's order is kept. Everything it writes goes
+// through EscapeControls, so a name or a server text cannot drive the terminal.
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandSource.h"
@@ -18,7 +27,11 @@ namespace app {
 
 class TerminalFrontEnd {
  public:
-  TerminalFrontEnd(engine::Engine& engine, std::unique_ptr<CommandSource> source, std::ostream& out);
+  // Steps the engine by one frame: the wall clock's tick unless a test gives a clock of its own.
+  using FrameStep = std::function<void()>;
+
+  TerminalFrontEnd(engine::Engine& engine, std::unique_ptr<CommandSource> source, std::ostream& out,
+                   FrameStep step = {});
   // Runs until quit (the command, the end of the commands, or the game asking to quit).
   int Run();
   // Engine log lines kept for the `log` command. Safe from any thread (the log sink calls it
@@ -27,9 +40,18 @@ class TerminalFrontEnd {
 
  private:
   void PrintScreenIfChanged(bool force);
+  void PrintLine(std::string_view text);
+  void PrintOpenedUrls();
+  void PrintLog();
+  // Moves the lines the source has ready behind those held; answers whether one quits.
+  bool HoldIncomingLines();
+  std::optional<std::string> NextLine();
+
   engine::Engine& engine_;
   std::unique_ptr<CommandSource> source_;
   std::ostream& out_;
+  FrameStep step_;
+  std::deque<std::string> held_;  // read during a wait, run after it
   std::string lastScreen_;
   std::mutex logLinesMutex_;
   std::vector<std::string> logLines_;

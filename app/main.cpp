@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/BackendChoice.h"
 #include "app/CommandLine.h"
+#include "app/EscapeControls.h"
 #include "app/GameStart.h"
 #include "app/TerminalFrontEnd.h"
 #include "platform/engine/Application.h"
@@ -17,10 +19,20 @@
 #include "platform/services/Reachability.h"
 #include "tools/devserver/DevServer.h"
 
+namespace {
+
+// A log line as the terminal may show it (the game logs server texts and players' names).
+void WriteLine(std::FILE* stream, std::string_view line) {
+  const std::string shown = app::EscapeControls(line);
+  std::fprintf(stream, "%s\n", shown.c_str());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
-    std::cerr << "quorvane: " << parsed.error << "\n\n" << app::UsageText();
+    std::cerr << "quorvane: " << app::EscapeControls(parsed.error) << "\n\n" << app::UsageText();
     return 2;
   }
   if (parsed.options.help) {
@@ -33,7 +45,7 @@ int main(int argc, char** argv) {
     std::string error;
     source = app::ScriptSource::Open(*parsed.options.script, error);
     if (!source) {
-      std::cerr << "quorvane: " << error << '\n';
+      std::cerr << "quorvane: " << app::EscapeControls(error) << '\n';
       return 2;
     }
   } else {
@@ -43,8 +55,12 @@ int main(int argc, char** argv) {
   engine::Engine engine;
   app::TerminalFrontEnd frontEnd(engine, std::move(source), std::cout);
   engine::Log::SetEngineSink([&frontEnd](engine::LogLevel, std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    WriteLine(stderr, line);
     frontEnd.RememberLogLine(std::string(line));
+  });
+  engine::Log::SetOutputSink([](std::string_view line) {
+    WriteLine(stdout, line);
+    std::fflush(stdout);
   });
 
   if (parsed.options.dataDir) engine::Application::SetPersistentDataPath(*parsed.options.dataDir);
@@ -64,7 +80,8 @@ int main(int argc, char** argv) {
     try {
       embedded = app::StartEmbeddedBackend();
     } catch (const std::exception& e) {
-      std::cerr << "quorvane: the embedded dev server did not start: " << e.what() << '\n';
+      std::cerr << "quorvane: the embedded dev server did not start: " << app::EscapeControls(e.what())
+                << '\n';
       return 1;
     }
   }
@@ -74,5 +91,6 @@ int main(int argc, char** argv) {
   const int code = frontEnd.Run();
   engine::PlayerPrefs::Save();
   engine::Log::SetEngineSink({});
+  engine::Log::SetOutputSink({});
   return code;
 }

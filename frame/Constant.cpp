@@ -2,8 +2,10 @@
 
 #include <boost/json.hpp>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/engine/Log.h"
 
@@ -93,15 +95,25 @@ void Constant::ChooseEnvironment(bool mainFlag, bool testFlag, bool devFlag) {
 }
 
 bool Constant::LoadEndpointSettings(const std::filesystem::path& file) {
+  const std::string cannotRead = "Endpoint settings: cannot read " + file.string() + ": ";
+  // A folder opens as an empty stream, which would read as a JSON fault.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) {
+    engine::Log::Error(cannotRead + "it is a folder");
+    return false;
+  }
   std::ifstream in(file);
   if (!in) {
-    engine::Log::Error("Endpoint settings: cannot read " + file.string());
+    engine::Log::Error(cannotRead + std::generic_category().message(errno));
     return false;
   }
   std::stringstream bytes;
   bytes << in.rdbuf();
   try {
-    const boost::json::value root = boost::json::parse(bytes.str());
+    // The parser's own exception names its source file and line; the reader wants the fault.
+    boost::system::error_code parseError;
+    const boost::json::value root = boost::json::parse(bytes.str(), parseError);
+    if (parseError) throw std::runtime_error("not valid JSON (" + parseError.message() + ")");
     if (!root.is_object()) throw std::runtime_error("the file must hold one JSON object");
     // Read all three into copies first, so a bad file changes nothing.
     struct Named {

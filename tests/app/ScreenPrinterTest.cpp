@@ -7,6 +7,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "tests/app/RawControlBytes.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -108,6 +109,27 @@ TEST_F(ScreenPrinter, PartsAfterALabelOfSeveralLinesFollowItsLastLine) {
             "== Game ==\n"
             "Claim  \"Claim\n"
             "        now\"  [button]\n");
+}
+
+// Names and texts come from players and the server; none of their control bytes may reach
+// the terminal, while the label's own line breaks still do.
+TEST_F(ScreenPrinter, HostileNamesAndTextsArePrintedWithoutARawControlByte) {
+  using testing_support::kHostileText;
+  auto* canvas = GameObject::Create("Canvas");
+  auto* player = GameObject::Create(kHostileText, canvas);
+  player->AddComponent<ui::Text>()->text = "Hi " + kHostileText + "\nsecond line";
+  player->AddComponent<ui::Image>()->sprite.name = kHostileText;
+  auto* chat = GameObject::Create("Chat", canvas)->AddComponent<ui::InputField>();
+  chat->SetTextWithoutNotify(kHostileText + "\n");
+
+  const std::string screen = app::RenderScreen(engine());
+  EXPECT_EQ(testing_support::RawControlBytes(screen), "");
+  const std::string& shown = testing_support::kHostileTextShown;
+  const std::string underTheLabel(56, ' ');
+  EXPECT_EQ(screen, "== Game ==\nCanvas\n"
+                    "  " + shown + "  \"Hi " + shown + "\n" +
+                    underTheLabel + "second line\"  image " + shown + "\n" +
+                    "  Chat  [input \"" + shown + "\\n\"]\n");
 }
 
 }  // namespace
