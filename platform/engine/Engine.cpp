@@ -23,7 +23,8 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-  // Objects first, while every service they may call in OnDestroy still exists.
+  // Objects and the graveyard first, while every service their OnDestroy or destructor may
+  // call still exists; the services last.
   auto destroyAll = [this](Scene& scene) {
     const auto roots = scene.roots_;
     for (const auto& root : roots) DestroyTree(root.get());

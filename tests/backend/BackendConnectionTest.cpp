@@ -154,6 +154,13 @@ TEST(MaskSecrets, PasswordsCodesAndReceiptPayloadsAreMaskedTheRestIsKept) {
       {R"({"email":"a@b.c","verify_code":123456})", R"({"email":"a@b.c","verify_code":"******"})"},
       {R"({"receipt":{"Store":"GooglePlay","TransactionID":"t1","Payload":"{\"json\":1}"}})",
        R"({"receipt":{"Store":"GooglePlay","TransactionID":"t1","Payload":"******"}})"},
+      // Every secret of a list or of sibling objects, not only the first one found.
+      {R"([{"password":"a"},{"password":"b"}])", R"([{"password":"******"},{"password":"******"}])"},
+      {R"({"accounts":[{"name":"x"},{"login":{"password":"a"}},{"login":{"verify_code":1}}]})",
+       R"({"accounts":[{"name":"x"},{"login":{"password":"******"}},{"login":{"verify_code":"******"}}]})"},
+      {R"({"a":{"password":"x"},"b":{"new_password":"y"}})",
+       R"({"a":{"password":"******"},"b":{"new_password":"******"}})"},
+      {R"([[{"Payload":"p"}],[{"Payload":"q"}]])", R"([[{"Payload":"******"}],[{"Payload":"******"}]])"},
       {R"({"user":"password"})", R"({"user":"password"})"},
       {R"(  {"keep" : "spacing"} )", R"(  {"keep" : "spacing"} )"},
       {"not json password=1", "not json password=1"},

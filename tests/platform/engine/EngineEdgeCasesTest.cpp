@@ -3,6 +3,7 @@
 // is gone, and the virtual clock at its extremes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -237,6 +238,56 @@ TEST(EngineTeardown, SeveralTemplatesAreReleasedWithoutRunningHooks) {
   }
   EXPECT_EQ(destroys, 0) << "templates never awoke, so they get no OnDestroy";
 }
+
+// An engine service the test points at its own list. One made afresh after the engine's
+// services were cleared points nowhere, so whatever reaches it then goes unrecorded.
+struct TeardownWitness {
+  std::vector<std::string>* reached = nullptr;
+};
+
+// Reaches the witness service from OnDestroy and from its destructor, as a component that
+// saves or unregisters itself on its way out does.
+struct ReportsOnItsWayOut : engine::Behaviour {
+  void OnDestroy() override { Report("OnDestroy"); }
+  ~ReportsOnItsWayOut() override { Report("destructor"); }
+  void Report(const char* what) {
+    if (auto* reached = engine::Engine::Current().Service<TeardownWitness>().reached)
+      reached->push_back(what);
+  }
+};
+
+struct TeardownCase {
+  const char* name;
+  std::function<void(GameObject*, ReportsOnItsWayOut*)> beforeTeardown;  // after the last frame
+};
+QV_PRINT_CASE(TeardownCase, c.name)
+
+class ServicesAtTeardown : public ::testing::TestWithParam<TeardownCase> {};
+
+// Objects go first, the graveyard with them, and the services last.
+TEST_P(ServicesAtTeardown, OutliveEveryObjectAndTheGraveyard) {
+  std::vector<std::string> reached;
+  {
+    engine::Engine e;
+    e.Service<TeardownWitness>().reached = &reached;
+    auto* go = GameObject::Create("Unit");
+    auto* c = go->AddComponent<ReportsOnItsWayOut>();
+    e.Step(1.0 / 60);
+    GetParam().beforeTeardown(go, c);
+  }
+  EXPECT_EQ(reached, (std::vector<std::string>{"OnDestroy", "destructor"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ServicesAtTeardown,
+    ::testing::Values(TeardownCase{"AliveAtTeardown", [](GameObject*, ReportsOnItsWayOut*) {}},
+                      TeardownCase{"QueuedForDestroy",
+                                   [](GameObject* go, ReportsOnItsWayOut*) { engine::Destroy(go); }},
+                      TeardownCase{"ObjectInTheGraveyard",
+                                   [](GameObject* go, ReportsOnItsWayOut*) { engine::DestroyImmediate(go); }},
+                      TeardownCase{"ComponentInTheGraveyard",
+                                   [](GameObject*, ReportsOnItsWayOut* c) { engine::DestroyImmediate(c); }}),
+    testing_support::CaseName());
 
 // ---- Instantiate ----
 

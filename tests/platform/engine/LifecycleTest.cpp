@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -167,6 +168,70 @@ TEST_F(Lifecycle, ExceptionInHookIsLoggedAndOthersGoOn) {
   EXPECT_TRUE(LogContains("Error in Update of T on T: boom"));
   EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
+
+// ---- destruction of a tree or of one component ----
+
+// Root(r1, r2) > Mid(m) > Leaf(l), and beside Mid: Side(s, disabled: it awoke, so it gets OnDestroy
+// but no OnDisable) and Dormant(d, made inactive before d was added: it never awoke, so no hooks).
+struct DestroyHookCase {
+  const char* name;
+  const char* target;  // path below Root of the object destroyed; "" for Root itself
+  bool component;      // destroy only the target's first component, not the object
+  bool deferred;       // Destroy (at the end of the frame) rather than DestroyImmediate
+  Journal hooks;       // the OnDisable and OnDestroy calls, in order
+};
+QV_PRINT_CASE(DestroyHookCase, c.name)
+
+class DestroyHookOrder : public Lifecycle, public ::testing::WithParamInterface<DestroyHookCase> {};
+
+// The whole tree is disabled before any of it is destroyed, each pass parent first, depth-first,
+// components in the order they were added: an OnDestroy finds the rest of its tree already
+// disabled. A component destroyed on its own is disabled, then destroyed, the same way.
+TEST_P(DestroyHookOrder, EveryObjectIsDisabledBeforeAnyIsDestroyedParentsFirst) {
+  const DestroyHookCase& c = GetParam();
+  auto* root = GameObject::Create("Root");
+  Add(root, "r1");
+  Add(root, "r2");
+  auto* mid = GameObject::Create("Mid", root);
+  Add(mid, "m");
+  Add(GameObject::Create("Leaf", mid), "l");
+  Add(GameObject::Create("Side", root), "s")->SetEnabled(false);
+  auto* dormant = GameObject::Create("Dormant", root);
+  dormant->SetActive(false);
+  Add(dormant, "d");
+  Step();
+  Take();
+  GameObject* go = *c.target ? root->Find(c.target) : root;
+  ASSERT_NE(go, nullptr);
+  engine::Object* target = go;
+  if (c.component) target = go->GetComponent<Recorder>();
+  if (c.deferred) {
+    engine::Destroy(target);
+    Step();
+  } else {
+    engine::DestroyImmediate(target);
+  }
+  Journal hooks;
+  for (const auto& entry : Take()) {
+    if (entry.ends_with(".OnDisable") || entry.ends_with(".OnDestroy")) hooks.push_back(entry);
+  }
+  EXPECT_EQ(hooks, c.hooks);
+}
+
+const Journal kWholeTree{"r1.OnDisable", "r2.OnDisable", "m.OnDisable", "l.OnDisable", "r1.OnDestroy",
+                         "r2.OnDestroy", "m.OnDestroy",  "l.OnDestroy", "s.OnDestroy"};
+const Journal kMidAndLeaf{"m.OnDisable", "l.OnDisable", "m.OnDestroy", "l.OnDestroy"};
+const Journal kMidOnly{"m.OnDisable", "m.OnDestroy"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DestroyHookOrder,
+    ::testing::Values(DestroyHookCase{"DestroyImmediateRoot", "", false, false, kWholeTree},
+                      DestroyHookCase{"DestroyRoot", "", false, true, kWholeTree},
+                      DestroyHookCase{"DestroyImmediateMid", "Mid", false, false, kMidAndLeaf},
+                      DestroyHookCase{"DestroyMid", "Mid", false, true, kMidAndLeaf},
+                      DestroyHookCase{"DestroyImmediateComponent", "Mid", true, false, kMidOnly},
+                      DestroyHookCase{"DestroyComponent", "Mid", true, true, kMidOnly}),
+    testing_support::CaseName());
 
 TEST(Hierarchy, SiblingOrderAndLookups) {
   engine::Engine e;

@@ -113,6 +113,17 @@ Routine Ticker(int* ticks) {
   }
 }
 
+// Turns an object off and on again within one Update, before that frame's routines run.
+struct Blinker : engine::Behaviour {
+  GameObject* target = nullptr;
+  void Update() override {
+    if (target == nullptr) return;
+    target->SetActive(false);
+    target->SetActive(true);
+    target = nullptr;
+  }
+};
+
 struct StopCase {
   const char* name;
   std::function<void(Host*, engine::RoutineHandle)> stop;
@@ -137,18 +148,36 @@ TEST_P(RoutineStops, StoppedRoutineNeverRunsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RoutineStops,
-    ::testing::Values(StopCase{"StopOne", [](Host* h, engine::RoutineHandle r) { h->StopRoutine(r); }},
-                      StopCase{"StopAll", [](Host* h, engine::RoutineHandle) { h->StopAllRoutines(); }},
-                      StopCase{"Deactivate", [](Host* h, engine::RoutineHandle) { h->gameObject()->SetActive(false); }},
-                      StopCase{"DeactivateParent",
-                               [](Host* h, engine::RoutineHandle) {
-                                 auto* p = GameObject::Create("P");
-                                 h->gameObject()->SetParent(p);
-                                 p->SetActive(false);
-                               }},
-                      StopCase{"Destroy", [](Host* h, engine::RoutineHandle) { engine::Destroy(h->gameObject()); }, 3},
-                      StopCase{"DestroyImmediate",
-                               [](Host* h, engine::RoutineHandle) { engine::DestroyImmediate(h->gameObject()); }}),
+    ::testing::Values(
+        StopCase{"StopOne", [](Host* h, engine::RoutineHandle r) { h->StopRoutine(r); }},
+        StopCase{"StopAll", [](Host* h, engine::RoutineHandle) { h->StopAllRoutines(); }},
+        StopCase{"Deactivate", [](Host* h, engine::RoutineHandle) { h->gameObject()->SetActive(false); }},
+        StopCase{"DeactivateParent",
+                 [](Host* h, engine::RoutineHandle) {
+                   auto* p = GameObject::Create("P");
+                   h->gameObject()->SetParent(p);
+                   p->SetActive(false);
+                 }},
+        // Turned on again before the routine pass looks: still stopped for good.
+        StopCase{"DeactivateAndReactivate",
+                 [](Host* h, engine::RoutineHandle) {
+                   h->gameObject()->SetActive(false);
+                   h->gameObject()->SetActive(true);
+                 }},
+        StopCase{"DeactivateAndReactivateParent",
+                 [](Host* h, engine::RoutineHandle) {
+                   auto* p = GameObject::Create("P");
+                   h->gameObject()->SetParent(p);
+                   p->SetActive(false);
+                   p->SetActive(true);
+                 }},
+        StopCase{"DeactivateAndReactivateInAnUpdate",
+                 [](Host* h, engine::RoutineHandle) {
+                   GameObject::Create("Blinker")->AddComponent<Blinker>()->target = h->gameObject();
+                 }},
+        StopCase{"Destroy", [](Host* h, engine::RoutineHandle) { engine::Destroy(h->gameObject()); }, 3},
+        StopCase{"DestroyImmediate",
+                 [](Host* h, engine::RoutineHandle) { engine::DestroyImmediate(h->gameObject()); }}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Routines, DisablingTheBehaviourAloneKeepsItsRoutines) {

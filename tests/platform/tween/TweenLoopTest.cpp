@@ -16,7 +16,8 @@ using tween_test::TweenTest;
 struct LoopCase {
   const char* name;
   LoopType type;
-  int loops;
+  int loops;                                     // as given to SetLoops
+  int plays;                                     // loops played: 0 counts as one
   std::vector<std::pair<double, float>> probes;  // (seconds since creation, value) of a 0 -> 10 tween of 1 s
   float finalValue;
 };
@@ -41,20 +42,23 @@ TEST_P(TweenLoops, PlayEveryLoopThenCompleteOnceAtTheEndOfTheLast) {
     now = at;
     EXPECT_NEAR(value, expected, 1e-4f) << "at " << at << " s";
   }
-  RunFor(c.loops - now);
+  RunFor(c.plays - now);
   EXPECT_FLOAT_EQ(value, c.finalValue);
-  EXPECT_EQ(tally.steps, c.loops);
+  EXPECT_EQ(tally.steps, c.plays);
   EXPECT_EQ(tally.completes, 1);
   EXPECT_EQ(tally.kills, 1);
-  EXPECT_EQ(completedAt, engine::SecondsToNs(c.loops));
+  EXPECT_EQ(completedAt, engine::SecondsToNs(c.plays));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tween, TweenLoops,
-    ::testing::Values(LoopCase{"Restart3", LoopType::Restart, 3, {{0.5, 5.0f}, {1.25, 2.5f}, {2.75, 7.5f}}, 10.0f},
-                      LoopCase{"Yoyo2", LoopType::Yoyo, 2, {{0.25, 2.5f}, {1.25, 7.5f}, {1.75, 2.5f}}, 0.0f},
-                      LoopCase{"Yoyo3", LoopType::Yoyo, 3, {{1.25, 7.5f}, {2.25, 2.5f}}, 10.0f},
-                      LoopCase{"Incremental3", LoopType::Incremental, 3, {{1.5, 15.0f}, {2.25, 22.5f}}, 30.0f}),
+    ::testing::Values(
+        LoopCase{"Restart3", LoopType::Restart, 3, 3, {{0.5, 5.0f}, {1.25, 2.5f}, {2.75, 7.5f}}, 10.0f},
+        LoopCase{"ZeroPlaysOnce", LoopType::Restart, 0, 1, {{0.5, 5.0f}}, 10.0f},
+        LoopCase{"YoyoZeroPlaysOnce", LoopType::Yoyo, 0, 1, {{0.5, 5.0f}}, 10.0f},
+        LoopCase{"Yoyo2", LoopType::Yoyo, 2, 2, {{0.25, 2.5f}, {1.25, 7.5f}, {1.75, 2.5f}}, 0.0f},
+        LoopCase{"Yoyo3", LoopType::Yoyo, 3, 3, {{1.25, 7.5f}, {2.25, 2.5f}}, 10.0f},
+        LoopCase{"Incremental3", LoopType::Incremental, 3, 3, {{1.5, 15.0f}, {2.25, 22.5f}}, 30.0f}),
     testing_support::CaseName());
 
 using TweenInfiniteLoops = TweenTest;
