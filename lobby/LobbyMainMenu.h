@@ -10,7 +10,11 @@
 // (first redraw of the process, then every 900 s spent on the hub) and the update prompt.
 //
 // Chains are not serialised: each shows the busy overlay at its start and hides it at its
-// end, whatever step failed or raised.
+// end, whatever step failed or raised. A fetch that fails leaves its holders as they were, so
+// the redraw keeps what the hub showed; a chain with any failed fetch ends with one "Can't
+// connect to the server!" box. Values the server has never sent in this process (no hero
+// answer, no user info) are not drawn: the labels stay, and no hero recruitment is offered
+// until a hero fetch has answered "no hero".
 #include <atomic>
 #include <cstdint>
 #include <memory>

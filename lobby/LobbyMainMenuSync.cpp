@@ -12,12 +12,14 @@
 #include "backend/state/HeroManager.h"
 #include "frame/analytics/GA4Helper.h"
 #include "frame/rigs/SkeletonForUIManager.h"
+#include "frame/ui/MessageBox.h"
 #include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
 #include "lobby/IAPManager.h"
 #include "lobby/LobbyMainMenu.h"
 #include "lobby/MainMenuManager.h"
 #include "lobby/UI_HUD.h"
+#include "lobby/UserInfoHeld.h"
 #include "platform/engine/Log.h"
 #include "platform/net/Errors.h"
 #include "platform/ui/Button.h"
@@ -51,6 +53,7 @@ void RunStep(const char* name, Step&& step) {
 
 // The five fetches of the chain, in their order.
 constexpr int kFetchCount = 5;
+constexpr int kHeroFetch = 1;
 constexpr const char* kFetchNames[kFetchCount] = {"FetchUserInfo", "FetchDataHero", "FetchUserSkill",
                                                   "FetchDataDragon", "FetchMailServer"};
 
@@ -82,6 +85,18 @@ engine::Task<bool> Guarded(const char* name, engine::Task<bool> fetch) {
   co_return answer;
 }
 
+// The one notice of a chain some fetch of which got no answer. There is one message box at a
+// time and a new message takes over its text and OK action, so a box already shown (another
+// flow's message such as a purchase result or the offline box, or an overlapping chain's own
+// notice) is left to the player as it is.
+void TellNoAnswer() {
+  if (!UIHandler::Active()) return;
+  UIHandler* registry = UIHandler::Instance();
+  const MessageBox* shown = registry->messageBoxPanel();
+  if (shown != nullptr && shown->gameObject()->activeInHierarchy()) return;
+  registry->ShowMessageBox("Notice", "Can't connect to the server!");
+}
+
 }  // namespace
 
 engine::Task<void> LobbyMainMenu::SyncData() {
@@ -90,10 +105,20 @@ engine::Task<void> LobbyMainMenu::SyncData() {
   const engine::Ref<LobbyMainMenu> self(this);
   BusyOverlayScope busy;
 
+  // A failed fetch leaves its holders as they were, so the redraw shows what was shown; the
+  // player is told once per chain, however many fetches failed.
+  bool everyFetchAnswered = true;
   const engine::Ref<BackendConnection> gateway(BackendConnection::Instance());
   for (int step = 0; step < kFetchCount; ++step) {
-    if (!gateway) break;
-    co_await Guarded(kFetchNames[step], StartFetch(*gateway, step));
+    if (!gateway) {
+      everyFetchAnswered = false;
+      break;
+    }
+    const bool answered = co_await Guarded(kFetchNames[step], StartFetch(*gateway, step));
+    if (!answered) everyFetchAnswered = false;
+    // Only an answer tells whether the player has a hero: recruitment is offered on "no
+    // hero", never on a failure.
+    if (answered && step == kHeroFetch) MainMenuManager::Instance()->HeroFetchAnswered();
     if (!self) break;
   }
   if (!self) co_return;
@@ -104,6 +129,7 @@ engine::Task<void> LobbyMainMenu::SyncData() {
     if (Login* login = Panel<Login>()) login->Hide();
   });
   busy.End();
+  if (!everyFetchAnswered) RunStep("TellNoAnswer", [] { TellNoAnswer(); });
   RunStep("CheckMailStatus", [this] { CheckMailStatus(); });
   RunStep("CheckOnlineGiftStatus", [this] { CheckOnlineGiftStatus(); });
 }
@@ -126,7 +152,11 @@ void LobbyMainMenu::SetUpUI() {
     SetMKTPopup();
     ++m_showTime;
   }
-  const bool hasHero = MainMenuManager::Instance()->m_isHaveHero;
+  const MainMenuManager* flags = MainMenuManager::Instance();
+  const bool hasHero = flags->m_isHaveHero;
+  // Recruitment follows a hero fetch that answered "no hero"; while no fetch has answered,
+  // neither the hero nor the offer is shown.
+  const bool offerRecruitment = !hasHero && flags->IsHeroStateKnown();
   if (hasHero && isShow) {
     SkeletonForUIManager* rigs = SkeletonForUIManager::Instance();
     if (m_heroAvatar) rigs->SetUpSkeletonCharPosition(m_heroAvatar->transform().position());
@@ -142,20 +172,23 @@ void LobbyMainMenu::SetUpUI() {
   SetActive(m_statgeButton, hasHero);
   SetActive(m_shopButton, hasHero);
   SetActive(m_buildingButton, hasHero);
-  SetActive(m_recuitCharacterButton, !hasHero);
+  SetActive(m_recuitCharacterButton, offerRecruitment);
   SetupMainMenuUIData();
 }
 
 void LobbyMainMenu::SetupMainMenuUIData() {
-  const HeroInfo& hero = HeroManager::Instance()->PlayerHero();
-  SetSprite(m_heroImage, hero.Avatar);
-  if (m_classIcon) {
-    m_classIcon->sprite = hero.ClassIcon;
-    m_classIcon->SetNativeSize();
+  // What the server has not sent yet is left as shown, not drawn from the holders' defaults.
+  if (MainMenuManager::Instance()->IsHeroStateKnown()) {
+    const HeroInfo& hero = HeroManager::Instance()->PlayerHero();
+    SetSprite(m_heroImage, hero.Avatar);
+    if (m_classIcon) {
+      m_classIcon->sprite = hero.ClassIcon;
+      m_classIcon->SetNativeSize();
+    }
+    SetText(m_levelValueText, std::to_string(hero.Level));
+    UpdateSliderLevel();
   }
-  SetText(m_heroNameText, GameDataManager::Instance()->username);
-  SetText(m_levelValueText, std::to_string(hero.Level));
-  UpdateSliderLevel();
+  if (lobby::UserInfoHeld()) SetText(m_heroNameText, GameDataManager::Instance()->username);
   GetStarterPack();
   if (!GameDataManager::Instance()->isInPvp) {
     if (UI_HUD* hud = Panel<UI_HUD>()) hud->RefreshInfomationText();

@@ -8,6 +8,7 @@
 #include "frame/ui/PanelAccess.h"
 #include "lobby/LayoutRatio.h"
 #include "lobby/MainMenuManager.h"
+#include "lobby/UserInfoHeld.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -31,14 +32,21 @@ void UI_HUD::Next() {
 }
 
 void UI_HUD::RefreshInfomationText() {
-  SetActive(m_staminaBar, MainMenuManager::Instance()->m_isHaveHero);
+  // What the server has not told yet is left as shown: a failed fetch is no "no hero" and
+  // no count of 0.
+  const MainMenuManager* flags = MainMenuManager::Instance();
+  if (flags->IsHeroStateKnown()) {
+    SetActive(m_staminaBar, flags->m_isHaveHero);
+    SetText(m_staminaText, std::to_string(HeroManager::Instance()->PlayerHero().Stamina));
+  }
   SetActive(m_drawToken, true);
   SetActive(m_vyreToken, true);
-  const GameDataManager* holder = GameDataManager::Instance();
-  SetText(m_staminaText, std::to_string(HeroManager::Instance()->PlayerHero().Stamina));
   SetText(m_totalStaminaText, "50");
-  SetText(m_tokenText, std::to_string(holder->draw));
-  SetText(m_tokenVyreText, std::to_string(holder->vyre));
+  if (lobby::UserInfoHeld()) {
+    const GameDataManager* holder = GameDataManager::Instance();
+    SetText(m_tokenText, std::to_string(holder->draw));
+    SetText(m_tokenVyreText, std::to_string(holder->vyre));
+  }
 }
 
 void UI_HUD::LayOut() {

@@ -1,7 +1,8 @@
 #pragma once
 // UI_HUD: the lobby's top bar: the hero's stamina over "50", the draw tokens and the vyre
 // tokens, sized by the screen's shape. A panel of the persistent registry, shown and
-// refreshed by the hub; the stamina group shows only once the player has a hero.
+// refreshed by the hub; the stamina group shows only once the player has a hero. Values the
+// server has not sent yet (no hero answer, no user info) are left as the bar shows them.
 #include "frame/ui/UIBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"

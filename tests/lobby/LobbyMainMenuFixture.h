@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "backend/BackendConnection.h"
+#include "backend/records/PlayerEnums.h"
 #include "backend/state/GameDataManager.h"
+#include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/ui/MessageBox.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
@@ -32,6 +34,7 @@
 #include "scenes/panels/OnlineGiftBuilder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
+#include "tests/support/RigFixtures.h"
 #include "tests/support/SavedValue.h"
 
 namespace hub_test {
@@ -41,6 +44,15 @@ inline const char* kUserInfo =
     R"("username":"rider","email":"","referral":"R1","id":"u-1","redeem_referral_code":"",)"
     R"("isLinkApple":false,"isLinkGoogle":false})";
 inline const char* kNoGifts = "[]";
+
+// A hero reply of the given race (its wire name, "Elf", "Orc"), level and stamina.
+inline std::string HeroReply(const std::string& heroType, int level, int stamina) {
+  return R"({"hero_name":"Vael","level":)" + std::to_string(level) + R"(,"hero_type":")" + heroType +
+         R"(","hero_basic_bonus_stat":{"att":{"value":14.0},"def":{"value":9.5},"hp":{"value":220.0}},)"
+         R"("abilities":[{"description":"Shadow Veil"}],"exp":340,"target_exp":800,"achieved_exp":100,)"
+         R"("stamina":)" +
+         std::to_string(stamina) + "}";
+}
 
 // kUserInfo with one value replaced (values written with their quotes).
 inline std::string UserInfoWith(const std::string& from, const std::string& to) {
@@ -131,6 +143,23 @@ class HubTest : public testing_support::EngineTest {
     if (gateway != nullptr) gateway->Client = fresh;
   }
 
+  // A hero rig for every race, so that a fetched hero gets its race's figure and avatar
+  // ("ElfAvatar", "OrcAvatar", ...).
+  void AddHeroRigs() {
+    SkeletonForUIManager* rigs = SkeletonForUIManager::Instance();
+    for (HeroRace race : {HeroRace::Human, HeroRace::Elf, HeroRace::DarkElf, HeroRace::Orc}) {
+      rigs->m_listCharacter.emplace_back(testing_support::MakeHeroRig(race, rigs->gameObject()));
+    }
+  }
+
+  // Shows the hub and lets the chain its Show starts end.
+  void ShowAndSettle() {
+    const int before = CallsOf("get_user_online_gifts");
+    hub->Show();
+    ASSERT_TRUE(RunUntil([&] { return CallsOf("get_user_online_gifts") > before; }, 5.0));
+    Settle();
+  }
+
   // Runs the chain to its end.
   void Sync() {
     engine::Task<void> chain = hub->SyncData();
@@ -157,6 +186,12 @@ class HubTest : public testing_support::EngineTest {
     std::vector<std::string> all = pastCalls_;
     all.insert(all.end(), client->calls().begin(), client->calls().end());
     return std::find(all.begin(), all.end(), name) != all.end();
+  }
+  // Presses OK on the box shown.
+  void CloseBox() {
+    ASSERT_NE(registry->messageBoxPanel(), nullptr);
+    registry->messageBoxPanel()->ClickOK();
+    Step();
   }
   // "title|text" of the box shown, or "" when none is.
   std::string Box() const {

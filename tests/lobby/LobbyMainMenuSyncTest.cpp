@@ -1,5 +1,6 @@
-// The hub's sync chain: its order and payloads, what a failing step leaves (never the busy
-// overlay up), the redraw for players with and without a hero, the layout and the EXP bar.
+// The hub's sync chain: its order and payloads, the busy overlay always coming down, the
+// redraw for players with and without a hero, the layout and the EXP bar. Failed fetches:
+// LobbyMainMenuFailedSyncTest.cpp.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -39,43 +40,8 @@ TEST_F(HubTest, ChainFetchesInOrderThenRedrawsAndHidesTheOverlay) {
   EXPECT_EQ(ids[6], "get_user_online_gifts");
   EXPECT_EQ(hub->m_heroNameText->text, "rider");
   EXPECT_FALSE(OverlayShown());
+  EXPECT_EQ(Box(), "") << "every fetch answered";
 }
-
-struct FailingStep {
-  const char* id;
-  const char* how;  // "unreachable", "refused", "malformed"
-};
-QV_PRINT_CASE(FailingStep, c.id << " " << c.how)
-
-class HubFailingStep : public HubTest, public ::testing::WithParamInterface<FailingStep> {};
-
-TEST_P(HubFailingStep, ChainGoesOnRedrawsWithWhatIsHeldAndHidesTheOverlay) {
-  holder->username = "earlier";
-  const FailingStep& c = GetParam();
-  const std::string how = c.how;
-  if (how == "unreachable") Fail(c.id);
-  if (how == "refused") Refuse(c.id, "Requested resource was not found.");
-  if (how == "malformed") Reply(c.id, R"({"draw": tru)");
-  Sync();
-
-  EXPECT_EQ(CallsOf("get_user_info"), 1);
-  EXPECT_EQ(CallsOf("get_announcements_of_user"), 1);
-  EXPECT_EQ(CallsOf("get_starter_package_info"), 1);
-  EXPECT_FALSE(OverlayShown());
-  EXPECT_EQ(hub->m_heroNameText->text, std::string(c.id) == "get_user_info" ? "earlier" : "rider");
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryFetch, HubFailingStep,
-                         ::testing::Values(FailingStep{"get_user_info", "unreachable"},
-                                           FailingStep{"get_user_info", "malformed"},
-                                           FailingStep{"get_user_heros", "refused"},
-                                           FailingStep{"get_user_skills", "malformed"},
-                                           FailingStep{"get_user_dragons", "unreachable"},
-                                           FailingStep{"get_announcements_of_user", "refused"},
-                                           FailingStep{"get_starter_package_info", "unreachable"}),
-                         [](const ::testing::TestParamInfo<FailingStep>& testCase) {
-                           return std::string(testCase.param.id) + "_" + testCase.param.how;
-                         });
 
 TEST_F(HubTest, HubDestroyedMidChainStillTakesTheOverlayDown) {
   engine::Task<void> chain = hub->SyncData();

@@ -28,6 +28,7 @@ class TopBar : public testing_support::EngineTest {
     holder = GameObject::Create("GameDataManager")->AddComponent<GameDataManager>();
     GameObject::Create("HeroManager")->AddComponent<HeroManager>();
     flags = GameObject::Create("MainMenuManager")->AddComponent<MainMenuManager>();
+    holder->id = "u-1";  // a user info has been read
     hud = scenes::BuildHud(GameObject::Create("Canvas"))->GetComponent<UI_HUD>();
     auto* cameraObject = GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -43,34 +44,51 @@ class TopBar : public testing_support::EngineTest {
   engine::Camera* camera = nullptr;
 };
 
-struct HeroCase {
+// What the server has told: a hero, "no hero", or nothing yet (no hero fetch answered, no
+// user info read). What it has not told is left as the bar shows it.
+struct TellCase {
   const char* name;
-  bool hasHero;
+  enum class Hero { Found, NoHero, Unknown } hero;
+  bool userInfoRead;
+  bool staminaShown;
+  const char* stamina;
+  const char* tokens;
+  const char* vyre;
 };
-QV_PRINT_CASE(HeroCase, c.name)
+QV_PRINT_CASE(TellCase, c.name)
 
-class TopBarByHero : public TopBar, public testing::WithParamInterface<HeroCase> {};
+class TopBarByAnswers : public TopBar, public testing::WithParamInterface<TellCase> {};
 
-TEST_P(TopBarByHero, ShowsTheStaminaOnlyWithAHeroAndTheTokensAlways) {
-  if (GetParam().hasHero) flags->CheckingHero(HeroInfo{});
+TEST_P(TopBarByAnswers, ShowsTheStaminaOnlyWithAHeroTheTokensAlwaysAndLeavesWhatIsNotKnown) {
+  const TellCase& c = GetParam();
+  if (c.hero == TellCase::Hero::Found) flags->CheckingHero(HeroInfo{});
+  if (c.hero == TellCase::Hero::NoHero) flags->HeroFetchAnswered();
+  if (!c.userInfoRead) holder->id.clear();
   HeroManager::Instance()->PlayerHero().Stamina = 37;
   holder->draw = 7;
   holder->vyre = 1250;
+  // As the scene left the bar: the stamina group shown, its own texts.
+  hud->m_staminaBar->SetActive(true);
+  hud->m_staminaText->text = "scene";
+  hud->m_tokenText->text = "scene";
+  hud->m_tokenVyreText->text = "scene";
   hud->Show();
-  EXPECT_EQ(Shown(hud->m_staminaBar), GetParam().hasHero);
+  EXPECT_EQ(Shown(hud->m_staminaBar), c.staminaShown);
   EXPECT_TRUE(Shown(hud->m_drawToken));
   EXPECT_TRUE(Shown(hud->m_vyreToken));
-  EXPECT_EQ(hud->m_staminaText->text, "37");
+  EXPECT_EQ(hud->m_staminaText->text, c.stamina);
   EXPECT_EQ(hud->m_totalStaminaText->text, "50");
-  EXPECT_EQ(hud->m_tokenText->text, "7");
-  EXPECT_EQ(hud->m_tokenVyreText->text, "1250") << "plain decimal text, no grouping";
+  EXPECT_EQ(hud->m_tokenText->text, c.tokens);
+  EXPECT_EQ(hud->m_tokenVyreText->text, c.vyre);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TopBarByHero,
-                         testing::Values(HeroCase{"Hero", true}, HeroCase{"NoHero", false}),
-                         [](const testing::TestParamInfo<HeroCase>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, TopBarByAnswers,
+    testing::Values(TellCase{"Hero", TellCase::Hero::Found, true, true, "37", "7", "1250"},  // no grouping
+                    TellCase{"NoHero", TellCase::Hero::NoHero, true, false, "37", "7", "1250"},
+                    TellCase{"HeroNotAnswered", TellCase::Hero::Unknown, true, true, "scene", "7", "1250"},
+                    TellCase{"UserInfoNotRead", TellCase::Hero::Found, false, true, "37", "scene", "scene"}),
+    testing_support::CaseName());
 
 TEST_F(TopBar, ARefreshReadsTheHoldersAgainAndHideHidesTheThreeGroups) {
   flags->CheckingHero(HeroInfo{});
