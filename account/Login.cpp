@@ -163,10 +163,11 @@ engine::Task<void> Login::SignInAsGuest() {
   if (!session) {
     const Failure failure = error ? Describe(error) : Failure{false, "no session"};
     // A backend's error text may echo the device id, which never reaches the log.
-    engine::Log::Warning(std::string("Login: guest sign-in ") + (failure.refused ? "refused" : "failed") + " (" +
-                         WithoutId(failure.message, m_deviceID) + ")");
+    engine::Log::Warning(std::string("Login: guest sign-in ") + (failure.refused ? "refused" : "failed") +
+                         " (" + WithoutId(failure.message, m_deviceID) + ")");
     // A guest typed no account details: only a refusal by the backend is about the account.
-    ShowMessage(kLoginFailTitle, failure.refused ? "Please check your account information again!" : kCannotConnectText);
+    ShowMessage(kLoginFailTitle,
+                failure.refused ? "Please check your account information again!" : kCannotConnectText);
     HideBusyOverlay();
     EndSignIn();
     co_return;

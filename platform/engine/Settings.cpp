@@ -269,7 +269,8 @@ constexpr std::string_view kTemporaryPrefix = ".settings-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
 std::string TemporaryName(pid_t pid, unsigned n) {
-  return std::string(kTemporaryPrefix) + std::to_string(pid) + "-" + std::to_string(n) + std::string(kTemporarySuffix);
+  return std::string(kTemporaryPrefix) + std::to_string(pid) + "-" + std::to_string(n) +
+         std::string(kTemporarySuffix);
 }
 
 // The writer's pid when name is exactly the name a save gives its temporary file.
@@ -282,7 +283,8 @@ std::optional<pid_t> WriterOfTemporaryName(std::string_view name) {
   const std::string_view pidText = name.substr(0, dash);
   const std::string_view counterText = name.substr(dash + 1);
   const auto allDigits = [](std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
   if (!allDigits(pidText) || !allDigits(counterText)) return std::nullopt;
   pid_t pid = 0;
@@ -436,10 +438,12 @@ void Settings::RemoveLeftoverTemporaryFiles() {
     // Only a regular file is a save's temporary file; a link of that name is left alone,
     // and so is whatever it points at.
     struct stat info {};
-    if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+      continue;
     const fs::path path = folder / std::string(name);
     if (::unlinkat(folderFd, entry->d_name, 0) != 0) {
-      Log::Warning("settings: cannot remove the leftover temporary file " + Quoted(path) + ": " + ErrorText(errno));
+      Log::Warning("settings: cannot remove the leftover temporary file " + Quoted(path) + ": " +
+                   ErrorText(errno));
       continue;
     }
     Log::Info("settings: removed " + Quoted(path) + ", left by a save that was interrupted");

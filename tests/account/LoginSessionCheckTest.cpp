@@ -93,12 +93,12 @@ TEST_P(LoginSessionCheckUnanswered, IsOnlyLogged) {
 }
 
 // A proxy's error page carries no refusal of the backend: the backend was not reached.
-INSTANTIATE_TEST_SUITE_P(Failures, LoginSessionCheckUnanswered,
-                         ::testing::Values(UnansweredRefresh{"Unreachable", SessionCheckClient::Refresh::Unreachable,
-                                                             "network unreachable"},
-                                           UnansweredRefresh{"ErrorPageOfAProxy",
-                                                             SessionCheckClient::Refresh::ErrorPage, "Bad Gateway"}),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LoginSessionCheckUnanswered,
+    ::testing::Values(
+        UnansweredRefresh{"Unreachable", SessionCheckClient::Refresh::Unreachable, "network unreachable"},
+        UnansweredRefresh{"ErrorPageOfAProxy", SessionCheckClient::Refresh::ErrorPage, "Bad Gateway"}),
+    testing_support::CaseName());
 
 TEST_F(LoginSessionCheck, WithoutASessionNothingHappens) {
   Check();

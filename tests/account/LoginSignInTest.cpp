@@ -260,7 +260,8 @@ TEST_P(LoginGuestFailures, ShowTheirBoxAndLeaveThePanelReady) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, LoginGuestFailures,
     ::testing::Values(
-        GuestFailureCase{"RefusedAsUnknown", Throws<net::ApiError>(404, 5, "User account not found."), kCheckAccount},
+        GuestFailureCase{"RefusedAsUnknown", Throws<net::ApiError>(404, 5, "User account not found."),
+                         kCheckAccount},
         GuestFailureCase{"RefusedWithAnInternalError", Throws<net::ApiError>(500, 13, "Internal error."),
                          kCheckAccount},
         GuestFailureCase{"ErrorPageOfAProxy", Throws<net::ApiError>(500, 0, "Internal Server Error"),
@@ -341,7 +342,8 @@ struct DragonFetchFailure {
 };
 QV_PRINT_CASE(DragonFetchFailure, c.name)
 
-class LoginDragonFetchFailures : public LoginSignIn, public ::testing::WithParamInterface<DragonFetchFailure> {};
+class LoginDragonFetchFailures : public LoginSignIn,
+                                 public ::testing::WithParamInterface<DragonFetchFailure> {};
 
 TEST_P(LoginDragonFetchFailures, KeepThePlayerOnTheSignInPanelNotSignedIn) {
   const net::SessionPtr earlier = SignedInSession(kNow + 600);
@@ -372,9 +374,11 @@ TEST_P(LoginDragonFetchFailures, KeepThePlayerOnTheSignInPanelNotSignedIn) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, LoginDragonFetchFailures,
     ::testing::Values(
-        DragonFetchFailure{"Refused", [](auto& f) { f.RefuseTo("get_user_dragons", "Internal error.", 500, 13); }},
+        DragonFetchFailure{"Refused",
+                           [](auto& f) { f.RefuseTo("get_user_dragons", "Internal error.", 500, 13); }},
         DragonFetchFailure{"Unreachable", [](auto& f) { f.FailTo("get_user_dragons"); }},
-        DragonFetchFailure{"TimedOut", [](auto& f) { f.FailTo("get_user_dragons", "the request timed out"); }},
+        DragonFetchFailure{"TimedOut",
+                           [](auto& f) { f.FailTo("get_user_dragons", "the request timed out"); }},
         DragonFetchFailure{"EmptyReply", [](auto& f) { f.ReplyTo("get_user_dragons", ""); }},
         DragonFetchFailure{"NullReply", [](auto& f) { f.ReplyTo("get_user_dragons", "null"); }},
         DragonFetchFailure{"Malformed", [](auto& f) { f.ReplyTo("get_user_dragons", R"({"broken": )"); }},

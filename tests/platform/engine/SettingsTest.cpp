@@ -425,9 +425,9 @@ TEST_F(SettingsStore, OpeningRemovesOnlyTheTemporaryFilesOfInterruptedSaves) {
   const std::string ownPid = ".settings-" + std::to_string(::getpid()) + "-0.tmp";
   // The parent process is running, and may be between writing and renaming.
   const std::string running = ".settings-" + std::to_string(::getppid()) + "-0.tmp";
-  const std::vector<std::string> otherNames = {".settings-999999999-3.tmp.bak", "settings-999999999-3.tmp",
-                                               ".settings-abc-1.tmp", ".settings-999999999.tmp",
-                                               ".settings--1-1.tmp", ".settings-999999999-.tmp"};
+  const std::vector<std::string> otherNames = {
+      ".settings-999999999-3.tmp.bak", "settings-999999999-3.tmp", ".settings-abc-1.tmp",
+      ".settings-999999999.tmp",       ".settings--1-1.tmp",       ".settings-999999999-.tmp"};
   for (const std::string& name : otherNames) WriteBytes(dir_ / name, "{}");
   for (const std::string& name : {interrupted, ownPid, running}) WriteBytes(dir_ / name, "{}");
   WriteBytes(dir_ / "target", "not ours");
