@@ -30,6 +30,7 @@
 namespace {
 
 constexpr const char* kLoginFailTitle = "LOGIN FAIL";
+constexpr const char* kCannotConnectText = "Can't connect to the server!";
 constexpr const char* kSignInIgnored = "Login: a sign-in is already running; this one is ignored";
 constexpr std::string_view kMaskedId = "<device id>";
 constexpr const char* kTestnetOverRefusal = "Requested resource was not found.";
@@ -59,12 +60,20 @@ Failure Describe(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const net::ApiError& refusal) {
-    return {true, refusal.what()};
+    // The backend refuses with its own error record, whose code is never 0. An error status
+    // without one (a proxy's HTML 500, say) means the backend was not reached.
+    return {refusal.code() != 0, refusal.what()};
   } catch (const std::exception& e) {
     return {false, e.what()};
   } catch (...) {
     return {false, "unknown error"};
   }
+}
+
+// A credential the sign-in keeps goes to the settings file at once: it is the only way back
+// to the account, and a kill before the next save would lose it.
+void KeepOnDisk() {
+  if (!engine::PlayerPrefs::Save()) engine::Log::Warning("Login: the sign-in's settings are not on disk yet");
 }
 
 // text with every occurrence of id masked.
@@ -152,11 +161,13 @@ engine::Task<void> Login::SignInAsGuest() {
     error = std::current_exception();
   }
   if (!session) {
+    const Failure failure = error ? Describe(error) : Failure{false, "no session"};
     // A backend's error text may echo the device id, which never reaches the log.
-    engine::Log::Warning(error ? "Login: guest sign-in failed (" +
-                                     WithoutId(Describe(error).message, m_deviceID) + ")"
-                               : "Login: guest sign-in gave no session");
-    ShowMessage(kLoginFailTitle, "Please check your account information again!");
+    engine::Log::Warning(std::string("Login: guest sign-in ") + (failure.refused ? "refused" : "failed") +
+                         " (" + WithoutId(failure.message, m_deviceID) + ")");
+    // A guest typed no account details: only a refusal by the backend is about the account.
+    ShowMessage(kLoginFailTitle,
+                failure.refused ? "Please check your account information again!" : kCannotConnectText);
     HideBusyOverlay();
     EndSignIn();
     co_return;
@@ -170,6 +181,8 @@ std::string Login::GetDeviceID() {
   if (stored.empty()) {
     m_deviceID = account::MakeGuestDeviceId();
     GameConfig::SetIDLocal(m_deviceID);
+    // On disk before the sign-in request that may make the account goes out.
+    KeepOnDisk();
   } else {
     m_deviceID = stored;
   }
@@ -213,7 +226,7 @@ engine::Task<void> Login::SignInByEmail(std::string email, std::string password)
       text = failure.message == kTestnetOverRefusal ? kTestnetOverText : failure.message;
     } else {
       engine::Log::Error("Login: e-mail sign-in failed: " + failure.message);
-      text = "Can't connect to the server!";
+      text = kCannotConnectText;
     }
     ShowMessage(kLoginFailTitle, text);
     HideBusyOverlay();
@@ -232,13 +245,33 @@ engine::Task<void> Login::CompleteSignIn(net::SessionPtr session, std::optional<
     co_return;
   }
   BackendConnection* gateway = BackendConnection::Instance();
+  // The session the gateway held before, put back when the dragons cannot be fetched.
+  const net::SessionPtr earlierSession = gateway->Session;
+  const std::string earlierAuthToken = gateway->authToken;
+  const std::string earlierRefreshToken = gateway->refreshToken;
   gateway->Session = session;
   gateway->authToken = session->AuthToken;
   gateway->refreshToken = session->RefreshToken;
   HideBusyOverlay();
-  if (email) engine::PlayerPrefs::SetString(kEmailKey, *email);
+  if (email) {
+    engine::PlayerPrefs::SetString(kEmailKey, *email);
+    KeepOnDisk();
+  }
   try {
-    co_await gateway->FetchDataDragon();
+    if (!co_await gateway->FetchDataDragon()) {
+      // Without the dragons the account cannot be told new from old, so nothing is handed
+      // over: the player is not signed in and may try again from this panel. The gateway is
+      // left as it was before the sign-in, so a session check on a later return does not
+      // take this half-made sign-in into the hub.
+      engine::Log::Warning("Login: the dragons could not be fetched; the sign-in is not completed");
+      gateway->Session = earlierSession;
+      gateway->authToken = earlierAuthToken;
+      gateway->refreshToken = earlierRefreshToken;
+      HideBusyOverlay();
+      Show();
+      ShowMessage(kLoginFailTitle, kCannotConnectText);
+      co_return;
+    }
     const auto& dragons = HeroManager::Instance()->PlayerHero().ListDragons;
     if (!dragons || dragons->empty()) {
       handOver->ShowHeroCreation();

@@ -9,6 +9,12 @@
 // Sign-ins and the session check run as tasks of the panel: the buttons start them and
 // return. While one sign-in is running, another one asked for is ignored, so a repeated
 // Enter or tap cannot hand over twice.
+//
+// Failures leave the player on this panel with a "LOGIN FAIL" box: a refusal by the backend
+// shows the refusal (a fixed text on the guest path, which has no account details to
+// blame); a backend that was not reached, or dragons that could not be fetched after the
+// sign-in, show "Can't connect to the server!". The guest device id and the kept e-mail are
+// in the settings file as soon as they are stored, so a kill cannot lose the account.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,9 +70,10 @@ class Login : public UIBase {
   void PlayAsGuest();
   void LoginGame();
   // The end of every successful sign-in: stores the session and its tokens in the gateway,
-  // hides the busy overlay, keeps the e-mail of an e-mail sign-in, awaits the dragon fetch
-  // and hands over; the panel is hidden last. Failures after the session was stored are
-  // only logged.
+  // hides the busy overlay, keeps the e-mail of an e-mail sign-in (on disk at once), awaits
+  // the dragon fetch and hands over; the panel is hidden last. A failed dragon fetch hands
+  // nothing over: the gateway gets its earlier session back and the panel stays with the
+  // "Can't connect to the server!" box. Failures of the hand-over itself are only logged.
   engine::Task<void> CompleteSignIn(net::SessionPtr session, std::optional<std::string> email);
   // A sign-in may start only when none is running: BeginSignIn answers false then. Every
   // started one ends with EndSignIn, whatever its outcome.
@@ -79,7 +86,8 @@ class Login : public UIBase {
   // Forgets the arena's refresh flag and opponent list and shows the hub.
   void LoadToHome();
 
-  // The guest device id: the stored one, else sixteen new digits, stored. Never logged.
+  // The guest device id: the stored one, else sixteen new digits, stored and saved to the
+  // settings file before this returns. Never logged.
   std::string GetDeviceID();
 
   // ---- content switches ----

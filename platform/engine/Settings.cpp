@@ -1,19 +1,24 @@
 #include "platform/engine/Settings.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/json.hpp>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -259,6 +264,41 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// The temporary file of a save is named ".settings-<pid>-<n>.tmp" in the settings folder.
+constexpr std::string_view kTemporaryPrefix = ".settings-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+std::string TemporaryName(pid_t pid, unsigned n) {
+  return std::string(kTemporaryPrefix) + std::to_string(pid) + "-" + std::to_string(n) +
+         std::string(kTemporarySuffix);
+}
+
+// The writer's pid when name is exactly the name a save gives its temporary file.
+std::optional<pid_t> WriterOfTemporaryName(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return std::nullopt;
+  name.remove_prefix(kTemporaryPrefix.size());
+  name.remove_suffix(kTemporarySuffix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::string_view pidText = name.substr(0, dash);
+  const std::string_view counterText = name.substr(dash + 1);
+  const auto allDigits = [](std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!allDigits(pidText) || !allDigits(counterText)) return std::nullopt;
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+  if (error != std::errc() || end != pidText.data() + pidText.size() || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+// Another running process may be between writing its temporary file and renaming it.
+bool IsAnotherLiveProcess(pid_t pid) {
+  if (pid == ::getpid()) return false;
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 // A new file beside the target, removed again unless it was renamed into place.
 class TemporaryFile {
  public:
@@ -266,7 +306,7 @@ class TemporaryFile {
     static std::atomic<unsigned> counter{0};
     // A short name of its own, so it fits wherever the target's name fits.
     for (int attempt = 0; attempt < 100 && !fd_.valid(); ++attempt) {
-      path_ = folder / (".settings-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
+      path_ = folder / TemporaryName(::getpid(), counter++);
       fd_.Reset(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode));
       if (!fd_.valid() && errno != EEXIST) break;
     }
@@ -319,7 +359,10 @@ fs::path HomeFolder() {
 
 }  // namespace
 
-Settings::Settings(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+  RemoveLeftoverTemporaryFiles();
+  Load();
+}
 
 int Settings::GetInt(std::string_view key, int defaultValue) const {
   const auto it = values_.find(key);
@@ -375,6 +418,36 @@ void Settings::Load() {
     return;
   }
   values_ = std::move(*values);
+}
+
+void Settings::RemoveLeftoverTemporaryFiles() {
+  if (file_.empty()) return;  // an in-memory store
+  const fs::path folder = FolderOf(file_);
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return;  // no folder yet: nothing was ever saved here
+  // closedir closes folderFd too.
+  const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(folderFd), &::closedir);
+  if (!entries) {
+    ::close(folderFd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(entries.get())) {
+    const std::string_view name = entry->d_name;
+    const std::optional<pid_t> writer = WriterOfTemporaryName(name);
+    if (!writer || IsAnotherLiveProcess(*writer)) continue;
+    // Only a regular file is a save's temporary file; a link of that name is left alone,
+    // and so is whatever it points at.
+    struct stat info {};
+    if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+      continue;
+    const fs::path path = folder / std::string(name);
+    if (::unlinkat(folderFd, entry->d_name, 0) != 0) {
+      Log::Warning("settings: cannot remove the leftover temporary file " + Quoted(path) + ": " +
+                   ErrorText(errno));
+      continue;
+    }
+    Log::Info("settings: removed " + Quoted(path) + ", left by a save that was interrupted");
+  }
 }
 
 bool Settings::MoveCorruptFileAside(std::string_view reason) {

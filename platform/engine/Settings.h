@@ -13,7 +13,8 @@ namespace engine {
 class Settings {
  public:
   // Loads the file if present. A file that cannot be read or understood is moved aside
-  // to "<file>.corrupt-<unix seconds>" and the store starts empty.
+  // to "<file>.corrupt-<unix seconds>" and the store starts empty. Temporary files that
+  // an interrupted save left in the file's folder are removed first (logged).
   explicit Settings(std::filesystem::path file);
 
   int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -40,6 +41,10 @@ class Settings {
  private:
   using Value = std::variant<int, float, std::string>;
 
+  // A process killed between writing its temporary file and renaming it leaves the file
+  // behind; it holds a copy of the settings, so it does not stay. Only regular files of
+  // the temporary name, directly in the folder and not of another running process.
+  void RemoveLeftoverTemporaryFiles();
   void Load();
   bool MoveCorruptFileAside(std::string_view reason);
 

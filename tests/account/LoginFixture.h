@@ -19,6 +19,7 @@
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Settings.h"
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "scenes/panels/LoginPanelBuilder.h"
@@ -79,10 +80,13 @@ class LoginFixture : public testing_support::EngineTest {
   ~LoginFixture() override { BackendConnection::clientFactory() = savedFactory_; }
 
   testing_support::FakeClient& fake() { return client->fake; }
-  // What the dragon fetch answers; without it the fetch fails and the hero keeps no dragons.
+  // What the dragon fetch answers; without it the fetch fails, so a sign-in is not completed.
   void ReplyDragons(std::string reply = FixtureDragons()) {
     fake().ReplyTo("get_user_dragons", std::move(reply));
   }
+
+  // The settings as the next start would read them from the file.
+  engine::Settings SettingsOnDisk() const { return engine::Settings(dataDir() / "settings.json"); }
 
   // Runs frames until the sign-in that was started has ended.
   void FinishSignIn() {

@@ -8,6 +8,7 @@
 
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/account/LoginFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace login_test {
 namespace {
@@ -70,16 +71,34 @@ TEST_F(LoginSessionCheck, ARefusedRefreshSaysSoAndChangesNothing) {
   EXPECT_TRUE(PanelShown());
 }
 
-TEST_F(LoginSessionCheck, AnUnansweredRefreshIsOnlyLogged) {
+struct UnansweredRefresh {
+  const char* name;
+  SessionCheckClient::Refresh refresh;
+  const char* logged;
+};
+QV_PRINT_CASE(UnansweredRefresh, c.name)
+
+class LoginSessionCheckUnanswered : public LoginSessionCheck,
+                                    public ::testing::WithParamInterface<UnansweredRefresh> {};
+
+TEST_P(LoginSessionCheckUnanswered, IsOnlyLogged) {
   const net::SessionPtr expired = SignedInSession(kNow - 10);
-  client->refresh = SessionCheckClient::Refresh::Unreachable;
+  client->refresh = GetParam().refresh;
   Check();
   EXPECT_EQ(ShownBox(), Box{});
-  EXPECT_TRUE(LogContains("network unreachable"));
+  EXPECT_TRUE(LogContains(GetParam().logged));
   EXPECT_EQ(gateway->Session, expired);
   EXPECT_TRUE(handOver->calls.empty());
   EXPECT_TRUE(PanelShown());
 }
+
+// A proxy's error page carries no refusal of the backend: the backend was not reached.
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LoginSessionCheckUnanswered,
+    ::testing::Values(
+        UnansweredRefresh{"Unreachable", SessionCheckClient::Refresh::Unreachable, "network unreachable"},
+        UnansweredRefresh{"ErrorPageOfAProxy", SessionCheckClient::Refresh::ErrorPage, "Bad Gateway"}),
+    testing_support::CaseName());
 
 TEST_F(LoginSessionCheck, WithoutASessionNothingHappens) {
   Check();

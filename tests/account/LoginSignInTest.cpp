@@ -1,9 +1,13 @@
 // The sign-in panel's guest and e-mail sign-ins: what is sent, the failure texts, the guest
-// device id, the hand-over after a successful sign-in and the one-sign-in-at-a-time rule.
+// device id (on disk before the request), the hand-over after a successful sign-in, a failed
+// dragon fetch that hands nothing over, and the one-sign-in-at-a-time rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "frame/GameConfig.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/net/Errors.h"
 #include "platform/services/CloudAnalytics.h"
 #include "platform/ui/InputField.h"
 #include "tests/account/LoginFixture.h"
@@ -71,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, LoginEmptyFields,
                          });
 
 TEST_F(LoginSignIn, EmailLosesEveryWhitespaceAndIsKeptForTheNextVisit) {
+  ReplyDragons();
   TypeCredentials(" ri\tder@exam\nple.com\u00A0 ", " pass word ");
   login->LoginGame();
   EXPECT_TRUE(OverlayShown());
@@ -84,6 +90,7 @@ TEST_F(LoginSignIn, EmailLosesEveryWhitespaceAndIsKeptForTheNextVisit) {
   EXPECT_EQ(sent.username, "");
   EXPECT_FALSE(sent.create);
   EXPECT_EQ(engine::PlayerPrefs::GetString("Email"), "rider@example.com");
+  EXPECT_EQ(SettingsOnDisk().GetString("Email"), "rider@example.com") << "kept in the file at once";
 
   // The next time the panel is enabled the field shows the kept address.
   login->emailInput->SetText("");
@@ -101,9 +108,11 @@ TEST_F(LoginSignIn, AnEmailOfSpacesIsNotEmptyAndGoesAsAnEmptyAddress) {
 
 struct FailureCase {
   const char* name;
-  bool refused;
+  bool refused;  // an ApiError of that status and code, else a NetworkError
   const char* serverMessage;
   const char* shownText;
+  int status = 404;
+  int code = 5;
 };
 QV_PRINT_CASE(FailureCase, c.name)
 
@@ -113,7 +122,7 @@ TEST_P(LoginEmailFailures, ShowTheirTextAndChangeNothing) {
   const FailureCase& c = GetParam();
   const net::SessionPtr before = SignedInSession(kNow + 600);
   if (c.refused) {
-    fake().RefuseSignIn(c.serverMessage);
+    fake().RefuseSignIn(c.serverMessage, c.status, c.code);
   } else {
     fake().FailSignIn(c.serverMessage);
   }
@@ -136,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"TestnetOver", true, "Requested resource was not found.", kTestnetText},
                       FailureCase{"OtherRefusal", true, "Invalid credentials.", "Invalid credentials."},
                       FailureCase{"Unreachable", false, "network unreachable",
-                                  "Can't connect to the server!"}),
+                                  "Can't connect to the server!"},
+                      // An error status without the backend's error record: a proxy's page.
+                      FailureCase{"ErrorPageOfAProxy", true, "Internal Server Error",
+                                  "Can't connect to the server!", 500, 0}),
     [](const ::testing::TestParamInfo<FailureCase>& param) { return param.param.name; });
 
 TEST_F(LoginSignIn, EmailSignInKeepsTheGuestFlagAsItWas) {
@@ -168,6 +180,17 @@ TEST_F(LoginSignIn, GuestSignsInWithANewSixteenDigitIdThatIsStoredAndNeverLogged
   EXPECT_EQ(AnalyticsNames(), std::vector<std::string>{"press_button_guest"});
   for (const auto& line : logLines()) EXPECT_EQ(line.text.find(sent.id), std::string::npos) << line.text;
   for (const auto& line : stdoutLines()) EXPECT_EQ(line.find(sent.id), std::string::npos) << line;
+}
+
+TEST_F(LoginSignIn, ANewDeviceIdIsInTheSettingsFileBeforeTheSignInGoesOut) {
+  // The backend may make the account as soon as the request arrives; a kill at any moment
+  // after that must leave the id in the file for the next start.
+  std::optional<std::string> idOnDisk;
+  client->onSignInSent = [&] { idOnDisk = SettingsOnDisk().GetString(GameConfig::ID_KEY); };
+  login->PlayAsGuest();
+  FinishSignIn();
+  ASSERT_EQ(fake().signIns().size(), 1u);
+  EXPECT_EQ(idOnDisk, fake().signIns()[0].id);
 }
 
 TEST_F(LoginSignIn, TheDeviceIdIsMadeOnceAndReusedUntilItsKeyIsDeleted) {
@@ -203,20 +226,57 @@ TEST_F(LoginSignIn, AStoredIdIsUsedAsItIs) {
   EXPECT_EQ(fake().signIns()[0].id, "0000111122223333");
 }
 
-TEST_F(LoginSignIn, EveryGuestFailureShowsTheSameText) {
-  fake().RefuseSignIn("User account not found.");
-  fake().FailSignIn();
-  for (const char* failure : {"refused", "unreachable"}) {
-    SCOPED_TRACE(failure);
-    login->PlayAsGuest();
-    FinishSignIn();
-    EXPECT_EQ(ShownBox(), (Box{"LOGIN FAIL", "Please check your account information again!"}));
-    EXPECT_FALSE(OverlayShown());
-    EXPECT_EQ(gateway->Session, nullptr);
-    EXPECT_TRUE(handOver->calls.empty());
-    registry->HideMessageBox();
-  }
+struct GuestFailureCase {
+  const char* name;
+  std::function<net::SessionPtr()> answer;  // throws the failure, or answers no session
+  Box shown;
+};
+QV_PRINT_CASE(GuestFailureCase, c.name)
+
+const Box kCheckAccount{"LOGIN FAIL", "Please check your account information again!"};
+const Box kCannotConnect{"LOGIN FAIL", "Can't connect to the server!"};
+
+template <class Error, class... Args>
+std::function<net::SessionPtr()> Throws(Args... args) {
+  return [=]() -> net::SessionPtr { throw Error(args...); };
 }
+
+class LoginGuestFailures : public LoginSignIn, public ::testing::WithParamInterface<GuestFailureCase> {};
+
+TEST_P(LoginGuestFailures, ShowTheirBoxAndLeaveThePanelReady) {
+  client->deviceSignIn = GetParam().answer;
+  login->PlayAsGuest();
+  FinishSignIn();
+  EXPECT_EQ(ShownBox(), GetParam().shown);
+  EXPECT_FALSE(OverlayShown());
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(gateway->Session, nullptr);
+  EXPECT_TRUE(handOver->calls.empty());
+  EXPECT_FALSE(login->IsSignInRunning()) << "a new sign-in may start";
+}
+
+// Only a refusal by the backend speaks of the account; whatever kept the backend from
+// answering is a connection failure, as on the e-mail path.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LoginGuestFailures,
+    ::testing::Values(
+        GuestFailureCase{"RefusedAsUnknown", Throws<net::ApiError>(404, 5, "User account not found."),
+                         kCheckAccount},
+        GuestFailureCase{"RefusedWithAnInternalError", Throws<net::ApiError>(500, 13, "Internal error."),
+                         kCheckAccount},
+        GuestFailureCase{"ErrorPageOfAProxy", Throws<net::ApiError>(500, 0, "Internal Server Error"),
+                         kCannotConnect},
+        GuestFailureCase{"ConnectionRefused", Throws<net::NetworkError>("connect: Connection refused"),
+                         kCannotConnect},
+        GuestFailureCase{"TimedOut", Throws<net::NetworkError>("the request timed out"), kCannotConnect},
+        GuestFailureCase{"TlsFailure", Throws<net::NetworkError>("TLS handshake: certificate verify failed"),
+                         kCannotConnect},
+        GuestFailureCase{"MalformedReply", Throws<net::NetworkError>("bad answer from the backend: not JSON"),
+                         kCannotConnect},
+        GuestFailureCase{"UnknownHost", Throws<net::NetworkError>("resolve: Host not found"), kCannotConnect},
+        GuestFailureCase{"NoSession", [] { return net::SessionPtr(); }, kCannotConnect},
+        GuestFailureCase{"SomeOtherError", Throws<std::runtime_error>("unexpected"), kCannotConnect}),
+    testing_support::CaseName());
 
 TEST_F(LoginSignIn, AGuestFailureThatEchoesTheDeviceIdLogsItMasked) {
   GameConfig::SetIDLocal("0000111122223333");
@@ -276,13 +336,70 @@ TEST_F(LoginSignIn, AnAccountWithoutDragonsIsHandedOverForHeroCreation) {
   EXPECT_NE(gateway->Session, nullptr);
 }
 
-TEST_F(LoginSignIn, AFailedDragonFetchStillHandsOverOnTheDragonsHeld) {
-  fake().FailTo("get_user_dragons");
+struct DragonFetchFailure {
+  const char* name;
+  std::function<void(testing_support::FakeClient&)> script;
+};
+QV_PRINT_CASE(DragonFetchFailure, c.name)
+
+class LoginDragonFetchFailures : public LoginSignIn,
+                                 public ::testing::WithParamInterface<DragonFetchFailure> {};
+
+TEST_P(LoginDragonFetchFailures, KeepThePlayerOnTheSignInPanelNotSignedIn) {
+  const net::SessionPtr earlier = SignedInSession(kNow + 600);
+  GetParam().script(fake());
+  ReplyDragons();  // the fetch after this one answers
   login->PlayAsGuest();
   FinishSignIn();
-  EXPECT_EQ(handOver->calls, std::vector<std::string>{"SelectCharacter.Show"});
+
+  EXPECT_EQ(ShownBox(), kCannotConnect);
+  EXPECT_FALSE(OverlayShown());
+  EXPECT_TRUE(PanelShown());
+  EXPECT_TRUE(handOver->calls.empty()) << "an empty screen is no hand-over";
+  EXPECT_FALSE(login->IsAlreadyLogin());
+  EXPECT_TRUE(HeroManager::Instance()->PlayerHero().ListDragons->empty()) << "the holder is as it was";
+  // The gateway is as before the sign-in, so a session check finds no half-made sign-in.
+  EXPECT_EQ(gateway->Session, earlier);
+  EXPECT_EQ(gateway->authToken, "old-auth");
+  EXPECT_EQ(gateway->refreshToken, "old-refresh");
+
+  registry->HideMessageBox();
+  login->PlayAsGuest();
+  FinishSignIn();
+  EXPECT_EQ(handOver->calls, std::vector<std::string>{"LobbyMainMenu.Show"});
   EXPECT_FALSE(PanelShown());
-  EXPECT_EQ(ShownBox(), Box{}) << "the panel reports nothing after the session was stored";
+  EXPECT_NE(gateway->Session, earlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, LoginDragonFetchFailures,
+    ::testing::Values(
+        DragonFetchFailure{"Refused",
+                           [](auto& f) { f.RefuseTo("get_user_dragons", "Internal error.", 500, 13); }},
+        DragonFetchFailure{"Unreachable", [](auto& f) { f.FailTo("get_user_dragons"); }},
+        DragonFetchFailure{"TimedOut",
+                           [](auto& f) { f.FailTo("get_user_dragons", "the request timed out"); }},
+        DragonFetchFailure{"EmptyReply", [](auto& f) { f.ReplyTo("get_user_dragons", ""); }},
+        DragonFetchFailure{"NullReply", [](auto& f) { f.ReplyTo("get_user_dragons", "null"); }},
+        DragonFetchFailure{"Malformed", [](auto& f) { f.ReplyTo("get_user_dragons", R"({"broken": )"); }},
+        DragonFetchFailure{"NoPayload", [](auto& f) { f.ReplyWithoutPayload("get_user_dragons"); }},
+        DragonFetchFailure{"NoRecord", [](auto& f) { f.ReplyWithNoRecord("get_user_dragons"); }},
+        DragonFetchFailure{"UnconvertibleDragon",
+                           [](auto& f) { f.ReplyTo("get_user_dragons", R"([{"id": "d-1"}])"); }}),
+    testing_support::CaseName());
+
+TEST_F(LoginSignIn, AnEmailSignInWhoseDragonsFailEndsTheSameWayAndKeepsTheAddress) {
+  const net::SessionPtr earlier = SignedInSession(kNow + 600);
+  fake().FailTo("get_user_dragons");
+  TypeCredentials("rider@example.com", "secret");
+  login->LoginGame();
+  FinishSignIn();
+  EXPECT_EQ(ShownBox(), kCannotConnect);
+  EXPECT_TRUE(PanelShown());
+  EXPECT_TRUE(handOver->calls.empty());
+  EXPECT_EQ(gateway->Session, earlier);
+  // The backend took the address and password; the field offers the address again.
+  EXPECT_EQ(SettingsOnDisk().GetString("Email"), "rider@example.com");
 }
 
 // ---- one sign-in at a time ----

@@ -1,8 +1,10 @@
 #pragma once
 // SessionCheckClient: the scripted fake client with a session refresh that can be scripted
-// too (refreshed, refused or unanswered), for the sign-in panel's session check. Every other
-// call goes to the plain fake.
+// too (refreshed, refused, unanswered or answered by an error page), for the sign-in panel's
+// session check, and a device sign-in that can end in any error or in no session. Every
+// other call goes to the plain fake.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +17,8 @@ namespace login_test {
 
 class SessionCheckClient final : public net::Client {
  public:
-  enum class Refresh { Refreshed, Refused, Unreachable };
+  // ErrorPage: an error status without the backend's error record, as a proxy answers.
+  enum class Refresh { Refreshed, Refused, Unreachable, ErrorPage };
 
   testing_support::FakeClient fake;
   Refresh refresh = Refresh::Refreshed;
@@ -23,6 +26,11 @@ class SessionCheckClient final : public net::Client {
   std::int64_t refreshedExpireTime = 0;
   // The sessions the refresh was asked for, in order.
   std::vector<net::SessionPtr> refreshedFrom;
+  // When set, what the device sign-in answers (it may throw, or answer no session) in place
+  // of the plain fake's script; the plain fake then sees no call.
+  std::function<net::SessionPtr()> deviceSignIn;
+  // Runs as a device or e-mail sign-in request goes out.
+  std::function<void()> onSignInSent;
 
   engine::Task<net::SessionPtr> SessionRefreshAsync(net::SessionPtr session) override {
     refreshedFrom.push_back(session);
@@ -35,16 +43,20 @@ class SessionCheckClient final : public net::Client {
     return testing_support::DeliverLater<net::SessionPtr>([answer, message, fresh]() -> net::SessionPtr {
       if (answer == Refresh::Refused) throw net::ApiError(401, 16, message);
       if (answer == Refresh::Unreachable) throw net::NetworkError("network unreachable");
+      if (answer == Refresh::ErrorPage) throw net::ApiError(502, 0, "Bad Gateway");
       return std::make_shared<net::Session>(fresh);
     });
   }
 
   engine::Task<net::SessionPtr> AuthenticateDeviceAsync(std::string id, std::string username,
                                                         bool create) override {
+    if (onSignInSent) onSignInSent();
+    if (deviceSignIn) return testing_support::DeliverLater<net::SessionPtr>(deviceSignIn);
     return fake.AuthenticateDeviceAsync(std::move(id), std::move(username), create);
   }
   engine::Task<net::SessionPtr> AuthenticateEmailAsync(std::string email, std::string password,
                                                        std::string username, bool create) override {
+    if (onSignInSent) onSignInSent();
     return fake.AuthenticateEmailAsync(std::move(email), std::move(password), std::move(username), create);
   }
   engine::Task<net::SessionPtr> AuthenticatePlayGamesAsync(std::string playerId, std::string username,

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 using ::testing::UnorderedElementsAre;
 
@@ -62,6 +64,64 @@ std::int64_t NowUnixSeconds() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return std::chrono::duration_cast<std::chrono::seconds>(now).count();
 }
+
+class ScopedEnv {
+ public:
+  explicit ScopedEnv(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+  ~ScopedEnv() { Set(saved_); }
+  void Set(const std::optional<std::string>& value) const {
+    if (value) {
+      ::setenv(name_, value->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+// The files made and renamed in one folder while it is watched, in order:
+// "create NAME", "moved-from NAME", "moved-to NAME".
+class FolderWatch {
+ public:
+  explicit FolderWatch(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0 && ::inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_FROM | IN_MOVED_TO) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+  ~FolderWatch() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool watching() const { return fd_ >= 0; }
+
+  std::vector<std::string> Events() const {
+    std::vector<std::string> events;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (const char* at = buffer; at < buffer + got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        const std::string name = event->len > 0 ? event->name : "";
+        if (event->mask & IN_CREATE) events.push_back("create " + name);
+        if (event->mask & IN_MOVED_FROM) events.push_back("moved-from " + name);
+        if (event->mask & IN_MOVED_TO) events.push_back("moved-to " + name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return events;
+  }
+
+ private:
+  int fd_;
+};
 
 // A fresh folder per test and a captured engine log.
 class SettingsStore : public ::testing::Test {
@@ -335,6 +395,62 @@ TEST_F(SettingsStore, SaveReplacesTheFileByRenameLeavingNoTemporary) {
   EXPECT_THAT(AllLogged(), IsEmpty());
 }
 
+TEST_F(SettingsStore, SaveWritesItsTemporaryFileBesideTheFileAndRenamesItIn) {
+  // Made anywhere else, say in the temporary folder on another file system, it could not be
+  // renamed into place and no save would ever land.
+  const fs::path elsewhere = dir_ / "elsewhere";
+  fs::create_directory(elsewhere);
+  const ScopedEnv tmpdir("TMPDIR");
+  tmpdir.Set(elsewhere.string());
+  Settings settings(File());
+  settings.SetInt("k", 1);
+  const FolderWatch watch(dir_);
+  ASSERT_TRUE(watch.watching());
+
+  ASSERT_TRUE(settings.Save());
+  const std::vector<std::string> events = watch.Events();
+  ASSERT_EQ(events.size(), 3u) << ::testing::PrintToString(events);
+  EXPECT_THAT(events[0], MatchesRegex("create \\.settings-[0-9]+-[0-9]+\\.tmp"));
+  EXPECT_EQ(events[1], "moved-from " + events[0].substr(std::string("create ").size()));
+  EXPECT_EQ(events[2], "moved-to settings.json");
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  EXPECT_EQ(Settings(File()).GetInt("k"), 1);
+}
+
+TEST_F(SettingsStore, OpeningRemovesOnlyTheTemporaryFilesOfInterruptedSaves) {
+  // No process has the pid 999999999: it lies above the largest pid_max.
+  const std::string interrupted = ".settings-999999999-3.tmp";
+  // This process is not saving while it opens the store; a file of its pid is an earlier
+  // process's that had the same pid.
+  const std::string ownPid = ".settings-" + std::to_string(::getpid()) + "-0.tmp";
+  // The parent process is running, and may be between writing and renaming.
+  const std::string running = ".settings-" + std::to_string(::getppid()) + "-0.tmp";
+  const std::vector<std::string> otherNames = {
+      ".settings-999999999-3.tmp.bak", "settings-999999999-3.tmp", ".settings-abc-1.tmp",
+      ".settings-999999999.tmp",       ".settings--1-1.tmp",       ".settings-999999999-.tmp"};
+  for (const std::string& name : otherNames) WriteBytes(dir_ / name, "{}");
+  for (const std::string& name : {interrupted, ownPid, running}) WriteBytes(dir_ / name, "{}");
+  WriteBytes(dir_ / "target", "not ours");
+  const std::string link = ".settings-999999999-4.tmp";
+  fs::create_symlink(dir_ / "target", dir_ / link);
+  const std::string folder = ".settings-999999999-5.tmp";
+  fs::create_directory(dir_ / folder);
+  fs::create_directory(dir_ / "sub");
+  WriteBytes(dir_ / "sub" / ".settings-999999999-6.tmp", "{}");
+  WriteBytes(File(), R"({"k": {"int": 1}})");
+
+  const Settings settings(File());
+
+  EXPECT_EQ(settings.GetInt("k"), 1);
+  std::vector<std::string> kept = otherNames;
+  kept.insert(kept.end(), {running, "target", link, folder, "sub", "settings.json"});
+  EXPECT_THAT(NamesInFolder(), ::testing::UnorderedElementsAreArray(kept));
+  EXPECT_EQ(ReadBytes(dir_ / "target"), "not ours") << "a link is never followed";
+  EXPECT_TRUE(fs::exists(dir_ / "sub" / ".settings-999999999-6.tmp")) << "only the settings folder";
+  EXPECT_THAT(AllLogged(), UnorderedElementsAre(HasSubstr((dir_ / interrupted).string()),
+                                                HasSubstr((dir_ / ownPid).string())));
+}
+
 TEST_F(SettingsStore, RelativePathSavesBesideTheWorkingFolder) {
   const fs::path previous = fs::current_path();
   fs::current_path(dir_);
@@ -506,27 +622,6 @@ TEST_F(SettingsStore, CorruptFileThatCannotBeMovedAsideIsNeverOverwritten) {
 }
 
 // ---- default location ----
-
-class ScopedEnv {
- public:
-  explicit ScopedEnv(const char* name) : name_(name) {
-    if (const char* value = std::getenv(name)) saved_ = value;
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-  ~ScopedEnv() { Set(saved_); }
-  void Set(const std::optional<std::string>& value) const {
-    if (value) {
-      ::setenv(name_, value->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 struct DefaultFileCase {
   std::string name;
