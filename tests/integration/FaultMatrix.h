@@ -67,6 +67,7 @@ inline constexpr Box kCheckAccount{"LOGIN FAIL", "Please check your account info
 // The hub's one box per failed sync chain; its title is the hub's own choice.
 inline constexpr Box kSyncFailed{nullptr, "Can't connect to the server!"};
 
+// One row per server function of the main road. A new screen adds a row here for each of its own.
 inline const std::vector<Row> kRows = {
     {.name = "DeviceSignIn",
      .function = "auth/device",
@@ -89,7 +90,8 @@ inline const std::vector<Row> kRows = {
      .function = "get_lastest_version",
      .reach = Reach::StartUp,
      .flow = "1 s after the first frame the start-up signs a throw-away device in and asks for the versions",
-     .before = "the holders as the app starts, with an empty version record; the start-up ends on the sign-in panel",
+     .before = "the holders as the app starts, with an empty version record; the start-up ends on the "
+               "sign-in panel",
      .place = Place::SignInPanel,
      .wrongTypeField = "android"},
     {.name = "SyncUserInfo",
@@ -165,19 +167,23 @@ struct Mode {
 };
 
 inline const std::vector<Mode> kModes = {
-    {"Refuse", devserver::FaultMode::Refuse},   {"Delay", devserver::FaultMode::Delay},
-    {"Drop", devserver::FaultMode::Drop},       {"Empty", devserver::FaultMode::Empty},
-    {"Null", devserver::FaultMode::Null},       {"Malformed", devserver::FaultMode::Malformed},
-    {"NoPayload", devserver::FaultMode::None},  {"WrongType", devserver::FaultMode::WrongType},
+    {"Refuse", devserver::FaultMode::Refuse},  {"Delay", devserver::FaultMode::Delay},
+    {"Drop", devserver::FaultMode::Drop},      {"Empty", devserver::FaultMode::Empty},
+    {"Null", devserver::FaultMode::Null},      {"Malformed", devserver::FaultMode::Malformed},
+    {"NoPayload", devserver::FaultMode::None}, {"WrongType", devserver::FaultMode::WrongType},
 };
 
 // The fault of a mode as a row sets it.
 inline devserver::Fault FaultFor(const Row& row, const Mode& mode) {
   switch (mode.mode) {
-    case devserver::FaultMode::Refuse: return devserver::Fault::Refuse(500, 13, "Refused by the fault matrix.");
-    case devserver::FaultMode::Delay: return devserver::Fault::Delay(kDelayMs);
-    case devserver::FaultMode::WrongType: return devserver::Fault::WrongType(row.wrongTypeField);
-    default: return devserver::Fault::Of(mode.mode);
+    case devserver::FaultMode::Refuse:
+      return devserver::Fault::Refuse(500, 13, "Refused by the fault matrix.");
+    case devserver::FaultMode::Delay:
+      return devserver::Fault::Delay(kDelayMs);
+    case devserver::FaultMode::WrongType:
+      return devserver::Fault::WrongType(row.wrongTypeField);
+    default:
+      return devserver::Fault::Of(mode.mode);
   }
 }
 

@@ -47,7 +47,8 @@ QV_PRINT_CASE(MatrixCase, c.name)
 std::vector<MatrixCase> AllCases() {
   std::vector<MatrixCase> cases;
   for (const Row& row : fault_matrix::kRows) {
-    for (const Mode& mode : fault_matrix::kModes) cases.push_back({std::string(row.name) + "_" + mode.name, &row, &mode});
+    for (const Mode& mode : fault_matrix::kModes)
+      cases.push_back({std::string(row.name) + "_" + mode.name, &row, &mode});
   }
   return cases;
 }
@@ -92,7 +93,8 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
 
   void Tap(const std::string& path) {
     app::CommandInterpreter interpreter(engine());
-    for (const std::string& output : interpreter.Execute("tap " + path).output) ADD_FAILURE() << path << ": " << output;
+    for (const std::string& output : interpreter.Execute("tap " + path).output)
+      ADD_FAILURE() << path << ": " << output;
   }
 
   // Steps frames until `reached` holds, the busy overlay is down and no call has been in
@@ -127,15 +129,24 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     std::string settings;
     std::string screen;
   };
-  static Before ReadBefore() { return {main_road::ReadHolders(), main_road::ReadSettings(), main_road::ReadScreen()}; }
+  static Before ReadBefore() {
+    return {main_road::ReadHolders(), main_road::ReadSettings(), main_road::ReadScreen()};
+  }
 
   // What makes the row's call once the flow is where the row starts it.
   void Trigger() {
     switch (row().reach) {
-      case Reach::GuestSignIn: Tap("Login/Frame/LoginContent/GuestButton"); return;
-      case Reach::HubRefresh: Tap("RefreshButton"); return;
-      case Reach::ReturnToHub: SceneLoadManager::Instance()->BackToHomeFromBuilding(); return;
-      case Reach::StartUp: return;  // the start-up calls by itself
+      case Reach::GuestSignIn:
+        Tap("Login/Frame/LoginContent/GuestButton");
+        return;
+      case Reach::HubRefresh:
+        Tap("RefreshButton");
+        return;
+      case Reach::ReturnToHub:
+        SceneLoadManager::Instance()->BackToHomeFromBuilding();
+        return;
+      case Reach::StartUp:
+        return;  // the start-up calls by itself
     }
   }
 
@@ -203,7 +214,8 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
   }
   EXPECT_EQ(main_road::ReadHolders().Describe(), expected.Describe());
   EXPECT_EQ(main_road::ReadSettings(), before.settings);
-  EXPECT_FALSE(LogContains("The wrong_type fault found no field")) << "the mode's field is one the answer holds";
+  EXPECT_FALSE(LogContains("The wrong_type fault found no field"))
+      << "the mode's field is one the answer holds";
 }
 
 INSTANTIATE_TEST_SUITE_P(MainRoad, FaultMatrix, ::testing::ValuesIn(AllCases()), testing_support::CaseName());

@@ -1,8 +1,8 @@
 #include "tests/integration/MainRoadState.h"
 
-#include <boost/json.hpp>
 #include <fmt/format.h>
 
+#include <boost/json.hpp>
 #include <fstream>
 #include <sstream>
 
@@ -36,9 +36,13 @@
 namespace main_road {
 namespace {
 
-const char* ShownWord(bool shown) { return shown ? "shown" : "hidden"; }
+const char* ShownWord(bool shown) {
+  return shown ? "shown" : "hidden";
+}
 
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+bool Shown(const engine::Ref<engine::GameObject>& go) {
+  return go && go->activeInHierarchy();
+}
 
 template <class Control>
 bool Shown(const engine::Ref<Control>& control) {
@@ -55,7 +59,8 @@ std::string SpriteOf(const engine::Ref<ui::Image>& image) {
 
 std::string DescribeHero(const HeroInfo& hero) {
   std::string text = fmt::format(
-      "{} (race {}) level {} exp {} of {} from {} stamina {} attack {} defense {} health {} avatar {} ability \"{}\"",
+      "{} (race {}) level {} exp {} of {} from {} stamina {} attack {} defense {} health {} avatar {} "
+      "ability \"{}\"",
       hero.Name, static_cast<int>(hero.race), hero.Level, hero.Exp, hero.Target_Exp, hero.achieved_exp,
       hero.Stamina, hero.Attack, hero.Defense, hero.Health, hero.Avatar.name, hero.abilitiies_description);
   text += "; dragons:";
@@ -100,7 +105,9 @@ std::string HolderState::Describe() const {
          "\nversion: " + version + "\nreferral: " + referral + "\n";
 }
 
-std::string DescribeMails(const std::vector<MailServer>& mails) { return json::Serialize(mails); }
+std::string DescribeMails(const std::vector<MailServer>& mails) {
+  return json::Serialize(mails);
+}
 
 HolderState ReadHolders() {
   const GameDataManager& holder = *GameDataManager::Instance();
@@ -134,28 +141,34 @@ std::string ReadScreen() {
   const auto line = [&screen](const std::string& text) { screen += text + "\n"; };
   line(std::string("sign-in panel: ") + ShownWord(SignInPanelShown()));
   line(std::string("hub: ") + ShownWord(HubShown()));
-  if (auto* recruit = Panel<LobbyRecuitCharacter>()) line(std::string("hero recruit: ") + ShownWord(Shown(recruit->m_content)));
-  if (auto* gifts = Panel<QV::OnlineGift::OnlineGiftPage>()) line(std::string("gift page: ") + ShownWord(gifts->IsShowContent()));
-  if (auto* packs = Panel<MemberPack>()) line(std::string("purchase panel: ") + ShownWord(Shown(packs->m_content)));
+  if (auto* recruit = Panel<LobbyRecuitCharacter>())
+    line(std::string("hero recruit: ") + ShownWord(Shown(recruit->m_content)));
+  if (auto* gifts = Panel<QV::OnlineGift::OnlineGiftPage>())
+    line(std::string("gift page: ") + ShownWord(gifts->IsShowContent()));
+  if (auto* packs = Panel<MemberPack>())
+    line(std::string("purchase panel: ") + ShownWord(Shown(packs->m_content)));
   if (auto* hud = Panel<UI_HUD>()) {
-    line(fmt::format("top bar: stamina {} {} of {}, tokens {} {}, vyre {} {}", ShownWord(Shown(hud->m_staminaBar)),
-                     Quoted(hud->m_staminaText), Quoted(hud->m_totalStaminaText), ShownWord(Shown(hud->m_drawToken)),
-                     Quoted(hud->m_tokenText), ShownWord(Shown(hud->m_vyreToken)), Quoted(hud->m_tokenVyreText)));
+    line(fmt::format(
+        "top bar: stamina {} {} of {}, tokens {} {}, vyre {} {}", ShownWord(Shown(hud->m_staminaBar)),
+        Quoted(hud->m_staminaText), Quoted(hud->m_totalStaminaText), ShownWord(Shown(hud->m_drawToken)),
+        Quoted(hud->m_tokenText), ShownWord(Shown(hud->m_vyreToken)), Quoted(hud->m_tokenVyreText)));
   }
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   if (hub == nullptr || !HubShown()) return screen;
-  line(fmt::format("hero: {} level {} exp {} of {}, image {}, avatar {}, level area {}", Quoted(hub->m_heroNameText),
-                   Quoted(hub->m_levelValueText), Quoted(hub->m_currentEXPText), Quoted(hub->m_totalEXPText),
-                   SpriteOf(hub->m_heroImage), ShownWord(Shown(hub->m_heroAvatar)), ShownWord(Shown(hub->m_levelArea))));
+  line(fmt::format("hero: {} level {} exp {} of {}, image {}, avatar {}, level area {}",
+                   Quoted(hub->m_heroNameText), Quoted(hub->m_levelValueText), Quoted(hub->m_currentEXPText),
+                   Quoted(hub->m_totalEXPText), SpriteOf(hub->m_heroImage),
+                   ShownWord(Shown(hub->m_heroAvatar)), ShownWord(Shown(hub->m_levelArea))));
   line(fmt::format("GET A HERO: {}; HERO, DRAGONS, CAMPAIGN, ARENA: {} {} {} {}",
                    ShownWord(Shown(hub->m_recuitCharacterButton)), ShownWord(Shown(hub->m_heroButton)),
                    ShownWord(Shown(hub->m_recuitDragonButton)), ShownWord(Shown(hub->m_statgeButton)),
                    ShownWord(Shown(hub->m_battleButton))));
-  line(fmt::format("hub counters: stamina {} tokens {} vyre {}", Quoted(hub->m_staminaText), Quoted(hub->m_tokenText),
-                   Quoted(hub->m_tokenVyreText)));
+  line(fmt::format("hub counters: stamina {} tokens {} vyre {}", Quoted(hub->m_staminaText),
+                   Quoted(hub->m_tokenText), Quoted(hub->m_tokenVyreText)));
   line(fmt::format("badges: mail {} / {}, gifts {}, referral {} / {}", ShownWord(Shown(hub->m_mailNotify)),
                    ShownWord(Shown(hub->m_mailNotifyOutside)), ShownWord(Shown(hub->onlineGiftNotify)),
-                   ShownWord(Shown(hub->m_notificationReferral)), ShownWord(Shown(hub->m_notificationReferralOutside))));
+                   ShownWord(Shown(hub->m_notificationReferral)),
+                   ShownWord(Shown(hub->m_notificationReferralOutside))));
   line(fmt::format("offers: starter pack {}, membership {}, promotion {}, update prompt {}",
                    ShownWord(Shown(hub->m_starterPack)), ShownWord(Shown(hub->m_membershipPack)),
                    ShownWord(Shown(hub->m_popupMKT)), ShownWord(Shown(hub->m_updatePopup))));

@@ -9,14 +9,17 @@ int CallLedger::Started(std::string_view name) const {
   return it == started_.end() ? 0 : it->second;
 }
 
-CallLedger::Call::Call(std::shared_ptr<CallLedger> ledger, std::string_view name) : ledger_(std::move(ledger)) {
+CallLedger::Call::Call(std::shared_ptr<CallLedger> ledger, std::string_view name)
+    : ledger_(std::move(ledger)) {
   ++ledger_->inFlight_;
   auto it = ledger_->started_.find(name);
   if (it == ledger_->started_.end()) it = ledger_->started_.emplace(std::string(name), 0).first;
   ++it->second;
 }
 
-CallLedger::Call::~Call() { --ledger_->inFlight_; }
+CallLedger::Call::~Call() {
+  --ledger_->inFlight_;
+}
 
 TrackingClient::TrackingClient(std::shared_ptr<net::Client> inner, std::shared_ptr<CallLedger> ledger)
     : inner_(std::move(inner)), ledger_(std::move(ledger)) {}
@@ -39,8 +42,8 @@ engine::Task<net::SessionPtr> TrackingClient::AuthenticateDeviceAsync(std::strin
 engine::Task<net::SessionPtr> TrackingClient::AuthenticateEmailAsync(std::string email, std::string password,
                                                                      std::string username, bool create) {
   CallLedger::Call call(ledger_, "auth/email");
-  co_return co_await Inner().AuthenticateEmailAsync(std::move(email), std::move(password), std::move(username),
-                                                    create);
+  co_return co_await Inner().AuthenticateEmailAsync(std::move(email), std::move(password),
+                                                    std::move(username), create);
 }
 
 engine::Task<net::SessionPtr> TrackingClient::AuthenticatePlayGamesAsync(std::string playerId,
@@ -74,11 +77,13 @@ engine::Task<std::optional<net::Rpc>> TrackingClient::RpcAsync(net::SessionPtr s
                                                                std::optional<std::string> payload,
                                                                std::optional<net::RetryConfiguration> retry) {
   CallLedger::Call call(ledger_, id);
-  co_return co_await Inner().RpcAsync(std::move(session), std::move(id), std::move(payload), std::move(retry));
+  co_return co_await Inner().RpcAsync(std::move(session), std::move(id), std::move(payload),
+                                      std::move(retry));
 }
 
-engine::Task<net::FriendList> TrackingClient::ListFriendsAsync(net::SessionPtr session, std::optional<int> state,
-                                                               int limit, std::string cursor) {
+engine::Task<net::FriendList> TrackingClient::ListFriendsAsync(net::SessionPtr session,
+                                                               std::optional<int> state, int limit,
+                                                               std::string cursor) {
   CallLedger::Call call(ledger_, "friends/list");
   co_return co_await Inner().ListFriendsAsync(std::move(session), state, limit, std::move(cursor));
 }
@@ -101,19 +106,23 @@ engine::Task<net::NotificationList> TrackingClient::ListNotificationsAsync(net::
   co_return co_await Inner().ListNotificationsAsync(std::move(session), limit, std::move(cacheableCursor));
 }
 
-engine::Task<void> TrackingClient::DeleteNotificationsAsync(net::SessionPtr session, std::vector<std::string> ids) {
+engine::Task<void> TrackingClient::DeleteNotificationsAsync(net::SessionPtr session,
+                                                            std::vector<std::string> ids) {
   CallLedger::Call call(ledger_, "notifications/delete");
   co_await Inner().DeleteNotificationsAsync(std::move(session), std::move(ids));
 }
 
 engine::Task<net::ChannelMessageList> TrackingClient::ListChannelMessagesAsync(net::SessionPtr session,
-                                                                               std::string channelId, int limit,
-                                                                               bool forward, std::string cursor) {
+                                                                               std::string channelId,
+                                                                               int limit, bool forward,
+                                                                               std::string cursor) {
   CallLedger::Call call(ledger_, "channel/messages");
-  co_return co_await Inner().ListChannelMessagesAsync(std::move(session), std::move(channelId), limit, forward,
-                                                      std::move(cursor));
+  co_return co_await Inner().ListChannelMessagesAsync(std::move(session), std::move(channelId), limit,
+                                                      forward, std::move(cursor));
 }
 
-std::shared_ptr<net::Socket> TrackingClient::NewSocket() { return inner_->NewSocket(); }
+std::shared_ptr<net::Socket> TrackingClient::NewSocket() {
+  return inner_->NewSocket();
+}
 
 }  // namespace testing_support

@@ -60,9 +60,9 @@ class TrackingClient final : public net::Client {
   engine::Task<net::SessionPtr> SessionRefreshAsync(net::SessionPtr session) override;
   engine::Task<void> LinkPlayGamesAsync(net::SessionPtr session, std::string playerId) override;
   engine::Task<void> LinkAppleAsync(net::SessionPtr session, std::string identityToken) override;
-  engine::Task<std::optional<net::Rpc>> RpcAsync(net::SessionPtr session, std::string id,
-                                                 std::optional<std::string> payload = std::nullopt,
-                                                 std::optional<net::RetryConfiguration> retry = std::nullopt) override;
+  engine::Task<std::optional<net::Rpc>> RpcAsync(
+      net::SessionPtr session, std::string id, std::optional<std::string> payload = std::nullopt,
+      std::optional<net::RetryConfiguration> retry = std::nullopt) override;
   engine::Task<net::FriendList> ListFriendsAsync(net::SessionPtr session, std::optional<int> state, int limit,
                                                  std::string cursor) override;
   engine::Task<void> BlockFriendsAsync(net::SessionPtr session, std::vector<std::string> ids,
@@ -72,9 +72,9 @@ class TrackingClient final : public net::Client {
   engine::Task<net::NotificationList> ListNotificationsAsync(net::SessionPtr session, int limit,
                                                              std::string cacheableCursor) override;
   engine::Task<void> DeleteNotificationsAsync(net::SessionPtr session, std::vector<std::string> ids) override;
-  engine::Task<net::ChannelMessageList> ListChannelMessagesAsync(net::SessionPtr session, std::string channelId,
-                                                                 int limit, bool forward,
-                                                                 std::string cursor) override;
+  engine::Task<net::ChannelMessageList> ListChannelMessagesAsync(net::SessionPtr session,
+                                                                 std::string channelId, int limit,
+                                                                 bool forward, std::string cursor) override;
   std::shared_ptr<net::Socket> NewSocket() override;
 
  private:

@@ -9,14 +9,18 @@ namespace json = boost::json;
 
 json::value OfAnotherType(const json::value& value) {
   switch (value.kind()) {
-    case json::kind::string: return json::value(1);
+    case json::kind::string:
+      return json::value(1);
     case json::kind::int64:
     case json::kind::uint64:
-    case json::kind::double_: return json::object{};
-    case json::kind::bool_: return json::string(value.get_bool() ? "true" : "false");
+    case json::kind::double_:
+      return json::object{};
+    case json::kind::bool_:
+      return json::string(value.get_bool() ? "true" : "false");
     case json::kind::object:
     case json::kind::array:
-    case json::kind::null: return json::value(1);
+    case json::kind::null:
+      return json::value(1);
   }
   return json::value(1);
 }

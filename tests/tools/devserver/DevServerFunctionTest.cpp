@@ -318,7 +318,8 @@ TEST_F(DevServerFaults, AWrongTypeWithNothingToChangeIsRefusedAndTheFunctionsOwn
   server().RegisterFunction("refusing", [](const devserver::CallContext&) -> std::optional<std::string> {
     throw devserver::Refusal::PermissionDenied("Not yours.");
   });
-  server().RegisterFunction("silent", [](const devserver::CallContext&) { return std::optional<std::string>(); });
+  server().RegisterFunction("silent",
+                            [](const devserver::CallContext&) { return std::optional<std::string>(); });
   struct Row {
     const char* function;
     const char* field;
@@ -326,9 +327,12 @@ TEST_F(DevServerFaults, AWrongTypeWithNothingToChangeIsRefusedAndTheFunctionsOwn
     const char* body;
   };
   for (const Row& row : {
-           Row{"version", "stamina", 500, R"({"code":13,"message":"The wrong_type fault found no field \"stamina\" in the answer."})"},
-           Row{"blank", "", 500, R"({"code":13,"message":"The wrong_type fault found no field in the answer."})"},
-           Row{"silent", "", 500, R"({"code":13,"message":"The wrong_type fault found no field in the answer."})"},
+           Row{"version", "stamina", 500,
+               R"({"code":13,"message":"The wrong_type fault found no field \"stamina\" in the answer."})"},
+           Row{"blank", "", 500,
+               R"({"code":13,"message":"The wrong_type fault found no field in the answer."})"},
+           Row{"silent", "", 500,
+               R"({"code":13,"message":"The wrong_type fault found no field in the answer."})"},
            Row{"refusing", "", 403, R"({"code":7,"message":"Not yours."})"},
        }) {
     SCOPED_TRACE(row.function);

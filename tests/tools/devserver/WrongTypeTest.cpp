@@ -1,12 +1,11 @@
 // The wrong_type fault's change of an answer: which member it picks and what it becomes.
-#include "tools/devserver/WrongType.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "tests/support/CaseNames.h"
+#include "tools/devserver/WrongType.h"
 
 namespace devserver_test {
 namespace {
@@ -36,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WrongTypeChange,
     ::testing::Values(
         // What each kind of value becomes.
-        WrongTypeCase{"TextBecomesANumber", R"({"name": "Vael", "level": 7})", "name", R"({"name":1,"level":7})"},
+        WrongTypeCase{"TextBecomesANumber", R"({"name": "Vael", "level": 7})", "name",
+                      R"({"name":1,"level":7})"},
         WrongTypeCase{"IntegerBecomesAnObject", R"({"name": "Vael", "level": 7})", "level",
                       R"({"name":"Vael","level":{}})"},
         WrongTypeCase{"FractionBecomesAnObject", R"({"att": 14.5})", "att", R"({"att":{}})"},
@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrongTypeCase{"ListBecomesANumber", R"({"abilities": []})", "abilities", R"({"abilities":1})"},
         WrongTypeCase{"NullBecomesANumber", R"({"unit": null})", "unit", R"({"unit":1})"},
         // Which member: depth-first in the order of the text.
-        WrongTypeCase{"TheFirstRecordOfAList", R"([{"id": "a"}, {"id": "b"}])", "id", R"([{"id":1},{"id":"b"}])"},
+        WrongTypeCase{"TheFirstRecordOfAList", R"([{"id": "a"}, {"id": "b"}])", "id",
+                      R"([{"id":1},{"id":"b"}])"},
         WrongTypeCase{"AMemberBeforeWhatItHolds", R"({"rarity": {"rarity": "Rare"}})", "rarity",
                       R"({"rarity":1})"},
         WrongTypeCase{"ANestedMemberBeforeALaterSibling", R"({"stats": {"hp": 3}, "hp": 9})", "hp",
@@ -55,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"([{"ID":1,"Name":"Bite"}])"},
         // Nothing to change.
         WrongTypeCase{"ANameTheAnswerDoesNotHold", R"({"level": 7})", "stamina", nullptr},
-        WrongTypeCase{"AnEmptyList", "[]", "", nullptr},
-        WrongTypeCase{"AScalar", R"("text")", "", nullptr},
+        WrongTypeCase{"AnEmptyList", "[]", "", nullptr}, WrongTypeCase{"AScalar", R"("text")", "", nullptr},
         WrongTypeCase{"TextThatIsNotJson", R"({"broken": )", "broken", nullptr},
         WrongTypeCase{"NoText", "", "", nullptr}),
     testing_support::CaseName());
