@@ -199,11 +199,13 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
 
   const std::optional<main_road::ShownBox> box = main_road::ReadMessageBox();
   if (const std::optional<fault_matrix::Box> expected = fault_matrix::ExpectedBox(row(), mode())) {
-    ASSERT_TRUE(box) << "a message box \"" << expected->text << "\"\n" << Screen();
-    if (expected->title != nullptr) {
+    EXPECT_TRUE(box) << "a message box \"" << expected->text << "\"\n" << Screen();
+    if (box && expected->title != nullptr) {
       EXPECT_EQ(box->title, expected->title);
     }
-    EXPECT_EQ(box->text, expected->text);
+    if (box) {
+      EXPECT_EQ(box->text, expected->text);
+    }
   } else {
     EXPECT_FALSE(box) << "no message box, but \"" << box->title << "\" / \"" << box->text << "\"";
   }
