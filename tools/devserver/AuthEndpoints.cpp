@@ -4,6 +4,7 @@
 #include "tools/devserver/Fault.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/Refusal.h"
+#include "tools/devserver/WrongType.h"
 
 namespace devserver {
 namespace {
@@ -101,16 +102,24 @@ ApiReply SignIn(ServerState& state, Identity kind, const ApiRequest& request) {
     case FaultMode::Null:
     case FaultMode::Malformed:
     case FaultMode::None: return {};
-    case FaultMode::Delay: break;
+    case FaultMode::Delay:
+    case FaultMode::WrongType: break;
   }
+  // As for server functions: the usual answer, later or with one field of the session changed.
   ApiReply reply;
   try {
     reply = FindOrMakeAccount(state, kind, request);
+    if (fault->mode == FaultMode::WrongType) {
+      std::optional<std::string> changed = WithWrongType(reply.body, fault->field);
+      if (!changed) throw Refusal::Internal(NoWrongTypeFieldMessage(fault->field));
+      reply.body = std::move(*changed);
+    }
   } catch (const Refusal& refusal) {
+    reply = ApiReply{};
     reply.status = static_cast<unsigned>(refusal.status());
     reply.body = ErrorBody(refusal.code(), refusal.what());
   }
-  reply.delayMs = fault->delayMs;
+  if (fault->mode == FaultMode::Delay) reply.delayMs = fault->delayMs;
   return reply;
 }
 

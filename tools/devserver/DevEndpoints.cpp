@@ -27,6 +27,7 @@ ApiReply SetFault(ServerState& state, const boost::json::object& body) {
   fault.code = IntField(body, "code", fault.code);
   fault.message = OptionalString(body, "message").value_or(fault.message);
   fault.delayMs = IntField(body, "delay_ms", 0);
+  fault.field = OptionalString(body, "field").value_or("");
   if (OptionalInt(body, "count")) fault.count = IntField(body, "count", 0);
   std::lock_guard lock(state.mutex);
   state.faults.Set(function, std::move(fault));

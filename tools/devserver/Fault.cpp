@@ -6,7 +6,7 @@
 namespace devserver {
 namespace {
 
-constexpr std::array<std::pair<FaultMode, std::string_view>, 7> kNames{{
+constexpr std::array<std::pair<FaultMode, std::string_view>, 8> kNames{{
     {FaultMode::Refuse, "refuse"},
     {FaultMode::Delay, "delay"},
     {FaultMode::Drop, "drop"},
@@ -14,6 +14,7 @@ constexpr std::array<std::pair<FaultMode, std::string_view>, 7> kNames{{
     {FaultMode::Null, "null"},
     {FaultMode::Malformed, "malformed"},
     {FaultMode::None, "none"},
+    {FaultMode::WrongType, "wrong_type"},
 }};
 
 }  // namespace
@@ -37,6 +38,13 @@ Fault Fault::Delay(int delayMs) {
 Fault Fault::Of(FaultMode mode) {
   Fault fault;
   fault.mode = mode;
+  return fault;
+}
+
+Fault Fault::WrongType(std::string field) {
+  Fault fault;
+  fault.mode = FaultMode::WrongType;
+  fault.field = std::move(field);
   return fault;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fault: how the next calls of one server function misbehave, for tests of the client's
-// failure paths. Only a delayed call still runs the function; every other mode answers in
-// its place.
+// failure paths. A delayed call and a wrong-type call still run the function; every other
+// mode answers in its place.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +16,7 @@ enum class FaultMode {
   Null,       // payload "null"
   Malformed,  // a payload that is not JSON
   None,       // a reply record without payload: {"id": "<id>"}
+  WrongType,  // the usual answer with one field's value of another JSON type (WrongType.h)
 };
 
 struct Fault {
@@ -24,11 +25,15 @@ struct Fault {
   int code = 13;
   std::string message = "Internal error.";
   int delayMs = 0;
+  // WrongType: the field whose value changes (the first member of that name); empty: the
+  // answer's first member.
+  std::string field;
   std::optional<int> count;  // the next N calls only; none: until cleared
 
   static Fault Refuse(int status, int code, std::string message);
   static Fault Delay(int delayMs);
   static Fault Of(FaultMode mode);
+  static Fault WrongType(std::string field = {});
   Fault Times(int n) const;
 };
 

@@ -4,6 +4,7 @@
 #include "tools/devserver/FixtureFiles.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/Refusal.h"
+#include "tools/devserver/WrongType.h"
 
 namespace devserver {
 namespace {
@@ -33,6 +34,12 @@ std::optional<std::string> RunFunction(ServerState& state, const std::string& fu
   return fixture;
 }
 
+std::string WithWrongTypeField(const std::optional<std::string>& payload, const std::string& field) {
+  std::optional<std::string> changed = payload ? WithWrongType(*payload, field) : std::nullopt;
+  if (!changed) throw Refusal::Internal(NoWrongTypeFieldMessage(field));
+  return *changed;
+}
+
 }  // namespace
 
 ApiReply CallServerFunction(ServerState& state, const std::string& functionId, const ApiRequest& request) {
@@ -58,17 +65,21 @@ ApiReply CallServerFunction(ServerState& state, const std::string& functionId, c
     case FaultMode::Null: return Answer(functionId, std::string("null"));
     case FaultMode::Malformed: return Answer(functionId, std::string(kMalformedPayload));
     case FaultMode::None: return Answer(functionId, std::nullopt);
-    case FaultMode::Delay: break;
+    case FaultMode::Delay:
+    case FaultMode::WrongType: break;
   }
-  // A delayed answer is the usual one, refusal included, only later.
+  // A delayed answer is the usual one, refusal included, only later; a wrong-type answer is
+  // the usual one with one field of its payload changed.
   ApiReply reply;
   try {
-    reply = Answer(functionId, RunFunction(state, functionId, user, std::move(payload)));
+    std::optional<std::string> answer = RunFunction(state, functionId, user, std::move(payload));
+    if (fault->mode == FaultMode::WrongType) answer = WithWrongTypeField(answer, fault->field);
+    reply = Answer(functionId, answer);
   } catch (const Refusal& refusal) {
     reply.status = static_cast<unsigned>(refusal.status());
     reply.body = ErrorBody(refusal.code(), refusal.what());
   }
-  reply.delayMs = fault->delayMs;
+  if (fault->mode == FaultMode::Delay) reply.delayMs = fault->delayMs;
   return reply;
 }
 

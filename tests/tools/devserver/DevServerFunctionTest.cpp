@@ -232,6 +232,13 @@ std::vector<FaultCase> FaultCases() {
        false},
       {"malformed", Fault::Of(FaultMode::Malformed), {{"mode", "malformed"}}, true, 200, nullptr, false},
       {"none", Fault::Of(FaultMode::None), {{"mode", "none"}}, true, 200, R"({"id":"version"})", false},
+      {"wrong_type",
+       Fault::WrongType("android"),
+       {{"mode", "wrong_type"}, {"field", "android"}},
+       true,
+       200,
+       R"({"id":"version","payload":"{\"android\":1}"})",
+       false},
   };
 }
 
@@ -305,6 +312,35 @@ TEST_F(DevServerFaults, AFaultAnswersEvenForAFunctionWithoutFixtureAndSkipsItsHa
   EXPECT_EQ(runs, 1);
   server().SetFault("ghost", devserver::Fault::Delay(1));
   EXPECT_EQ(Call(user_, "ghost").status, 404u);
+}
+
+TEST_F(DevServerFaults, AWrongTypeWithNothingToChangeIsRefusedAndTheFunctionsOwnRefusalPasses) {
+  server().RegisterFunction("refusing", [](const devserver::CallContext&) -> std::optional<std::string> {
+    throw devserver::Refusal::PermissionDenied("Not yours.");
+  });
+  server().RegisterFunction("silent",
+                            [](const devserver::CallContext&) { return std::optional<std::string>(); });
+  struct Row {
+    const char* function;
+    const char* field;
+    unsigned status;
+    const char* body;
+  };
+  for (const Row& row : {
+           Row{"version", "stamina", 500,
+               R"({"code":13,"message":"The wrong_type fault found no field \"stamina\" in the answer."})"},
+           Row{"blank", "", 500,
+               R"({"code":13,"message":"The wrong_type fault found no field in the answer."})"},
+           Row{"silent", "", 500,
+               R"({"code":13,"message":"The wrong_type fault found no field in the answer."})"},
+           Row{"refusing", "", 403, R"({"code":7,"message":"Not yours."})"},
+       }) {
+    SCOPED_TRACE(row.function);
+    server().SetFault(row.function, devserver::Fault::WrongType(row.field));
+    const HttpResult result = Call(user_, row.function);
+    EXPECT_EQ(result.status, row.status);
+    EXPECT_EQ(result.body, row.body);
+  }
 }
 
 TEST_F(DevServerFaults, AFaultThatCannotBeIsRefused) {

@@ -16,7 +16,8 @@ using DevServerSignInFault = DevServerFixture;
 
 bool HoldsSession(const HttpResult& result) {
   const boost::json::value json = result.json();
-  return json.is_object() && json.as_object().contains("token");
+  const boost::json::value* token = json.is_object() ? json.as_object().if_contains("token") : nullptr;
+  return token != nullptr && token->is_string();
 }
 
 TEST_F(DevServerSignInFault, ARefusalSetForDeviceSignInsRefusesThemAndNothingElse) {
@@ -87,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         SignInFaultCase{"Drop", devserver::Fault::Of(devserver::FaultMode::Drop), false, 0u, false},
         SignInFaultCase{"Empty", devserver::Fault::Of(devserver::FaultMode::Empty), true, 200u, false},
         SignInFaultCase{"Malformed", devserver::Fault::Of(devserver::FaultMode::Malformed), true, 200u,
-                        false}),
+                        false},
+        SignInFaultCase{"WrongTypeToken", devserver::Fault::WrongType("token"), true, 200u, false},
+        SignInFaultCase{"WrongTypeUnknownField", devserver::Fault::WrongType("level"), true, 500u, false}),
     testing_support::CaseName());
 
 class DevServerUnknownDevices : public DevServerFixture {

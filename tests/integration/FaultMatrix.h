@@ -1,0 +1,202 @@
+#pragma once
+// The fault matrix: every server function of the main road, one row each, run against every
+// fault mode of the dev server (tools/devserver/Fault.h) by FaultMatrixIntegrationTest.cpp,
+// through the app's own "Game" scene over real sockets. A row says how a case reaches the
+// call, what the player had before it, and what a failed call must leave on screen.
+//
+// A new screen adds its server functions here: one row per function (per flow, where two
+// flows call one function), with the flow that reaches it (a Reach, or a new one beside
+// them) and what its failure shows. Every row runs against every mode.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/integration/MainRoadState.h"
+#include "tools/devserver/Fault.h"
+
+namespace fault_matrix {
+
+// The matrix's client gives up on a call after this much wall time; a delayed answer comes a
+// little after it, so a delay is a time-out without a long wait.
+inline constexpr std::chrono::milliseconds kClientTimeout{300};
+inline constexpr int kDelayMs = 400;
+// The first pause between the attempts of a call that retries (the app's is 500 ms, doubled
+// each time), so the sign-in's retries take a fraction of a second.
+inline constexpr int kRetryBaseDelayMs = 20;
+
+// How a case brings the flow to the faulted call. Every case starts the app as the app does
+// (app/GameStart) against a dev server of its own, on a device that has signed in as a guest
+// before (its id is in the settings store); the fault stays on until the case ends.
+enum class Reach {
+  StartUp,      // the fault is set on the first frame; the start-up makes the call by itself
+  GuestSignIn,  // the start-up over, the sign-in panel up: the fault, then PLAY AS GUEST
+  HubRefresh,   // signed in, the hub synced and its promotion closed: the fault, then REFRESH
+  ReturnToHub,  // as for HubRefresh, then the city's back button: "Game" again, the hub's Show
+};
+
+// The full-screen panel the player is left on.
+enum class Place { SignInPanel, Hub };
+
+struct Box {
+  const char* title;  // nullptr: whichever title the flow gives it
+  const char* text;
+};
+
+// What the payload "null" is to the function: the backend's "no data for this player", which
+// the function takes without a word, or no answer it can take (a failure like the others).
+enum class NullReply { Failure, NoData };
+
+struct Row {
+  const char* name;      // the cases' name part
+  const char* function;  // the fault's target: a server function id, or "auth/device"
+  Reach reach;
+  const char* flow;    // what makes the call
+  const char* before;  // what the player has before it, which a failed call keeps
+  Place place;
+  std::optional<Box> failureBox = std::nullopt;  // the one box a failure shows; none: the flow fails quietly
+  std::optional<Box> refusalBox = std::nullopt;  // where a refusal is told apart from the other failures
+  NullReply nullReply = NullReply::Failure;
+  // What a "null" taken as no data changes in the holders; nullptr: nothing.
+  void (*noDataChanges)(main_road::HolderState&) = nullptr;
+  const char* wrongTypeField = "";  // the member the wrong_type mode changes: one the flow reads
+};
+
+inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
+inline constexpr Box kCheckAccount{"LOGIN FAIL", "Please check your account information again!"};
+// The hub's one box per failed sync chain; its title is the hub's own choice.
+inline constexpr Box kSyncFailed{nullptr, "Can't connect to the server!"};
+
+// One row per server function of the main road. A new screen adds a row here for each of its own.
+inline const std::vector<Row> kRows = {
+    {.name = "DeviceSignIn",
+     .function = "auth/device",
+     .reach = Reach::GuestSignIn,
+     .flow = "PLAY AS GUEST signs the stored device id in",
+     .before = "the sign-in panel after the start-up; empty holders but the version record",
+     .place = Place::SignInPanel,
+     .failureBox = kCantConnect,
+     .refusalBox = kCheckAccount,
+     .wrongTypeField = "token"},
+    {.name = "SignInDragons",
+     .function = "get_user_dragons",
+     .reach = Reach::GuestSignIn,
+     .flow = "the guest sign-in, once it has a session, fetches the dragons before it hands over",
+     .before = "the sign-in panel after the start-up, with no dragons held",
+     .place = Place::SignInPanel,
+     .failureBox = kCantConnect,
+     .wrongTypeField = "rarity"},
+    {.name = "VersionCheck",
+     .function = "get_lastest_version",
+     .reach = Reach::StartUp,
+     .flow = "1 s after the first frame the start-up signs a throw-away device in and asks for the versions",
+     .before = "the holders as the app starts, with an empty version record; the start-up ends on the "
+               "sign-in panel",
+     .place = Place::SignInPanel,
+     .wrongTypeField = "android"},
+    {.name = "SyncUserInfo",
+     .function = "get_user_info",
+     .reach = Reach::HubRefresh,
+     .flow = "REFRESH runs the hub's sync chain, whose first fetch is the user info",
+     .before = "the fixture player's name, tokens and vyre in the hub and the top bar",
+     .place = Place::Hub,
+     .failureBox = kSyncFailed,
+     .nullReply = NullReply::NoData,
+     .wrongTypeField = "username"},
+    {.name = "SyncHero",
+     .function = "get_user_heros",
+     .reach = Reach::HubRefresh,
+     .flow = "the sync chain's hero fetch",
+     .before = "the hero's level, experience, avatar and stamina; the hero's buttons and no GET A HERO",
+     .place = Place::Hub,
+     .failureBox = kSyncFailed,
+     .nullReply = NullReply::NoData,
+     .wrongTypeField = "level"},
+    {.name = "SyncSkills",
+     .function = "get_user_skills",
+     .reach = Reach::HubRefresh,
+     .flow = "the sync chain's skill fetch",
+     .before = "the player's skill list, which the dragons' skill slots point at",
+     .place = Place::Hub,
+     .failureBox = kSyncFailed,
+     .wrongTypeField = "ID"},
+    {.name = "SyncDragons",
+     .function = "get_user_dragons",
+     .reach = Reach::HubRefresh,
+     .flow = "the sync chain's dragon fetch",
+     .before = "the hero's dragons",
+     .place = Place::Hub,
+     .failureBox = kSyncFailed,
+     .wrongTypeField = "rarity"},
+    {.name = "SyncMail",
+     .function = "get_announcements_of_user",
+     .reach = Reach::HubRefresh,
+     .flow = "the sync chain's last fetch, the mail list",
+     .before = "the mails and the unread-mail badges",
+     .place = Place::Hub,
+     .failureBox = kSyncFailed,
+     .nullReply = NullReply::NoData,
+     .noDataChanges = [](main_road::HolderState& holders) { holders.mails = main_road::DescribeMails({}); },
+     .wrongTypeField = "seen"},
+    {.name = "OnlineGifts",
+     .function = "get_user_online_gifts",
+     .reach = Reach::HubRefresh,
+     .flow = "the end of the sync chain asks the gift page for the gifts, for the hub's gift badge",
+     .before = "the gift badge",
+     .place = Place::Hub,
+     .wrongTypeField = "order"},
+    {.name = "StarterPackStatus",
+     .function = "get_starter_package_info",
+     .reach = Reach::HubRefresh,
+     .flow = "the sync chain's redraw asks for the starter-pack status",
+     .before = "the starter-pack and membership offers as the last good status drew them",
+     .place = Place::Hub,
+     .wrongTypeField = "bought"},
+    {.name = "Referral",
+     .function = "get_user_referral",
+     .reach = Reach::ReturnToHub,
+     .flow = "the hub's Show asks for the referral state for its badges",
+     .before = "the referral record and the referral badges it raised",
+     .place = Place::Hub,
+     .wrongTypeField = "claimable"},
+};
+
+struct Mode {
+  const char* name;
+  devserver::FaultMode mode;
+};
+
+inline const std::vector<Mode> kModes = {
+    {"Refuse", devserver::FaultMode::Refuse},  {"Delay", devserver::FaultMode::Delay},
+    {"Drop", devserver::FaultMode::Drop},      {"Empty", devserver::FaultMode::Empty},
+    {"Null", devserver::FaultMode::Null},      {"Malformed", devserver::FaultMode::Malformed},
+    {"NoPayload", devserver::FaultMode::None}, {"WrongType", devserver::FaultMode::WrongType},
+};
+
+// The fault of a mode as a row sets it.
+inline devserver::Fault FaultFor(const Row& row, const Mode& mode) {
+  switch (mode.mode) {
+    case devserver::FaultMode::Refuse:
+      return devserver::Fault::Refuse(500, 13, "Refused by the fault matrix.");
+    case devserver::FaultMode::Delay:
+      return devserver::Fault::Delay(kDelayMs);
+    case devserver::FaultMode::WrongType:
+      return devserver::Fault::WrongType(row.wrongTypeField);
+    default:
+      return devserver::Fault::Of(mode.mode);
+  }
+}
+
+// Whether the call fails under the mode: everything but a "null" the function takes as no data.
+inline bool Fails(const Row& row, const Mode& mode) {
+  return !(mode.mode == devserver::FaultMode::Null && row.nullReply == NullReply::NoData);
+}
+
+// The box the player must see at rest; none when the flow is to stay quiet.
+inline std::optional<Box> ExpectedBox(const Row& row, const Mode& mode) {
+  if (!Fails(row, mode)) return std::nullopt;
+  if (mode.mode == devserver::FaultMode::Refuse && row.refusalBox) return row.refusalBox;
+  return row.failureBox;
+}
+
+}  // namespace fault_matrix

@@ -1,0 +1,225 @@
+// The fault matrix (FaultMatrix.h) through the real flow: the app's "Game" scene against a dev
+// server of its own on loopback, its client made with a short time-out and wrapped in a
+// TrackingClient, so that a case knows when the flow has come to rest and that it reached the
+// faulted call. Each case brings the flow to the call as its row says, sets the fault, lets
+// the flow run to rest, then checks what the player is left with: a full-screen panel (the
+// sign-in panel or the hub) as it was, the row's message box or none, the busy overlay down,
+// and the holders and the settings store as they were before the call.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BackendChoice.h"
+#include "app/CommandInterpreter.h"
+#include "app/GameStart.h"
+#include "app/ScreenPrinter.h"
+#include "backend/BackendConnection.h"
+#include "frame/Constant.h"
+#include "frame/GameConfig.h"
+#include "frame/startup/SceneLoadManager.h"
+#include "lobby/LobbyMainMenu.h"
+#include "platform/net/HttpClient.h"
+#include "tests/integration/FaultMatrix.h"
+#include "tests/integration/MainRoadState.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/NetworkTest.h"
+#include "tests/support/SavedEndpoints.h"
+#include "tests/support/SavedValue.h"
+#include "tests/support/TrackingClient.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+using fault_matrix::Mode;
+using fault_matrix::Place;
+using fault_matrix::Reach;
+using fault_matrix::Row;
+
+struct MatrixCase {
+  std::string name;
+  const Row* row;
+  const Mode* mode;
+};
+QV_PRINT_CASE(MatrixCase, c.name)
+
+std::vector<MatrixCase> AllCases() {
+  std::vector<MatrixCase> cases;
+  for (const Row& row : fault_matrix::kRows) {
+    for (const Mode& mode : fault_matrix::kModes)
+      cases.push_back({std::string(row.name) + "_" + mode.name, &row, &mode});
+  }
+  return cases;
+}
+
+// A device id as the sign-in makes them, kept from an earlier guest sign-in.
+constexpr const char* kStoredDeviceId = "4815162342481516";
+// A flow is at rest once no call has been in flight for this many frames in a row.
+constexpr int kQuietFrames = 30;
+
+// The app's embedded backend (app/BackendChoice), with the test controls on.
+std::unique_ptr<devserver::DevServer> StartBackendWithFaults() {
+  devserver::DevServer::Options options;
+  options.host = "127.0.0.1";
+  options.serverKey = Constant::backend_serverKey_mainnet;
+  options.signInUnknownDevices = true;
+  options.faults = true;
+  auto server = std::make_unique<devserver::DevServer>(options);
+  server->Start();
+  app::PointEndpointBlocksAt({"http", options.host, server->port()}, options.serverKey);
+  return server;
+}
+
+class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithParamInterface<MatrixCase> {
+ protected:
+  FaultMatrix() : server(StartBackendWithFaults()) {
+    BackendConnection::clientFactory() = [ledger = ledger](const std::string& scheme, const std::string& host,
+                                                           int port, const std::string& serverKey) {
+      net::HttpClientOptions options;
+      options.requestTimeout = fault_matrix::kClientTimeout;
+      auto client = std::make_shared<testing_support::TrackingClient>(
+          std::make_shared<net::HttpClient>(scheme, host, port, serverKey, options), ledger);
+      // The calls that retry (the sign-ins) still make all their attempts, only closer together.
+      client->GlobalRetryConfiguration.baseDelayMs = fault_matrix::kRetryBaseDelayMs;
+      return client;
+    };
+    GameConfig::SetIDLocal(kStoredDeviceId);
+  }
+  ~FaultMatrix() override { SceneLoadManager::SetLobbyScreens(nullptr); }
+
+  const Row& row() const { return *GetParam().row; }
+  const Mode& mode() const { return *GetParam().mode; }
+
+  void Tap(const std::string& path) {
+    app::CommandInterpreter interpreter(engine());
+    for (const std::string& output : interpreter.Execute("tap " + path).output)
+      ADD_FAILURE() << path << ": " << output;
+  }
+
+  // Steps frames until `reached` holds, the busy overlay is down and no call has been in
+  // flight for kQuietFrames frames; false when that never comes.
+  bool RunToRest(const std::function<bool()>& reached) {
+    int quiet = 0;
+    return PumpUntil([&] {
+      quiet = ledger->InFlight() == 0 ? quiet + 1 : 0;
+      return quiet >= kQuietFrames && reached() && !main_road::BusyOverlayShown();
+    });
+  }
+
+  // The start-up through: the logo, the downloads and the version check over.
+  void RunStartUp() {
+    RunFor(4.0);
+    ASSERT_TRUE(RunToRest([&] { return ledger->Started("get_lastest_version") > 0; })) << Screen();
+  }
+
+  // A guest sign-in to the fixture player's synced hub, its promotion closed.
+  void SignInToHub() {
+    Tap("Login/Frame/LoginContent/GuestButton");
+    ASSERT_TRUE(RunToRest([] { return main_road::HubShown(); })) << Screen();
+    ASSERT_TRUE(main_road::ReadScreen().find("tokens shown \"12\"") != std::string::npos)
+        << "the hub of the fixture player\n"
+        << main_road::ReadScreen();
+    Tap("PopupMKT/CloseButton");
+    Step();
+  }
+
+  struct Before {
+    main_road::HolderState holders;
+    std::string settings;
+    std::string screen;
+  };
+  static Before ReadBefore() {
+    return {main_road::ReadHolders(), main_road::ReadSettings(), main_road::ReadScreen()};
+  }
+
+  // What makes the row's call once the flow is where the row starts it.
+  void Trigger() {
+    switch (row().reach) {
+      case Reach::GuestSignIn:
+        Tap("Login/Frame/LoginContent/GuestButton");
+        return;
+      case Reach::HubRefresh:
+        Tap("RefreshButton");
+        return;
+      case Reach::ReturnToHub:
+        SceneLoadManager::Instance()->BackToHomeFromBuilding();
+        return;
+      case Reach::StartUp:
+        return;  // the start-up calls by itself
+    }
+  }
+
+  void SetFault() { server->SetFault(row().function, fault_matrix::FaultFor(row(), mode())); }
+
+  std::string Screen() { return app::RenderScreen(engine()); }
+
+  testing_support::SavedEndpoints saved;
+  testing_support::SavedValue<BackendConnection::ClientFactory> factory{BackendConnection::clientFactory()};
+  // The hub's process-wide promotion timer: every case starts as the first hub of a process.
+  testing_support::SavedValue<int> showTime{LobbyMainMenu::m_showTime, 0};
+  testing_support::SavedValue<std::int64_t> shownNs{LobbyMainMenu::countTimeNs, 0};
+  testing_support::SavedValue<float> shownSeconds{LobbyMainMenu::countTime, 0.0f};
+  std::shared_ptr<testing_support::CallLedger> ledger = std::make_shared<testing_support::CallLedger>();
+  std::unique_ptr<devserver::DevServer> server;
+};
+
+TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
+  SCOPED_TRACE(std::string(row().function) + ": " + row().flow);
+  app::StartGame(engine());
+  Step();  // "Game" activates
+
+  Before before;
+  if (row().reach == Reach::StartUp) {
+    before = ReadBefore();
+    SetFault();
+    ASSERT_NO_FATAL_FAILURE(RunStartUp());
+  } else {
+    ASSERT_NO_FATAL_FAILURE(RunStartUp());
+    if (row().reach != Reach::GuestSignIn) {
+      ASSERT_NO_FATAL_FAILURE(SignInToHub());
+    }
+    before = ReadBefore();
+    SetFault();
+    const int callsBefore = ledger->Started(row().function);
+    Trigger();
+    ASSERT_TRUE(RunToRest([&] { return ledger->Started(row().function) > callsBefore; }))
+        << "the flow never came to rest after a call of " << row().function << "\n"
+        << Screen();
+  }
+
+  // Never a blank screen: the row's panel is up, as it was.
+  if (row().place == Place::SignInPanel) {
+    EXPECT_TRUE(main_road::SignInPanelShown()) << Screen();
+  } else {
+    EXPECT_TRUE(main_road::HubShown()) << Screen();
+  }
+  EXPECT_EQ(main_road::ReadScreen(), before.screen) << "kept: " << row().before;
+  EXPECT_FALSE(main_road::BusyOverlayShown());
+
+  const std::optional<main_road::ShownBox> box = main_road::ReadMessageBox();
+  if (const std::optional<fault_matrix::Box> expected = fault_matrix::ExpectedBox(row(), mode())) {
+    EXPECT_TRUE(box) << "a message box \"" << expected->text << "\"\n" << Screen();
+    if (box && expected->title != nullptr) {
+      EXPECT_EQ(box->title, expected->title);
+    }
+    if (box) {
+      EXPECT_EQ(box->text, expected->text);
+    }
+  } else {
+    EXPECT_FALSE(box) << "no message box, but \"" << box->title << "\" / \"" << box->text << "\"";
+  }
+
+  main_road::HolderState expected = before.holders;
+  if (!fault_matrix::Fails(row(), mode()) && row().noDataChanges != nullptr) {
+    row().noDataChanges(expected);
+  }
+  EXPECT_EQ(main_road::ReadHolders().Describe(), expected.Describe());
+  EXPECT_EQ(main_road::ReadSettings(), before.settings);
+  EXPECT_FALSE(LogContains("The wrong_type fault found no field"))
+      << "the mode's field is one the answer holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(MainRoad, FaultMatrix, ::testing::ValuesIn(AllCases()), testing_support::CaseName());
+
+}  // namespace

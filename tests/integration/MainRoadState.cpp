@@ -1,0 +1,200 @@
+#include "tests/integration/MainRoadState.h"
+
+#include <fmt/format.h>
+
+#include <boost/json.hpp>
+#include <fstream>
+#include <sstream>
+
+#include "account/Login.h"
+#include "account/gifts/OnlineGiftPage.h"
+#include "backend/records/HeroInfo.h"
+#include "backend/records/LastestVersion.h"
+#include "backend/records/MailRecords.h"
+#include "backend/records/ReferralRecords.h"
+#include "backend/records/Skill.h"
+#include "backend/state/DragonManager.h"
+#include "backend/state/GameDataManager.h"
+#include "backend/state/HeroManager.h"
+#include "frame/ui/MessageBox.h"
+#include "frame/ui/PanelAccess.h"
+#include "frame/ui/UIHandler.h"
+#include "frame/ui/UI_Progressing.h"
+#include "lobby/LobbyMainMenu.h"
+#include "lobby/LobbyRecuitCharacter.h"
+#include "lobby/MemberPack.h"
+#include "lobby/UI_HUD.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Settings.h"
+#include "platform/json/JsonUtility.h"
+#include "platform/json/Serializer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace main_road {
+namespace {
+
+const char* ShownWord(bool shown) {
+  return shown ? "shown" : "hidden";
+}
+
+bool Shown(const engine::Ref<engine::GameObject>& go) {
+  return go && go->activeInHierarchy();
+}
+
+template <class Control>
+bool Shown(const engine::Ref<Control>& control) {
+  return control && control->gameObject()->activeInHierarchy();
+}
+
+std::string Quoted(const engine::Ref<ui::Text>& label) {
+  return label ? "\"" + label->text + "\"" : std::string("<no label>");
+}
+
+std::string SpriteOf(const engine::Ref<ui::Image>& image) {
+  return image ? image->sprite.name : std::string("<no image>");
+}
+
+std::string DescribeHero(const HeroInfo& hero) {
+  std::string text = fmt::format(
+      "{} (race {}) level {} exp {} of {} from {} stamina {} attack {} defense {} health {} avatar {} "
+      "ability \"{}\"",
+      hero.Name, static_cast<int>(hero.race), hero.Level, hero.Exp, hero.Target_Exp, hero.achieved_exp,
+      hero.Stamina, hero.Attack, hero.Defense, hero.Health, hero.Avatar.name, hero.abilitiies_description);
+  text += "; dragons:";
+  if (hero.ListDragons) {
+    for (const std::shared_ptr<DragonInfo>& dragon : *hero.ListDragons) {
+      if (!dragon) continue;
+      text += fmt::format(" {} {} \"{}\" rarity {} hp {} attack {} skills [", dragon->ID, dragon->BoSymbol,
+                          dragon->Name, static_cast<int>(dragon->DragonRare), dragon->HP, dragon->attack);
+      for (const std::shared_ptr<Skill>& skill : dragon->Skills) text += (skill ? skill->ID : "-") + ",";
+      text += "]";
+    }
+  }
+  return text;
+}
+
+std::string DescribeUser(const GameDataManager& holder) {
+  return fmt::format(
+      "{} id {} email {} guest {} status {} type {} draw {} vyre {} ticket {} referral {} redeemed {} "
+      "google {} apple {}",
+      holder.username, holder.id, holder.email, holder.is_guest, holder.status, holder.user_type, holder.draw,
+      holder.vyre, holder.arenaTicket, holder.referral, holder.redeem_referral_code, holder.isLinkGoogle,
+      holder.isLinkApple);
+}
+
+std::string DescribeSkills(const std::vector<std::shared_ptr<Skill>>& skills) {
+  std::string text;
+  for (const std::shared_ptr<Skill>& skill : skills) text += (skill ? json::Serialize(*skill) : "null") + " ";
+  return text;
+}
+
+std::string DescribeReferral(const GameDataManager& holder) {
+  std::string text = holder.referralUser ? json::JsonUtility::ToJson(*holder.referralUser) : "none";
+  text += " ids:";
+  for (const std::string& id : holder.ReferralListID) text += " " + id;
+  return text;
+}
+
+}  // namespace
+
+std::string HolderState::Describe() const {
+  return "hero: " + hero + "\nuser: " + user + "\nskills: " + skills + "\nmails: " + mails +
+         "\nversion: " + version + "\nreferral: " + referral + "\n";
+}
+
+std::string DescribeMails(const std::vector<MailServer>& mails) {
+  return json::Serialize(mails);
+}
+
+HolderState ReadHolders() {
+  const GameDataManager& holder = *GameDataManager::Instance();
+  HolderState state;
+  state.hero = DescribeHero(HeroManager::Instance()->PlayerHero());
+  state.user = DescribeUser(holder);
+  state.skills = DescribeSkills(DragonManager::Instance()->skills);
+  state.mails = DescribeMails(holder.mails);
+  state.version = holder.lastestVersion ? json::JsonUtility::ToJson(*holder.lastestVersion) : "none";
+  state.referral = DescribeReferral(holder);
+  return state;
+}
+
+std::string ReadSettings() {
+  if (!engine::PlayerPrefs::Save()) return "<the settings could not be saved>";
+  std::ifstream file(engine::PlayerPrefs::Store().File(), std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  boost::system::error_code error;
+  const boost::json::value values = boost::json::parse(text.str(), error);
+  if (error || !values.is_object()) return "<the settings file does not read: " + text.str() + ">";
+  std::string lines;
+  for (const auto& [key, value] : values.as_object()) {
+    lines += std::string(key) + " = " + boost::json::serialize(value) + "\n";
+  }
+  return lines;
+}
+
+std::string ReadScreen() {
+  std::string screen;
+  const auto line = [&screen](const std::string& text) { screen += text + "\n"; };
+  line(std::string("sign-in panel: ") + ShownWord(SignInPanelShown()));
+  line(std::string("hub: ") + ShownWord(HubShown()));
+  if (auto* recruit = Panel<LobbyRecuitCharacter>())
+    line(std::string("hero recruit: ") + ShownWord(Shown(recruit->m_content)));
+  if (auto* gifts = Panel<QV::OnlineGift::OnlineGiftPage>())
+    line(std::string("gift page: ") + ShownWord(gifts->IsShowContent()));
+  if (auto* packs = Panel<MemberPack>())
+    line(std::string("purchase panel: ") + ShownWord(Shown(packs->m_content)));
+  if (auto* hud = Panel<UI_HUD>()) {
+    line(fmt::format(
+        "top bar: stamina {} {} of {}, tokens {} {}, vyre {} {}", ShownWord(Shown(hud->m_staminaBar)),
+        Quoted(hud->m_staminaText), Quoted(hud->m_totalStaminaText), ShownWord(Shown(hud->m_drawToken)),
+        Quoted(hud->m_tokenText), ShownWord(Shown(hud->m_vyreToken)), Quoted(hud->m_tokenVyreText)));
+  }
+  LobbyMainMenu* hub = Panel<LobbyMainMenu>();
+  if (hub == nullptr || !HubShown()) return screen;
+  line(fmt::format("hero: {} level {} exp {} of {}, image {}, avatar {}, level area {}",
+                   Quoted(hub->m_heroNameText), Quoted(hub->m_levelValueText), Quoted(hub->m_currentEXPText),
+                   Quoted(hub->m_totalEXPText), SpriteOf(hub->m_heroImage),
+                   ShownWord(Shown(hub->m_heroAvatar)), ShownWord(Shown(hub->m_levelArea))));
+  line(fmt::format("GET A HERO: {}; HERO, DRAGONS, CAMPAIGN, ARENA: {} {} {} {}",
+                   ShownWord(Shown(hub->m_recuitCharacterButton)), ShownWord(Shown(hub->m_heroButton)),
+                   ShownWord(Shown(hub->m_recuitDragonButton)), ShownWord(Shown(hub->m_statgeButton)),
+                   ShownWord(Shown(hub->m_battleButton))));
+  line(fmt::format("hub counters: stamina {} tokens {} vyre {}", Quoted(hub->m_staminaText),
+                   Quoted(hub->m_tokenText), Quoted(hub->m_tokenVyreText)));
+  line(fmt::format("badges: mail {} / {}, gifts {}, referral {} / {}", ShownWord(Shown(hub->m_mailNotify)),
+                   ShownWord(Shown(hub->m_mailNotifyOutside)), ShownWord(Shown(hub->onlineGiftNotify)),
+                   ShownWord(Shown(hub->m_notificationReferral)),
+                   ShownWord(Shown(hub->m_notificationReferralOutside))));
+  line(fmt::format("offers: starter pack {}, membership {}, promotion {}, update prompt {}",
+                   ShownWord(Shown(hub->m_starterPack)), ShownWord(Shown(hub->m_membershipPack)),
+                   ShownWord(Shown(hub->m_popupMKT)), ShownWord(Shown(hub->m_updatePopup))));
+  return screen;
+}
+
+std::optional<ShownBox> ReadMessageBox() {
+  if (!UIHandler::Active()) return std::nullopt;
+  MessageBox* box = UIHandler::Instance()->messageBoxPanel();
+  if (box == nullptr || !box->gameObject()->activeInHierarchy()) return std::nullopt;
+  return ShownBox{box->titleText ? box->titleText->text : "", box->messageText ? box->messageText->text : ""};
+}
+
+bool BusyOverlayShown() {
+  UI_Progressing* overlay = Panel<UI_Progressing>();
+  return overlay != nullptr && Shown(overlay->content);
+}
+
+bool SignInPanelShown() {
+  Login* login = Panel<Login>();
+  return login != nullptr && login->gameObject()->activeInHierarchy();
+}
+
+bool HubShown() {
+  LobbyMainMenu* hub = Panel<LobbyMainMenu>();
+  return hub != nullptr && hub->IsShown() && Shown(hub->m_content);
+}
+
+}  // namespace main_road

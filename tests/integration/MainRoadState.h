@@ -1,0 +1,49 @@
+#pragma once
+// MainRoadState: what the main road's flows leave behind, read as text that compares and
+// prints line by line: the holders the server functions fill, the settings store, the
+// screen (which full-screen panels are up and what the hub draws), the message box and the
+// busy overlay. The fault matrix reads them before the faulted call and at rest.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/records/MailRecords.h"
+
+namespace main_road {
+
+// The holders, one text per holder (or per part of GameDataManager), so a test can say what
+// one call may change.
+struct HolderState {
+  std::string hero;      // HeroManager's hero: race, level, experience, stamina, stats, dragons
+  std::string user;      // GameDataManager's user-info fields
+  std::string skills;    // DragonManager's skill list
+  std::string mails;     // GameDataManager::mails
+  std::string version;   // GameDataManager::lastestVersion
+  std::string referral;  // GameDataManager::referralUser and the invited ids
+
+  std::string Describe() const;
+};
+
+HolderState ReadHolders();
+std::string DescribeMails(const std::vector<MailServer>& mails);
+
+// Every value of the settings store, "key = {type: value}" a line; the store is saved to
+// read it back.
+std::string ReadSettings();
+
+// Which panels a player sees and, with the hub up, what it draws (texts, avatar, badges,
+// offers, the top bar). Countdown texts are left out: they change with the clock.
+std::string ReadScreen();
+
+struct ShownBox {
+  std::string title;
+  std::string text;
+};
+// The message box on screen, if one is.
+std::optional<ShownBox> ReadMessageBox();
+
+bool BusyOverlayShown();
+bool SignInPanelShown();
+bool HubShown();
+
+}  // namespace main_road
