@@ -29,14 +29,10 @@ void FastClock::Tick() {
 
 void FastClock::HoldForAwaitedWork() {
   const engine::DispatchQueue& queue = *engine_.dispatchQueue();
-  if (queue.awaitedCount() == 0 || !queue.empty()) {
-    holdingSince_.reset();
-    return;
-  }
-  const Clock::time_point now = Clock::now();
-  if (!holdingSince_) holdingSince_ = now;
-  const Clock::duration left = holdLimit_ - (now - *holdingSince_);
-  if (left > Clock::duration::zero() && queue.WaitForPost(left)) holdingSince_.reset();
+  const int awaited = queue.awaitedCount();
+  if (awaited == 0) gaveUpAt_.reset();
+  if (awaited == 0 || (gaveUpAt_ && awaited <= *gaveUpAt_)) return;
+  if (!queue.WaitForPost(holdLimit_)) gaveUpAt_ = awaited;
 }
 
 }  // namespace app

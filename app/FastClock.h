@@ -6,7 +6,8 @@
 // work another thread owes it (a request in flight: DispatchQueue::awaitedCount), the next
 // frame is held, on the wall clock, until some of it has been posted, so the game never runs
 // past a reply it waits for. A hold gives up after holdLimit of wall time, so work that never
-// answers cannot hang the run; frames then step freely until something is posted again.
+// answers cannot hang the run: what was outstanding then is not held for again, only work
+// awaited on top of it (or anything once nothing is outstanding).
 // Socket events (chat, notifications) are not awaited and hold nothing.
 #include <chrono>
 #include <cstdint>
@@ -28,14 +29,13 @@ class FastClock {
   void Tick();
 
  private:
-  using Clock = std::chrono::steady_clock;
   void HoldForAwaitedWork();
 
   engine::Engine& engine_;
   std::int64_t framesPerSecond_;
   std::chrono::nanoseconds holdLimit_;
   std::int64_t frames_ = 0;
-  std::optional<Clock::time_point> holdingSince_;  // set while a hold has had no answer
+  std::optional<int> gaveUpAt_;  // the awaited count when a hold last gave up
 };
 
 }  // namespace app
