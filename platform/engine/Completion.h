@@ -68,7 +68,7 @@ class Completion {
       if (state->done) return false;
       h.promise().wait.kind = WaitKind::External;
       state->waiter = ResumeToken::For(h);
-      if (std::shared_ptr<DispatchQueue> queue = state->queue.lock()) {
+      if (std::shared_ptr<DispatchQueue> queue = state->queue.lock(); queue && !state->counted) {
         queue->AddAwaited();
         state->counted = true;
       }

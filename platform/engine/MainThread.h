@@ -4,7 +4,7 @@
 //
 // It also counts the awaited work other threads owe it (a Completion a task awaits and
 // that is not delivered yet), so a clock that runs faster than real time can hold the next
-// frame until a reply is in rather than run past it (app/FastClock.h).
+// frame until a reply is in rather than run past it (the app's fast clock).
 #include <chrono>
 #include <condition_variable>
 #include <functional>
