@@ -15,6 +15,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     };
     if (arg == "--help" || arg == "-h") {
       result.options.help = true;
+    } else if (arg == "--fast") {
+      result.options.fast = true;
     } else if (arg == "--script") {
       if (auto v = value("--script")) result.options.script = *v;
     } else if (arg == "--data-dir") {
@@ -32,7 +34,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "usage: quorvane [--script FILE] [--data-dir DIR] [--backend URL] [--endpoints FILE] [--help]\n"
+  return "usage: quorvane [--script FILE] [--fast] [--data-dir DIR] [--backend URL] [--endpoints FILE] [--help]\n"
          "\n"
          "Runs the game client in the terminal. The visible UI of the active scene is printed\n"
          "as an indented tree whenever it changes; commands are read one per line from\n"
@@ -46,6 +48,9 @@ std::string UsageText() {
          "  log               print the engine log lines seen so far\n"
          "  quit              leave\n"
          "\n"
+         "  --fast            run game time at 60 frames a second as fast as the CPU allows, so a\n"
+         "                    wait takes no real time; a request in flight still holds the game\n"
+         "                    until its answer is in\n"
          "  --data-dir DIR    keep local settings in DIR (default: $XDG_DATA_HOME/quorvane)\n"
          "  --backend URL     talk to the backend at URL (http://host:port or https://host[:port])\n"
          "                    instead of the dev server embedded on a loopback port\n"

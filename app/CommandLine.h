@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
   bool help = false;
+  bool fast = false;  // game time at 60 frames a second as fast as the CPU allows, not real time
   std::optional<std::filesystem::path> script;   // commands from a file instead of stdin
   std::optional<std::filesystem::path> dataDir;  // local settings folder
   std::optional<std::string> backend;            // a backend URL instead of the embedded dev server

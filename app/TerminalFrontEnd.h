@@ -1,7 +1,8 @@
 #pragma once
-// The terminal front end: runs the engine from the wall clock at 60 frames a second, takes
-// one command a frame from its source, and prints the screen whenever it changes (checked
-// a few times a second, so an animation does not flood the terminal).
+// The terminal front end: runs the engine at 60 frames a second, from the wall clock unless
+// it is given a clock of its own (the app's FastClock with --fast, a test's virtual clock),
+// takes one command a frame from its source, and prints the screen whenever it changes
+// (checked four times a second of game time, so an animation does not flood the terminal).
 //
 // A wait goes on stepping frames and reading the source: a quit that comes in while it
 // runs ends the run at once; any other line waits its turn behind the lines that were
@@ -27,7 +28,7 @@ namespace app {
 
 class TerminalFrontEnd {
  public:
-  // Steps the engine by one frame: the wall clock's tick unless a test gives a clock of its own.
+  // Steps the engine by one frame: the wall clock's tick unless another clock is given.
   using FrameStep = std::function<void()>;
 
   TerminalFrontEnd(engine::Engine& engine, std::unique_ptr<CommandSource> source, std::ostream& out,

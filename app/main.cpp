@@ -1,6 +1,7 @@
 // quorvane: the game client in a terminal.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/BackendChoice.h"
 #include "app/CommandLine.h"
 #include "app/EscapeControls.h"
+#include "app/FastClock.h"
 #include "app/GameStart.h"
 #include "app/TerminalFrontEnd.h"
 #include "platform/engine/Application.h"
@@ -53,7 +55,12 @@ int main(int argc, char** argv) {
   }
 
   engine::Engine engine;
-  app::TerminalFrontEnd frontEnd(engine, std::move(source), std::cout);
+  // Real time for a person at the terminal; the fast clock for scripts that wait minutes.
+  std::optional<app::FastClock> fastClock;
+  if (parsed.options.fast) fastClock.emplace(engine);
+  app::TerminalFrontEnd frontEnd(engine, std::move(source), std::cout,
+                                 fastClock ? app::TerminalFrontEnd::FrameStep([&] { fastClock->Tick(); })
+                                           : app::TerminalFrontEnd::FrameStep{});
   engine::Log::SetEngineSink([&frontEnd](engine::LogLevel, std::string_view line) {
     WriteLine(stderr, line);
     frontEnd.RememberLogLine(std::string(line));

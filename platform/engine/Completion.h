@@ -2,6 +2,10 @@
 // Completion<T>: a one-shot result that any thread may deliver and a task awaits.
 // The awaiting frame always resumes on the main thread, through the dispatch queue,
 // in a later drain, and not at all if it was dropped meanwhile.
+//
+// While a task awaits it and it is not delivered, it counts as awaited work on the queue
+// (DispatchQueue::awaitedCount): a fast clock holds its next frame for the answer. The count
+// drops once the answer is posted, or when the last copy goes without ever delivering.
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -26,6 +30,11 @@ class Completion {
     std::exception_ptr error;
     std::optional<ResumeToken> waiter;
     std::weak_ptr<DispatchQueue> queue;
+    bool counted = false;  // on the queue's awaited count
+    ~State() {
+      if (!counted) return;
+      if (std::shared_ptr<DispatchQueue> alive = queue.lock()) alive->RemoveAwaited();
+    }
   };
 
  public:
@@ -59,6 +68,10 @@ class Completion {
       if (state->done) return false;
       h.promise().wait.kind = WaitKind::External;
       state->waiter = ResumeToken::For(h);
+      if (std::shared_ptr<DispatchQueue> queue = state->queue.lock(); queue && !state->counted) {
+        queue->AddAwaited();
+        state->counted = true;
+      }
       return true;
     }
     T await_resume() const {
@@ -74,15 +87,20 @@ class Completion {
   void Finish(F&& store) {
     std::optional<ResumeToken> waiter;
     std::shared_ptr<DispatchQueue> queue;
+    bool counted = false;
     {
       std::lock_guard lock(state_->mutex);
       if (state_->done) return;
       store(*state_);
       state_->done = true;
       waiter = std::exchange(state_->waiter, std::nullopt);
+      counted = std::exchange(state_->counted, false);
       queue = state_->queue.lock();
     }
-    if (waiter && queue) queue->Post([token = *waiter] { token.Resume(); });
+    if (!queue) return;
+    if (waiter) queue->Post([token = *waiter] { token.Resume(); });
+    // After the post, so a clock holding for it finds the answer pending when the count drops.
+    if (counted) queue->RemoveAwaited();
   }
   std::shared_ptr<State> state_;
 };

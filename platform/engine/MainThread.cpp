@@ -11,8 +11,11 @@
 namespace engine {
 
 void DispatchQueue::Post(std::function<void()> work) {
-  std::lock_guard lock(mutex_);
-  pending_.push_back(std::move(work));
+  {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(work));
+  }
+  posted_.notify_all();
 }
 
 void DispatchQueue::Drain() {
@@ -33,6 +36,26 @@ void DispatchQueue::Drain() {
 bool DispatchQueue::empty() const {
   std::lock_guard lock(mutex_);
   return pending_.empty();
+}
+
+bool DispatchQueue::WaitForPost(std::chrono::nanoseconds timeout) const {
+  std::unique_lock lock(mutex_);
+  return posted_.wait_for(lock, timeout, [this] { return !pending_.empty(); });
+}
+
+void DispatchQueue::AddAwaited() {
+  std::lock_guard lock(mutex_);
+  ++awaited_;
+}
+
+void DispatchQueue::RemoveAwaited() {
+  std::lock_guard lock(mutex_);
+  --awaited_;
+}
+
+int DispatchQueue::awaitedCount() const {
+  std::lock_guard lock(mutex_);
+  return awaited_;
 }
 
 namespace {
