@@ -37,6 +37,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Task.h"
+#include "platform/engine/detail/UpdateList.h"
 
 namespace engine {
 
@@ -123,12 +124,14 @@ class Engine {
   // Lifecycle (EngineActivation.cpp).
   void OnComponentAttached(Component* component);
   void RefreshActivation(GameObject* object);
+  void OnActivityChanged(GameObject* object);
   void ApplyActivation(GameObject* object);
   void DeactivateComponent(Component* c);
+  void RefreshUpdateLists(Component* c);
   void RunStarts();
   void RunUpdates(bool late);
   void CallHook(Component* c, const char* what, void (Component::*hook)());
-  void CompactUpdateList();
+  void CompactUpdateLists();
 
   // Ownership and lookup (EngineOwnership.cpp; FindIn with the templates below).
   void AddRoot(std::shared_ptr<GameObject> object);
@@ -167,6 +170,10 @@ class Engine {
 
   std::vector<Component*> live_;  // creation order; nulled on destruction, compacted at frame end
   bool liveHasHoles_ = false;
+  std::uint64_t componentsAttached_ = 0;
+  // The components Update and LateUpdate are called on (detail/UpdateList.h).
+  detail::UpdateList updates_{&Component::updatePlace_};
+  detail::UpdateList lateUpdates_{&Component::lateUpdatePlace_};
   std::vector<RefBase> startQueue_;
   int batchDepth_ = 0;
   std::vector<RefBase> batchDirty_;
