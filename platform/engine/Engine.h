@@ -17,8 +17,9 @@
 // The roles, one file each: Engine.cpp (the engine's life and the frame), EngineActivation.cpp
 // (Awake, OnEnable, Start, Update, OnDisable), EngineOwnership.cpp (where objects live, lookups),
 // EngineDestruction.cpp, EngineScenes.cpp, EngineApplicationEvents.cpp, EngineLateSystems.cpp;
-// routines, spawned tasks and timers run in a Scheduler of their own (detail/Scheduler.h), and
-// time in a FrameClock. GameObject, Component and the other engine types reach the private
+// routines, spawned tasks and timers run in a Scheduler of their own (detail/Scheduler.h), the
+// Update and LateUpdate passes over two UpdateLists (detail/UpdateList.h), and time in a
+// FrameClock. GameObject, Component and the other engine types reach the private
 // hooks through EngineAccess.h.
 #include <any>
 #include <cstdint>

@@ -66,7 +66,6 @@ void Engine::DestroyTree(GameObject* root) {
     if (!c->IsDestroyed() && c->awoken_) CallHook(c.get(), "OnDestroy", &Component::OnDestroy);
   }
   for (GameObject* go : nodes) go->destroyed_ = true;
-  scheduler_->NoteOwnersChanged();
   for (const auto& c : doomed) {
     if (c->IsDestroyed()) continue;
     c->destroyed_ = true;
@@ -90,7 +89,6 @@ void Engine::DestroyComponentNow(Component* c) {
   if (c->IsDestroyed()) return;
   c->destroyed_ = true;
   RefreshUpdateLists(c);
-  scheduler_->NoteOwnersChanged();
   scheduler_->StopOwnedBy(c);
   if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c) {
     live_[c->liveIndex_] = nullptr;

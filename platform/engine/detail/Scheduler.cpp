@@ -195,8 +195,10 @@ void Scheduler::KeepSpawned(std::unique_ptr<SpawnedTask> task) {
 }
 
 void Scheduler::SweepSpawned() {
+  // One pass, as for routines: the tasks that go on keep their order.
   std::vector<std::unique_ptr<SpawnedTask>> finished;
-  for (std::size_t i = 0; i < spawned_.size();) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < spawned_.size(); ++i) {
     auto& task = spawned_[i];
     const auto chain = task->chain();
     const bool dropped = chain && !chain->MayResume();
@@ -205,11 +207,12 @@ void Scheduler::SweepSpawned() {
         if (auto error = task->ErrorText(); !error.empty()) Log::Error("Uncaught error in task: " + error);
       }
       finished.push_back(std::move(task));
-      spawned_.erase(spawned_.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
+    } else {
+      if (kept != i) spawned_[kept] = std::move(task);
+      ++kept;
     }
-    ++i;
   }
+  spawned_.resize(kept);
   // Destroying a frame runs destructors; keep that out of the list walk.
   finished.clear();
 }
@@ -222,16 +225,18 @@ void Scheduler::AddTimer(std::int64_t delayNs, bool unscaled, ResumeToken token)
 
 void Scheduler::RunTimers() {
   std::vector<ResumeToken> due;
-  for (std::size_t i = 0; i < timers_.size();) {
-    const Timer& t = timers_[i];
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    Timer& t = timers_[i];
     const std::int64_t now = t.unscaled ? clock_.unscaledTimeNs() : clock_.timeNs();
     if (now >= t.dueNs && clock_.frameCount() > t.setAtFrame) {
-      due.push_back(t.token);
-      timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
+      due.push_back(std::move(t.token));
+    } else {
+      if (kept != i) timers_[kept] = std::move(t);
+      ++kept;
     }
-    ++i;
   }
+  timers_.resize(kept);
   for (const ResumeToken& token : due) token.Resume();
 }
 

@@ -36,8 +36,8 @@ class Scheduler {
   // Destroys the frames of finished and stopped routines; called only where no routine runs.
   // Costs nothing in a frame where no routine ended.
   void SweepRoutines();
-  // An object was activated, deactivated, moved or destroyed: the owners of waiting routines
-  // are looked at again in the next pass.
+  // An object's own active flag or its parent changed: the owners of waiting routines are
+  // looked at again in the next pass. (A destroyed owner's routines are stopped as it goes.)
   void NoteOwnersChanged() { ++ownersEpoch_; }
 
   // ---- tasks ----
