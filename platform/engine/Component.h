@@ -8,18 +8,27 @@
 //   OnDisable    each time it stops being enabled and active
 //   OnDestroy    once, when destroyed, if Awake ran
 #include <any>
-#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/detail/UpdateList.h"
 
 namespace engine {
 
 class GameObject;
 class Routine;
 class RoutineHandle;
+
+// Which per-frame hooks a component's class overrides. The engine calls Update and LateUpdate
+// only on components whose class does; AddComponent<T> finds out from T.
+struct FrameHooks {
+  bool update = true;
+  bool lateUpdate = true;
+};
 
 class Component : public Object {
  public:
@@ -62,12 +71,34 @@ class Component : public Object {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class Instantiator;
+  friend class detail::UpdateList;
+
+  // Read here, where the hooks are in reach: &T::Update names Component::Update unless T or a
+  // class between declares its own, and an own declaration that is protected or private in that
+  // class cannot be named here at all, which says as much.
+  template <class T>
+  static constexpr FrameHooks FrameHooksOf() {
+    FrameHooks hooks;
+    if constexpr (requires { &T::Update; }) {
+      hooks.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+      hooks.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    }
+    return hooks;
+  }
+
   GameObject* gameObject_ = nullptr;  // owner; valid for this component's whole life
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool started_ = false;
   bool startQueued_ = false;
-  std::size_t liveIndex_ = 0;  // slot in the engine's update list
+  FrameHooks frameHooks_;
+  std::uint64_t creationOrder_ = 0;  // the engine's count of attached components, at attachment
+  std::size_t liveIndex_ = 0;        // slot in the engine's list of every live component
+  detail::UpdateListPlace updatePlace_;
+  detail::UpdateListPlace lateUpdatePlace_;
 };
 
 // A component that can be switched off on its own.

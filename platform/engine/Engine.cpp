@@ -71,7 +71,7 @@ void Engine::StepNs(std::int64_t dtNs) {
   scheduler_->SweepRoutines();
   scheduler_->SweepSpawned();
   RunFrameEndHooks();               //    input clears its this-frame state
-  CompactUpdateList();
+  CompactUpdateLists();
   FreeGraveyard();                  //    the memory of what was destroyed this frame
 
   inFrame_ = false;

@@ -17,8 +17,9 @@
 // The roles, one file each: Engine.cpp (the engine's life and the frame), EngineActivation.cpp
 // (Awake, OnEnable, Start, Update, OnDisable), EngineOwnership.cpp (where objects live, lookups),
 // EngineDestruction.cpp, EngineScenes.cpp, EngineApplicationEvents.cpp, EngineLateSystems.cpp;
-// routines, spawned tasks and timers run in a Scheduler of their own (detail/Scheduler.h), and
-// time in a FrameClock. GameObject, Component and the other engine types reach the private
+// routines, spawned tasks and timers run in a Scheduler of their own (detail/Scheduler.h), the
+// Update and LateUpdate passes over two UpdateLists (detail/UpdateList.h), and time in a
+// FrameClock. GameObject, Component and the other engine types reach the private
 // hooks through EngineAccess.h.
 #include <any>
 #include <cstdint>
@@ -37,6 +38,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Task.h"
+#include "platform/engine/detail/UpdateList.h"
 
 namespace engine {
 
@@ -123,12 +125,14 @@ class Engine {
   // Lifecycle (EngineActivation.cpp).
   void OnComponentAttached(Component* component);
   void RefreshActivation(GameObject* object);
+  void OnActivityChanged(GameObject* object);
   void ApplyActivation(GameObject* object);
   void DeactivateComponent(Component* c);
+  void RefreshUpdateLists(Component* c);
   void RunStarts();
   void RunUpdates(bool late);
   void CallHook(Component* c, const char* what, void (Component::*hook)());
-  void CompactUpdateList();
+  void CompactUpdateLists();
 
   // Ownership and lookup (EngineOwnership.cpp; FindIn with the templates below).
   void AddRoot(std::shared_ptr<GameObject> object);
@@ -167,6 +171,10 @@ class Engine {
 
   std::vector<Component*> live_;  // creation order; nulled on destruction, compacted at frame end
   bool liveHasHoles_ = false;
+  std::uint64_t componentsAttached_ = 0;
+  // The components Update and LateUpdate are called on (detail/UpdateList.h).
+  detail::UpdateList updates_{&Component::updatePlace_};
+  detail::UpdateList lateUpdates_{&Component::lateUpdatePlace_};
   std::vector<RefBase> startQueue_;
   int batchDepth_ = 0;
   std::vector<RefBase> batchDirty_;

@@ -27,6 +27,10 @@ void EngineAccess::RefreshActivation(GameObject* object) {
   Engine::Current().RefreshActivation(object);
 }
 
+void EngineAccess::ActivityChanged(GameObject* object) {
+  Engine::Current().OnActivityChanged(object);
+}
+
 RoutineHandle EngineAccess::StartRoutine(Component* owner, Routine routine) {
   return Engine::Current().scheduler_->Start(owner, std::move(routine));
 }

@@ -1,6 +1,8 @@
 // Engine: the lifecycle of components. Awake, OnEnable and OnDisable follow each change of
-// activity (at once, or when the activation batch ends); Start and Update run over the update
-// list, in creation order.
+// activity (at once, or when the activation batch ends); Start runs over the components that
+// became active, Update and LateUpdate over the update lists, in creation order. A component is
+// on a list while its class overrides that hook and it is started, enabled and active; each
+// change of those flags updates the lists at once.
 #include <exception>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ void Engine::OnComponentAttached(Component* component) {
     component->destroyed_ = true;
     return;
   }
+  component->creationOrder_ = ++componentsAttached_;
   component->liveIndex_ = live_.size();
   live_.push_back(component);
   RefreshActivation(component->gameObject());
@@ -38,6 +41,12 @@ void Engine::EndActivationBatch() {
   for (const RefBase& ref : dirty) {
     if (auto* go = static_cast<GameObject*>(ref.GetObject())) ApplyActivation(go);
   }
+}
+
+void Engine::OnActivityChanged(GameObject* object) {
+  // Owners of routines may be gone from the hierarchy now, even before the hooks run.
+  scheduler_->NoteOwnersChanged();
+  RefreshActivation(object);
 }
 
 void Engine::RefreshActivation(GameObject* object) {
@@ -62,6 +71,7 @@ void Engine::ApplyActivation(GameObject* go) {
       }
       if (!c->IsDestroyed() && c->enabled() && !c->enabledCalled_ && go->activeInHierarchy()) {
         c->enabledCalled_ = true;
+        RefreshUpdateLists(c);
         CallHook(c, "OnEnable", &Component::OnEnable);
         if (!c->started_ && !c->startQueued_) {
           c->startQueued_ = true;
@@ -82,7 +92,14 @@ void Engine::ApplyActivation(GameObject* go) {
 
 void Engine::DeactivateComponent(Component* c) {
   c->enabledCalled_ = false;
+  RefreshUpdateLists(c);
   CallHook(c, "OnDisable", &Component::OnDisable);
+}
+
+void Engine::RefreshUpdateLists(Component* c) {
+  const bool runs = c->started_ && c->enabledCalled_ && !c->IsDestroyed();
+  if (c->frameHooks_.update) runs ? updates_.Add(c) : updates_.Remove(c);
+  if (c->frameHooks_.lateUpdate) runs ? lateUpdates_.Add(c) : lateUpdates_.Remove(c);
 }
 
 // ---- Start and Update ----
@@ -95,6 +112,7 @@ void Engine::RunStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->enabledCalled_) continue;
     c->started_ = true;
+    RefreshUpdateLists(c);
     CallHook(c, "Start", &Component::Start);
   }
   startQueue_.clear();
@@ -102,12 +120,12 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates(bool late) {
   // Components made during this pass wait for the next frame (they have not started).
-  const std::size_t count = live_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
-    if (c == nullptr || !c->started_ || !c->enabledCalled_) continue;
+  detail::UpdateList& list = late ? lateUpdates_ : updates_;
+  list.BeginPass();
+  while (Component* c = list.Next()) {
     CallHook(c, late ? "LateUpdate" : "Update", late ? &Component::LateUpdate : &Component::Update);
   }
+  list.EndPass();
 }
 
 void Engine::CallHook(Component* c, const char* what, void (Component::*hook)()) {
@@ -120,8 +138,10 @@ void Engine::CallHook(Component* c, const char* what, void (Component::*hook)())
   }
 }
 
-void Engine::CompactUpdateList() {
-  // Destruction leaves holes so that a pass over the list never shifts under its feet.
+void Engine::CompactUpdateLists() {
+  // Destruction leaves holes so that a pass over a list never shifts under its feet.
+  updates_.Compact();
+  lateUpdates_.Compact();
   if (!liveHasHoles_) return;
   std::erase(live_, nullptr);
   for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;

@@ -69,6 +69,7 @@ void Engine::DestroyTree(GameObject* root) {
   for (const auto& c : doomed) {
     if (c->IsDestroyed()) continue;
     c->destroyed_ = true;
+    RefreshUpdateLists(c.get());
     scheduler_->StopOwnedBy(c.get());
     if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c.get()) {
       live_[c->liveIndex_] = nullptr;
@@ -87,6 +88,7 @@ void Engine::DestroyComponentNow(Component* c) {
   if (c->awoken_ && !c->IsDestroyed()) CallHook(c, "OnDestroy", &Component::OnDestroy);
   if (c->IsDestroyed()) return;
   c->destroyed_ = true;
+  RefreshUpdateLists(c);
   scheduler_->StopOwnedBy(c);
   if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c) {
     live_[c->liveIndex_] = nullptr;

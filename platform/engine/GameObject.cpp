@@ -120,7 +120,7 @@ bool GameObject::ParentChainActive() const { return parent_ == nullptr || parent
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value || IsDestroyed()) return;
   activeSelf_ = value;
-  EngineAccess::RefreshActivation(this);
+  EngineAccess::ActivityChanged(this);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -153,7 +153,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     transform_.SetPosition(world);
     transform_.SetEulerAngles(worldEuler);
   }
-  EngineAccess::RefreshActivation(this);
+  EngineAccess::ActivityChanged(this);
 }
 
 GameObject* GameObject::GetChild(int index) const {
@@ -232,9 +232,10 @@ Scene* GameObject::scene() const {
 }
 
 void GameObject::AttachComponent(std::shared_ptr<Component> component,
-                                 std::shared_ptr<Component> (*cloner)(const Component&)) {
+                                 std::shared_ptr<Component> (*cloner)(const Component&), FrameHooks hooks) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->frameHooks_ = hooks;
   components_.push_back(std::move(component));
   cloners_.push_back(cloner);
   EngineAccess::OnComponentAttached(raw);

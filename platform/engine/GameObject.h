@@ -111,8 +111,8 @@ class GameObject final : public Object {
   friend class Transform;
   friend class Instantiator;
   explicit GameObject(std::string name);
-  void AttachComponent(std::shared_ptr<Component> component,
-                       std::shared_ptr<Component> (*cloner)(const Component&));
+  void AttachComponent(std::shared_ptr<Component> component, std::shared_ptr<Component> (*cloner)(const Component&),
+                       FrameHooks hooks);
   bool ParentChainActive() const;
 
   bool activeSelf_ = true;
@@ -146,7 +146,7 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto component = std::make_shared<T>(std::forward<Args>(args)...);
   T* raw = component.get();
-  AttachComponent(std::move(component), &detail::CloneComponent<T>);
+  AttachComponent(std::move(component), &detail::CloneComponent<T>, Component::FrameHooksOf<T>());
   return raw;
 }
 

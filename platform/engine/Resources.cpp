@@ -68,7 +68,7 @@ class Instantiator {
       auto cloner = source.cloners_[i];
       std::shared_ptr<Component> clone = cloner(*component);
       remap[component.get()] = clone.get();
-      copy->AttachComponent(std::move(clone), cloner);
+      copy->AttachComponent(std::move(clone), cloner, component->frameHooks_);
     }
     for (const auto& child : source.children_) {
       if (!child->IsDestroyed()) CopyNode(*child, copy, remap);

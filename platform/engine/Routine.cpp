@@ -18,7 +18,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     return p.parent;
   }
   if (p.entry) {
-    p.entry->finished = true;
+    p.entry->Finish();
     if (p.error) {
       auto* owner = p.entry->owner.GetObject();
       Log::Error("Error in routine on " + (owner ? owner->name() : std::string("a destroyed object")) + ": " +
@@ -50,6 +50,7 @@ void RoutineWait::await_suspend(Routine::Handle h) {
   w.setAtFrame = engine.frameCount();
   if (w.kind == WaitKind::ScaledSeconds) w.dueNs += engine.timeNs();
   if (w.kind == WaitKind::UnscaledSeconds) w.dueNs += engine.unscaledTimeNs();
+  if (w.kind == WaitKind::EndOfFrame && h.promise().entry) h.promise().entry->signals->endOfFrameWaits = true;
   h.promise().wait = std::move(w);
 }
 }  // namespace detail

@@ -10,13 +10,30 @@
 
 namespace engine::detail {
 
+// What the scheduler learns from the routines' frames between its passes, so that a frame in
+// which nothing ended and nothing waits for the end of the frame costs no walk for either.
+struct RoutineSignals {
+  bool sweepDue = false;         // a routine finished or was stopped since the last sweep
+  bool endOfFrameWaits = false;  // a routine began waiting for the end of the frame
+};
+
 struct RoutineEntry {
   std::uint64_t id = 0;
   Routine::Handle root;
   Routine::Handle current;  // the innermost running frame when routines nest
   RefBase owner;
   std::shared_ptr<AwaitChain> chain;
+  RoutineSignals* signals = nullptr;  // the owning scheduler's
   bool finished = false;
+
+  void Finish() {
+    finished = true;
+    signals->sweepDue = true;
+  }
+  void Cancel() {
+    chain->cancelled = true;
+    signals->sweepDue = true;
+  }
 };
 
 }  // namespace engine::detail

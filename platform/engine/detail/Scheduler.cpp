@@ -29,59 +29,108 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
   entry->current = h;
   entry->owner.Reset(owner);
   entry->chain = AwaitChain::For(entry->owner);
+  entry->signals = &signals_;
   h.promise().chain = entry->chain;
   h.promise().entry = entry.get();
   RoutineEntry& ref = *entry;
-  routines_.push_back(std::move(entry));
+  const std::size_t index = routines_.size();
+  routines_.push_back({std::move(entry), 0, ownersEpoch_, 0, WaitKind::None});
   Resume(ref);
+  CopyWait(routines_[index]);  // the first step may have started more routines: the list may have moved
   return ref.finished ? RoutineHandle() : RoutineHandle(ref.id);
 }
 
 void Scheduler::Resume(RoutineEntry& entry) {
-  if (entry.finished || !entry.chain->MayResume()) return;
+  if (entry.finished) return;
+  if (!entry.chain->MayResume()) {  // its owner went since the last pass
+    signals_.sweepDue = true;
+    return;
+  }
   Routine::Handle h = entry.current;
   h.promise().wait = WaitState{};
   h.resume();
 }
 
-void Scheduler::Stop(std::uint64_t id) {
-  for (auto& entry : routines_) {
-    if (entry->id == id) entry->chain->cancelled = true;
+void Scheduler::CopyWait(RoutineSlot& slot) {
+  const RoutineEntry& entry = *slot.entry;
+  if (entry.finished) {
+    slot.kind = WaitKind::None;
+    return;
   }
+  const WaitState& w = entry.current.promise().wait;
+  slot.kind = w.kind;
+  slot.dueNs = w.dueNs;
+  slot.setAtFrame = w.setAtFrame;
 }
 
-void Scheduler::StopOwnedBy(const Component* owner) {
-  for (auto& entry : routines_) {
-    if (entry->owner.Identity() == owner) entry->chain->cancelled = true;
-  }
-}
-
-bool Scheduler::IsRunning(std::uint64_t id) const {
-  for (const auto& entry : routines_) {
-    if (entry->id == id) return !entry->finished && !entry->chain->cancelled;
+bool Scheduler::SurelyNotReady(const RoutineSlot& slot, bool endOfFrame, std::int64_t now,
+                               std::int64_t unscaledNow) const {
+  if (slot.ownerSeenAt != ownersEpoch_) return false;  // its owner must be looked at
+  const bool later = clock_.frameCount() > slot.setAtFrame;
+  switch (slot.kind) {
+    case WaitKind::NextFrame: return endOfFrame || !later;
+    case WaitKind::ScaledSeconds: return endOfFrame || !later || now < slot.dueNs;
+    case WaitKind::UnscaledSeconds: return endOfFrame || !later || unscaledNow < slot.dueNs;
+    case WaitKind::EndOfFrame: return !endOfFrame;
+    case WaitKind::None:
+    case WaitKind::Until:
+    case WaitKind::External: return false;
   }
   return false;
 }
 
+RoutineEntry* Scheduler::Find(std::uint64_t id) const {
+  // Entries stay in start order, and ids are handed out in that order.
+  auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
+                             [](const RoutineSlot& slot, std::uint64_t wanted) { return slot.entry->id < wanted; });
+  return it != routines_.end() && it->entry->id == id ? it->entry.get() : nullptr;
+}
+
+void Scheduler::Stop(std::uint64_t id) {
+  if (RoutineEntry* entry = Find(id)) entry->Cancel();
+}
+
+void Scheduler::StopOwnedBy(const Component* owner) {
+  for (auto& slot : routines_) {
+    if (slot.entry->owner.Identity() == owner) slot.entry->Cancel();
+  }
+}
+
+bool Scheduler::IsRunning(std::uint64_t id) const {
+  const RoutineEntry* entry = Find(id);
+  return entry != nullptr && !entry->finished && !entry->chain->cancelled;
+}
+
 int Scheduler::pendingRoutineCount() const {
-  return static_cast<int>(std::count_if(routines_.begin(), routines_.end(), [](const auto& e) {
-    return !e->finished && !e->chain->cancelled;
+  return static_cast<int>(std::count_if(routines_.begin(), routines_.end(), [](const RoutineSlot& slot) {
+    return !slot.entry->finished && !slot.entry->chain->cancelled;
   }));
 }
 
 void Scheduler::RunRoutines(bool endOfFrame) {
   // Routines started during this pass ran up to their first wait as they started; the next pass
-  // looks at them.
+  // looks at them. Those that wait for the end of the frame have said so as they began waiting;
+  // when none does and no object changed since the last pass, this pass has nothing to do.
+  if (endOfFrame) {
+    if (!signals_.endOfFrameWaits && ownersEpoch_ == epochAtLastPass_) return;
+    signals_.endOfFrameWaits = false;
+  }
+  epochAtLastPass_ = ownersEpoch_;
   const std::int64_t now = clock_.timeNs();
   const std::int64_t unscaledNow = clock_.unscaledTimeNs();
   const std::size_t count = routines_.size();
+  // A step may start routines, so the list may move under the pass: slots are read by index.
   for (std::size_t i = 0; i < count; ++i) {
-    RoutineEntry& entry = *routines_[i];
+    if (SurelyNotReady(routines_[i], endOfFrame, now, unscaledNow)) continue;
+    RoutineEntry& entry = *routines_[i].entry;
     if (entry.finished || entry.chain->cancelled) continue;
-    auto* owner = static_cast<Component*>(entry.owner.GetObject());
-    if (owner == nullptr || !owner->gameObject()->activeInHierarchy()) {
-      entry.chain->cancelled = true;
-      continue;
+    if (routines_[i].ownerSeenAt != ownersEpoch_) {
+      auto* owner = static_cast<Component*>(entry.owner.GetObject());
+      if (owner == nullptr || !owner->gameObject()->activeInHierarchy()) {
+        entry.Cancel();
+        continue;
+      }
+      routines_[i].ownerSeenAt = ownersEpoch_;
     }
     WaitState& w = entry.current.promise().wait;
     const bool later = clock_.frameCount() > w.setAtFrame;
@@ -96,9 +145,10 @@ void Scheduler::RunRoutines(bool endOfFrame) {
           try {
             ready = w.until();
           } catch (...) {
-            Log::Error("Error in routine condition on " + owner->name() + ": " +
+            // The condition may have destroyed the owner; its memory stays until the frame ends.
+            Log::Error("Error in routine condition on " + entry.owner.Identity()->name() + ": " +
                        DescribeError(std::current_exception()));
-            entry.chain->cancelled = true;
+            entry.Cancel();
           }
         }
         break;
@@ -106,22 +156,31 @@ void Scheduler::RunRoutines(bool endOfFrame) {
       case WaitKind::External: break;
     }
     if (ready && !entry.chain->cancelled) Resume(entry);
+    CopyWait(routines_[i]);
   }
 }
 
 void Scheduler::SweepRoutines() {
-  for (std::size_t i = 0; i < routines_.size();) {
-    RoutineEntry& entry = *routines_[i];
+  if (!signals_.sweepDue) return;
+  signals_.sweepDue = false;
+  // One pass keeps the live entries in start order and takes out the ended ones; their frames
+  // are destroyed afterwards, since a frame's locals may stop or start routines as they go.
+  std::vector<std::unique_ptr<RoutineEntry>> ended;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < routines_.size(); ++i) {
+    const RoutineEntry& entry = *routines_[i].entry;
     if (entry.finished || entry.chain->cancelled) {
-      entry.chain->cancelled = true;
-      Routine::Handle root = entry.root;
-      auto holder = std::move(routines_[i]);
-      routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(i));
-      root.promise().entry = nullptr;
-      root.destroy();
-      continue;
+      ended.push_back(std::move(routines_[i].entry));
+    } else {
+      if (kept != i) routines_[kept] = std::move(routines_[i]);
+      ++kept;
     }
-    ++i;
+  }
+  routines_.resize(kept);
+  for (auto& entry : ended) {
+    entry->chain->cancelled = true;
+    entry->root.promise().entry = nullptr;
+    entry->root.destroy();
   }
 }
 
@@ -136,8 +195,10 @@ void Scheduler::KeepSpawned(std::unique_ptr<SpawnedTask> task) {
 }
 
 void Scheduler::SweepSpawned() {
+  // One pass, as for routines: the tasks that go on keep their order.
   std::vector<std::unique_ptr<SpawnedTask>> finished;
-  for (std::size_t i = 0; i < spawned_.size();) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < spawned_.size(); ++i) {
     auto& task = spawned_[i];
     const auto chain = task->chain();
     const bool dropped = chain && !chain->MayResume();
@@ -146,11 +207,12 @@ void Scheduler::SweepSpawned() {
         if (auto error = task->ErrorText(); !error.empty()) Log::Error("Uncaught error in task: " + error);
       }
       finished.push_back(std::move(task));
-      spawned_.erase(spawned_.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
+    } else {
+      if (kept != i) spawned_[kept] = std::move(task);
+      ++kept;
     }
-    ++i;
   }
+  spawned_.resize(kept);
   // Destroying a frame runs destructors; keep that out of the list walk.
   finished.clear();
 }
@@ -163,23 +225,25 @@ void Scheduler::AddTimer(std::int64_t delayNs, bool unscaled, ResumeToken token)
 
 void Scheduler::RunTimers() {
   std::vector<ResumeToken> due;
-  for (std::size_t i = 0; i < timers_.size();) {
-    const Timer& t = timers_[i];
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < timers_.size(); ++i) {
+    Timer& t = timers_[i];
     const std::int64_t now = t.unscaled ? clock_.unscaledTimeNs() : clock_.timeNs();
     if (now >= t.dueNs && clock_.frameCount() > t.setAtFrame) {
-      due.push_back(t.token);
-      timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
+      due.push_back(std::move(t.token));
+    } else {
+      if (kept != i) timers_[kept] = std::move(t);
+      ++kept;
     }
-    ++i;
   }
+  timers_.resize(kept);
   for (const ResumeToken& token : due) token.Resume();
 }
 
 // ---- teardown ----
 
 void Scheduler::DropAll() {
-  for (auto& entry : routines_) entry->chain->cancelled = true;
+  for (auto& slot : routines_) slot.entry->Cancel();
   SweepRoutines();
   spawned_.clear();
   timers_.clear();

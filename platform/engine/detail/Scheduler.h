@@ -34,7 +34,11 @@ class Scheduler {
   // Resumes the routines whose wait is over: any wait but end-of-frame, or only end-of-frame.
   void RunRoutines(bool endOfFrame);
   // Destroys the frames of finished and stopped routines; called only where no routine runs.
+  // Costs nothing in a frame where no routine ended.
   void SweepRoutines();
+  // An object's own active flag or its parent changed: the owners of waiting routines are
+  // looked at again in the next pass. (A destroyed owner's routines are stopped as it goes.)
+  void NoteOwnersChanged() { ++ownersEpoch_; }
 
   // ---- tasks ----
   void KeepSpawned(std::unique_ptr<SpawnedTask> task);
@@ -48,7 +52,23 @@ class Scheduler {
   void DropAll();
 
  private:
+  // A started routine as a pass sees it: its entry, and a copy of what it waits for, so that a
+  // routine whose wait is not over costs a look at this slot and nothing else. The copy is taken
+  // whenever the scheduler resumed it; a routine that waits for the time, the next frame or the
+  // end of the frame can be resumed by nothing but the scheduler, so for those the copy holds.
+  // Other waits (a task, a condition) are read from the routine's frame each pass.
+  struct RoutineSlot {
+    std::unique_ptr<RoutineEntry> entry;
+    std::int64_t dueNs = 0;
+    std::uint64_t ownerSeenAt = 0;  // ownersEpoch_ when its owner was last found alive and active
+    int setAtFrame = 0;
+    WaitKind kind = WaitKind::None;
+  };
+
   void Resume(RoutineEntry& entry);
+  void CopyWait(RoutineSlot& slot);
+  bool SurelyNotReady(const RoutineSlot& slot, bool endOfFrame, std::int64_t now, std::int64_t unscaledNow) const;
+  RoutineEntry* Find(std::uint64_t id) const;
 
   struct Timer {
     std::int64_t dueNs;
@@ -58,7 +78,10 @@ class Scheduler {
   };
 
   const FrameClock& clock_;
-  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<RoutineSlot> routines_;  // start order, which is id order
+  RoutineSignals signals_;
+  std::uint64_t ownersEpoch_ = 1;
+  std::uint64_t epochAtLastPass_ = 0;  // ownersEpoch_ as the last pass began
   std::uint64_t nextRoutineId_ = 1;
   std::vector<std::unique_ptr<SpawnedTask>> spawned_;
   std::vector<Timer> timers_;

@@ -1,0 +1,68 @@
+#pragma once
+// UpdateList: the components one per-frame hook (Update or LateUpdate) is called on: those
+// whose class overrides the hook and that are started, enabled and active, in creation order.
+// The engine adds and removes a component as its lifecycle changes, so a pass walks only what
+// it calls.
+//
+// A pass sees the list change under it exactly as a walk over every component in creation
+// order would: a component added ahead of the one running is reached in this pass, one added
+// at or behind it waits for the next pass, one removed before its turn is skipped.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace engine {
+class Component;
+}
+
+namespace engine::detail {
+
+// A component's place in one list (Component holds one per list).
+struct UpdateListPlace {
+  static constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
+  std::size_t index = kNowhere;  // its slot in the list's entries
+  bool listed = false;
+  bool joining = false;  // added out of order; merged into the entries at the next compaction
+};
+
+class UpdateList {
+ public:
+  explicit UpdateList(UpdateListPlace Component::*place) : place_(place) {}
+  UpdateList(const UpdateList&) = delete;
+  UpdateList& operator=(const UpdateList&) = delete;
+
+  void Add(Component* component);
+  void Remove(Component* component);
+
+  // One pass: BeginPass, then Next until it answers nullptr, then EndPass.
+  void BeginPass();
+  Component* Next();
+  void EndPass();
+
+  // Merges the components added out of order and closes the holes removal left; between passes.
+  void Compact();
+
+ private:
+  UpdateListPlace& PlaceOf(Component* component) const;
+  static std::uint64_t OrderOf(const Component* component);
+  static bool Later(const Component* a, const Component* b);
+
+  // The creation order is kept beside the pointer: a pass reads a component only to call it.
+  struct Entry {
+    Component* component;  // nullptr where one was removed
+    std::uint64_t order;
+  };
+
+  UpdateListPlace Component::*place_;
+  std::vector<Entry> entries_;       // creation order
+  std::vector<Component*> joining_;  // added with an older creation order than the last entry
+  std::vector<Component*> ahead_;    // during a pass: joiners ahead of the cursor, a min-heap
+  std::uint64_t lastOrder_ = 0;      // creation order of the last entry
+  bool hasHoles_ = false;
+  bool inPass_ = false;
+  std::size_t next_ = 0;       // during a pass: the next entry to look at
+  std::uint64_t cursor_ = 0;   // during a pass: creation order of the component last handed out
+};
+
+}  // namespace engine::detail
