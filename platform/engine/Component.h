@@ -8,6 +8,7 @@
 //   OnDisable    each time it stops being enabled and active
 //   OnDestroy    once, when destroyed, if Awake ran
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>

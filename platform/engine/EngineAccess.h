@@ -34,9 +34,10 @@ class EngineAccess {
   static void AddTemplate(std::shared_ptr<GameObject> object);
   static std::shared_ptr<GameObject> DetachFromOwner(GameObject* object);
 
-  // Lifecycle: a component is attached; a behaviour's enabled flag changed, or an object's own
-  // active flag or its parent did, so Awake/OnEnable/OnDisable are due (at once, or when the
-  // batch ends).
+  // Lifecycle: a component is attached; a behaviour's enabled flag changed (RefreshActivation),
+  // or an object's own active flag or its parent did (ActivityChanged, which also has the
+  // routines' owners looked at again); so Awake/OnEnable/OnDisable are due (at once, or when
+  // the batch ends).
   static void OnComponentAttached(Component* component);
   static void RefreshActivation(GameObject* object);
   static void ActivityChanged(GameObject* object);
