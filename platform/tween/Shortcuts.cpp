@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/tween/PunchTween.h"
 #include "platform/tween/ValueTween.h"
 
 namespace tween {
@@ -74,6 +75,13 @@ std::shared_ptr<Tween> DOScale(GameObject* target, Vector3 endValue, double dura
 }
 std::shared_ptr<Tween> DOScale(GameObject* target, float endValue, double duration) {
   return DOScale(target, Vector3(endValue, endValue, endValue), duration);
+}
+
+std::shared_ptr<Tween> DOPunchScale(GameObject* target, Vector3 punch, double duration, int vibrato, float elasticity) {
+  if (target == nullptr) return Stopped("DOPunchScale");
+  return Punch(
+      target, [target] { return target->transform().localScale(); },
+      [target](Vector3 v) { target->transform().SetLocalScale(v); }, punch, duration, vibrato, elasticity);
 }
 
 std::shared_ptr<Tween> DORotate(GameObject* target, Vector3 endEuler, double duration) {
