@@ -25,8 +25,8 @@ std::shared_ptr<Tween> DOLocalMoveY(engine::GameObject* target, float endValue, 
 std::shared_ptr<Tween> DOScale(engine::GameObject* target, engine::Vector3 endValue, double duration);
 std::shared_ptr<Tween> DOScale(engine::GameObject* target, float endValue, double duration);
 // Kicks the local scale by `punch` and lets it swing back to where it was (see PunchTween.h).
-std::shared_ptr<Tween> DOPunchScale(engine::GameObject* target, engine::Vector3 punch, double duration, int vibrato = 10,
-                                    float elasticity = 1);
+std::shared_ptr<Tween> DOPunchScale(engine::GameObject* target, engine::Vector3 punch, double duration,
+                                    int vibrato = 10, float elasticity = 1);
 
 std::shared_ptr<Tween> DORotate(engine::GameObject* target, engine::Vector3 endEuler, double duration);
 std::shared_ptr<Tween> DOLocalRotate(engine::GameObject* target, engine::Vector3 endEuler, double duration);

@@ -4,6 +4,7 @@
 
 #include "frame/ui/widgets/UI_Button_Animation.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "tests/support/EngineTest.h"
 
@@ -45,6 +46,35 @@ TEST_F(ButtonBounce, EachPressFromTheFirstFrameOnLogsAndPunchesTheScale) {
   EXPECT_EQ(PlayLines(), 2);
   StepFrames(FramesToReach(250'000'000, kStepFrameNs), kStepFrameNs);
   EXPECT_EQ(go_->transform().localScale(), Vector3::one()) << "at 60 fps too, back where it was";
+}
+
+TEST_F(ButtonBounce, PressDuringABounceStartsAgainFromTheRestingScale) {
+  Step();
+  Press();
+  Step(0.025);
+  EXPECT_NEAR(ScaleX(), 1.1f, 1e-5f);
+  Press();
+  EXPECT_EQ(go_->transform().localScale(), Vector3::one()) << "the first bounce run to its end";
+  Step(0.025);
+  EXPECT_NEAR(ScaleX(), 1.1f, 1e-5f) << "a whole kick from the resting scale";
+  Step(0.225);
+  EXPECT_EQ(go_->transform().localScale(), Vector3::one());
+  EXPECT_EQ(PlayLines(), 2);
+}
+
+TEST_F(ButtonBounce, CopiedButtonBouncesOnItsOwn) {
+  Step();
+  Press();
+  Step(0.025);
+  auto* copy = engine::Instantiate(go_);
+  copy->transform().SetLocalScale(Vector3::one());
+  Step();
+  copy->GetComponent<ui::Button>()->Press();
+  EXPECT_NE(go_->transform().localScale(), Vector3::one()) << "the original's bounce runs on";
+  EXPECT_EQ(PlayLines(), 2) << "one bounce a press";
+  Step(0.25);
+  EXPECT_EQ(go_->transform().localScale(), Vector3::one());
+  EXPECT_EQ(copy->transform().localScale(), Vector3::one());
 }
 
 TEST_F(ButtonBounce, RemovedBouncePressesNothingAndTheButtonStillWorks) {
