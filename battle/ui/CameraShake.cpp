@@ -19,21 +19,23 @@ void CameraShake::Awake() {
 
 void CameraShake::OnEnable() {
   if (engine::GameObject* cam = camTransform.Get()) originalPos = cam->transform().localPosition();
-  Restart();
+  Restart(engine::Time::timeNs());
 }
 
-void CameraShake::Restart() {
-  m_runStartNs = engine::Time::timeNs();
+void CameraShake::Restart(std::int64_t fromNs) {
+  m_runStartNs = fromNs;
   m_runStartDuration = shakeDuration;
   m_runFactor = decreaseFactor;
   m_lastWritten = shakeDuration;
+  m_lastFrameNs = engine::Time::timeNs();
 }
 
 void CameraShake::Update() {
   engine::GameObject* cam = camTransform.Get();
   if (cam == nullptr) return;
-  // A duration or factor set from outside since the last frame starts a new run-down.
-  if (shakeDuration != m_lastWritten || decreaseFactor != m_runFactor) Restart();
+  // A duration or factor set from outside since the last frame starts a new run-down, counted
+  // from that frame: it was set after it.
+  if (shakeDuration != m_lastWritten || decreaseFactor != m_runFactor) Restart(m_lastFrameNs);
   if (shakeDuration > 0) {
     cam->transform().SetLocalPosition(originalPos + insideUnitSphere() * shakeAmount);
     // The time of this frame counts too: the run-down is read after this frame's step.
@@ -44,4 +46,5 @@ void CameraShake::Update() {
     cam->transform().SetLocalPosition(originalPos);
   }
   m_lastWritten = shakeDuration;
+  m_lastFrameNs = engine::Time::timeNs();
 }

@@ -34,9 +34,10 @@ class CameraShake : public engine::Behaviour {
 
  private:
   // Where the current run-down started: the clock and the duration and factor then.
-  void Restart();
+  void Restart(std::int64_t fromNs);
   std::int64_t m_runStartNs = 0;
   float m_runStartDuration = 0;
   float m_runFactor = 0;
-  float m_lastWritten = 0;  // the duration this component wrote last frame
+  float m_lastWritten = 0;       // the duration this component wrote last frame
+  std::int64_t m_lastFrameNs = 0;  // the scaled clock at that frame
 };
