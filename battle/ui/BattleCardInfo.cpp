@@ -20,9 +20,10 @@ void BattleCardInfo::MovingFromCachePosToEndPos() {
   if (rect == nullptr) return;
   m_isLock = true;
   tween::DOAnchorPos(rect, m_endPos, m_timeMove);
-  tween::DOScale(rect->gameObject(), 0.0f, m_timeMove)->OnComplete([self = engine::Ref<BattleCardInfo>(this)] {
-    if (BattleCardInfo* card = self.Get()) card->MovingFromStartPosToCachePos();
-  });
+  tween::DOScale(rect->gameObject(), 0.0f, m_timeMove)
+      ->OnComplete([self = engine::Ref<BattleCardInfo>(this)] {
+        if (BattleCardInfo* card = self.Get()) card->MovingFromStartPosToCachePos();
+      });
 }
 
 void BattleCardInfo::MovingFromStartPosToCachePos() {

@@ -36,9 +36,9 @@ class BattleCardInfo : public engine::Behaviour {
   engine::Vector2 m_cachePos;  // kept for the scene; the moves do not read it
   engine::Vector2 m_startPos;
   engine::Vector2 m_endPos;
-  float m_scale = 0.3f;   // kept for the scene; the moves do not read it
+  float m_scale = 0.3f;  // kept for the scene; the moves do not read it
   float m_timeMove = 0.2f;
-  float m_delayDex = 6;   // kept for the scene; the moves do not read it
+  float m_delayDex = 6;  // kept for the scene; the moves do not read it
 
  protected:
   void Start() override;

@@ -38,6 +38,6 @@ class CameraShake : public engine::Behaviour {
   std::int64_t m_runStartNs = 0;
   float m_runStartDuration = 0;
   float m_runFactor = 0;
-  float m_lastWritten = 0;       // the duration this component wrote last frame
+  float m_lastWritten = 0;         // the duration this component wrote last frame
   std::int64_t m_lastFrameNs = 0;  // the scaled clock at that frame
 };

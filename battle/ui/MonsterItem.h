@@ -36,8 +36,8 @@ class MonsterItem : public engine::Behaviour {
 
   engine::Ref<ui::RectTransform> m_rect;
   engine::Ref<ui::Toggle> m_toggle;
-  int m_movePosY = 50;           // kept for the scene; nothing reads it
-  float m_timeMovePosY = 0.3f;   // kept for the scene; nothing reads it
+  int m_movePosY = 50;          // kept for the scene; nothing reads it
+  float m_timeMovePosY = 0.3f;  // kept for the scene; nothing reads it
   std::shared_ptr<MonsterInfo> m_monsternData;
   engine::Ref<ui::Image> m_avatar;
   engine::Ref<ui::Image> m_element;

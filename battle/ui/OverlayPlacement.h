@@ -3,7 +3,8 @@
 // (vx, vy) of a world point through the main camera gives the anchored position
 // (vx * W - W / 2, vy * H - H / 2), W and H being the overlay canvas's width and height.
 //
-//   if (auto at = OverlayAnchoredPosition(target.localPosition(), m_canvasRect.Get())) rect->anchoredPosition = *at;
+//   if (auto at = OverlayAnchoredPosition(target.localPosition(), m_canvasRect.Get())) rect->anchoredPosition
+//   = *at;
 #include <optional>
 
 #include "platform/engine/Math.h"
@@ -13,7 +14,8 @@ class RectTransform;
 }
 
 // None without a main camera or a canvas: the caller leaves its widget where it is.
-std::optional<engine::Vector2> OverlayAnchoredPosition(engine::Vector3 worldPoint, const ui::RectTransform* canvasRect);
+std::optional<engine::Vector2> OverlayAnchoredPosition(engine::Vector3 worldPoint,
+                                                       const ui::RectTransform* canvasRect);
 
 // The same for a widget raised above the point by `raise` world units. A widget's place in
 // the overlay is its anchored position alone (no layout pass moves it), so a raise in world

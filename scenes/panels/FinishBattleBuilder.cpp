@@ -38,7 +38,8 @@ void BuildCampaignPart(UIFinishBattle* panel, GameObject* content) {
 
   auto* stars = UiObject("Stars", area);
   for (int i = 1; i <= kResultStarImages; ++i) {
-    GameObject* star = Grown(kit::AddImage("Star" + std::to_string(i), stars, "icon_star", {96, 96})->gameObject());
+    GameObject* star =
+        Grown(kit::AddImage("Star" + std::to_string(i), stars, "icon_star", {96, 96})->gameObject());
     panel->m_starList.emplace_back(star->GetComponent<ui::RectTransform>());
   }
 

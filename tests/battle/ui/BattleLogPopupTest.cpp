@@ -55,7 +55,8 @@ class BattleLogPopupTest : public testing_support::EngineTest {
     for (auto* text : {&row->playerName, &row->teamPower, &row->ranking, &row->level, &row->rankChangeText}) {
       *text = GameObject::Create("Text", go)->AddComponent<ui::Text>();
     }
-    for (auto* icon : {&row->winAttackIcon, &row->winDefenseIcon, &row->loseAttackIcon, &row->loseDefenseIcon}) {
+    for (auto* icon :
+         {&row->winAttackIcon, &row->winDefenseIcon, &row->loseAttackIcon, &row->loseDefenseIcon}) {
       *icon = GameObject::Create("Icon", go);
     }
     return row;
@@ -84,7 +85,8 @@ TEST_F(BattleLogPopupTest, NoEntryShowsTheNoRecordObjectAndNoRow) {
 }
 
 TEST_F(BattleLogPopupTest, EntriesBecomeRowsInTheirOrderAndHideTheNoRecordObject) {
-  popup->Install({Log("Ash", true, "ATTACK", "+3"), Log("Birch", false, "DEFENSE", "-2"), Log("Cedar", true, "DEFENSE", "+1")});
+  popup->Install({Log("Ash", true, "ATTACK", "+3"), Log("Birch", false, "DEFENSE", "-2"),
+                  Log("Cedar", true, "DEFENSE", "+1")});
   EXPECT_FALSE(NoRecordShown());
   EXPECT_EQ(RowNames(), (std::vector<std::string>{"Ash", "Birch", "Cedar"}));
   ASSERT_EQ(popup->arenaOpponentLogItems.size(), 3u);
@@ -126,7 +128,8 @@ class ArenaLogRow : public BattleLogPopupTest, public ::testing::WithParamInterf
 TEST_P(ArenaLogRow, ShowsTheOpponentTheResultIconAndTheColouredRankChange) {
   const RowCase& c = GetParam();
   ArenaOpponentLogItem* row = popup->opponentLogItem.Get();
-  for (auto* icon : {&row->winAttackIcon, &row->winDefenseIcon, &row->loseAttackIcon, &row->loseDefenseIcon}) {
+  for (auto* icon :
+       {&row->winAttackIcon, &row->winDefenseIcon, &row->loseAttackIcon, &row->loseDefenseIcon}) {
     (*icon)->SetActive(true);
   }
   row->Install(Log("Rowan", c.isWin, c.type, "<b>+4</b>"));
@@ -145,12 +148,13 @@ TEST_P(ArenaLogRow, ShowsTheOpponentTheResultIconAndTheColouredRankChange) {
 constexpr engine::Color kGreen{0, 1, 0, 1};
 constexpr engine::Color kRed{1, 0, 0, 1};
 
-INSTANTIATE_TEST_SUITE_P(Table, ArenaLogRow,
-                         ::testing::Values(RowCase{"WonAttack", true, "ATTACK", {true, false, false, false}, kGreen},
-                                           RowCase{"WonDefence", true, "DEFENSE", {false, true, false, false}, kGreen},
-                                           RowCase{"LostAttack", false, "", {false, false, true, false}, kRed},
-                                           RowCase{"LostDefence", false, "DEFENSE", {false, false, false, true}, kRed}),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArenaLogRow,
+    ::testing::Values(RowCase{"WonAttack", true, "ATTACK", {true, false, false, false}, kGreen},
+                      RowCase{"WonDefence", true, "DEFENSE", {false, true, false, false}, kGreen},
+                      RowCase{"LostAttack", false, "", {false, false, true, false}, kRed},
+                      RowCase{"LostDefence", false, "DEFENSE", {false, false, false, true}, kRed}),
+    testing_support::CaseName());
 
 TEST_F(BattleLogPopupTest, ARowOfAnUnknownRaceKeepsItsPortraitAndSaysWhy) {
   ArenaOpponentLogItem* row = popup->opponentLogItem.Get();

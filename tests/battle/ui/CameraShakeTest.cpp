@@ -68,10 +68,11 @@ TEST_P(CameraShakeSpan, ShakesUntilTheDurationHasRunDownThenHoldsStill) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CameraShakeSpan,
-    ::testing::Values(ShakeCase{"OneSecondAtSixtyFps", testing_support::EngineTest::kStepFrameNs, 1, 1, 1'000'000'000},
-                      ShakeCase{"OneSecondInQuarters", 250'000'000, 1, 1, 1'000'000'000},
-                      ShakeCase{"DoubleFactorHalvesIt", testing_support::EngineTest::kStepFrameNs, 2, 1, 500'000'000},
-                      ShakeCase{"HalfTimeScaleDoublesIt", 250'000'000, 1, 0.5f, 1'000'000'000}),
+    ::testing::Values(
+        ShakeCase{"OneSecondAtSixtyFps", testing_support::EngineTest::kStepFrameNs, 1, 1, 1'000'000'000},
+        ShakeCase{"OneSecondInQuarters", 250'000'000, 1, 1, 1'000'000'000},
+        ShakeCase{"DoubleFactorHalvesIt", testing_support::EngineTest::kStepFrameNs, 2, 1, 500'000'000},
+        ShakeCase{"HalfTimeScaleDoublesIt", 250'000'000, 1, 0.5f, 1'000'000'000}),
     testing_support::CaseName());
 
 TEST_F(CameraShakeTest, SettingTheDurationAgainShakesAgainFromThatMoment) {

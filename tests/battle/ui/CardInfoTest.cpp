@@ -100,9 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CardInfoUnits,
     ::testing::Values(UnitCase{"DragonAddsTheHerosHalfDefenseAndAttack", true, false, kDragonShown},
                       UnitCase{"DragonWinsOverAMonster", true, true, kDragonShown},
-                      UnitCase{"MonsterShowsItsOwnValues", false, true,
+                      UnitCase{"MonsterShowsItsOwnValues",
+                               false,
+                               true,
                                {"creep_icon", "icon_wood", "45", "320", "45", "320", "10%", "5%"}},
-                      UnitCase{"NeitherChangesNothing", false, false, {"", "", "-", "-", "-", "-", "-", "-"}}),
+                      UnitCase{
+                          "NeitherChangesNothing", false, false, {"", "", "-", "-", "-", "-", "-", "-"}}),
     testing_support::CaseName());
 
 TEST_F(CardInfoTest, ShowTurnsTheContentInFromEightyDegreesOverHalfASecond) {
@@ -139,7 +142,8 @@ TEST_F(CardInfoTest, HideAndBackHideTheContentAndNextOnlyLogsOnce) {
   card->Next();
   EXPECT_TRUE(card->m_content->activeSelf());
   int lines = 0;
-  for (const auto& line : logLines()) lines += line.text.find("Next is not used by the card") != std::string::npos;
+  for (const auto& line : logLines())
+    lines += line.text.find("Next is not used by the card") != std::string::npos;
   EXPECT_EQ(lines, 1);
 }
 

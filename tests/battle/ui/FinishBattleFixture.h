@@ -52,7 +52,8 @@ class FinishBattleTest : public testing_support::EngineTest {
     engine::GameObject::Create("HeroManager")->AddComponent<HeroManager>();
     Hero().Stamina = 20;
 
-    SkeletonForUIManager* rigs = engine::GameObject::Create("SkeletonForUIManager")->AddComponent<SkeletonForUIManager>();
+    SkeletonForUIManager* rigs =
+        engine::GameObject::Create("SkeletonForUIManager")->AddComponent<SkeletonForUIManager>();
     heroRig = testing_support::MakeHeroRig(HeroRace::Elf, rigs->gameObject());
     rigs->m_listCharacter.emplace_back(heroRig);
     rigs->SetCharacter(HeroRace::Elf);
@@ -76,7 +77,9 @@ class FinishBattleTest : public testing_support::EngineTest {
   static float ScaleOf(const engine::Ref<engine::GameObject>& object) {
     return object->transform().localScale().x;
   }
-  float StarScale(std::size_t index) const { return panel->m_starList.at(index)->gameObject()->transform().localScale().x; }
+  float StarScale(std::size_t index) const {
+    return panel->m_starList.at(index)->gameObject()->transform().localScale().x;
+  }
   static bool Shown(const engine::Ref<engine::GameObject>& object) { return object->activeSelf(); }
   template <class C>
   static bool Shown(const engine::Ref<C>& part) {

@@ -55,13 +55,13 @@ TEST_P(OverlayPlacement, MapsTheViewOntoTheCanvasAroundItsCentre) {
   EXPECT_NEAR(at->y, c.anchored.y, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OverlayPlacement,
-    ::testing::Values(PlacementCase{"Centre", {0, 0}, 0, {0, 0}},
-                      PlacementCase{"TopRightCorner", {10, 5}, 0, {500, 250}},
-                      PlacementCase{"BottomLeftCorner", {-10, -5}, 0, {-500, -250}},
-                      PlacementCase{"RaisedByOneUnitIsATenthOfTheHeight", {2, -1}, 1, {100, 0}}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, OverlayPlacement,
+                         ::testing::Values(PlacementCase{"Centre", {0, 0}, 0, {0, 0}},
+                                           PlacementCase{"TopRightCorner", {10, 5}, 0, {500, 250}},
+                                           PlacementCase{"BottomLeftCorner", {-10, -5}, 0, {-500, -250}},
+                                           PlacementCase{
+                                               "RaisedByOneUnitIsATenthOfTheHeight", {2, -1}, 1, {100, 0}}),
+                         testing_support::CaseName());
 
 TEST_F(OverlayTest, WithoutAMainCameraOrACanvasThereIsNoPlace) {
   EXPECT_FALSE(OverlayAnchoredPosition({1, 1}, nullptr).has_value());

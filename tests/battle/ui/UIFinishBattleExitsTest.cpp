@@ -18,8 +18,12 @@ class ResultExits : public FinishBattleTest {
   ResultExits() { BuildPanel(); }
   // The form the battle ends with; its buttons can be pressed once it shows.
   void ShowResult() {
-    const ResultBattle result{.IsWin = true, .Stars = 3, .DragonDeadAmount = 0, .EXPReward = "340",
-                              .DrawTokenReward = "12", .VyreTokenReward = "5"};
+    const ResultBattle result{.IsWin = true,
+                              .Stars = 3,
+                              .DragonDeadAmount = 0,
+                              .EXPReward = "340",
+                              .DrawTokenReward = "12",
+                              .VyreTokenReward = "5"};
     data->isInPvp ? panel->WinPvP(result) : panel->Win(result);
   }
   // Lets a started return load the home scene and run its lobby steps.
@@ -95,7 +99,8 @@ TEST_P(ResultTwoTaps, StartOneReturnOnly) {
   }
   LetTheReturnRun();
   EXPECT_EQ(homeLoads, 1);
-  EXPECT_EQ(std::count(lobbyCalls.begin(), lobbyCalls.end(), "Login.DisableLoginButton"), 1) << ::testing::PrintToString(lobbyCalls);
+  EXPECT_EQ(std::count(lobbyCalls.begin(), lobbyCalls.end(), "Login.DisableLoginButton"), 1)
+      << ::testing::PrintToString(lobbyCalls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ResultTwoTaps,
@@ -139,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NextCase{"Campaign",
                                false,
                                {"Login.DisableLoginButton", "Login.CheckLogin", "LobbyMainMenu.SyncData",
-                                "LobbyMainMenu.Hide", "LobbyLevelSelect.Show", "LobbyLevelSelect.ShowMiniMap 0"}},
+                                "LobbyMainMenu.Hide", "LobbyLevelSelect.Show",
+                                "LobbyLevelSelect.ShowMiniMap 0"}},
                       NextCase{"Arena",
                                true,
                                {"Login.DisableLoginButton", "Login.CheckLogin", "LobbyMainMenu.SyncData",

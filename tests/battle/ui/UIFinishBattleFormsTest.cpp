@@ -36,15 +36,17 @@ class ResultForms : public FinishBattleTest {
     return scales;
   }
   void ShowAllMarks() {
-    for (const auto* mark : {&panel->m_moreThanOneDragonDeadStar, &panel->m_moreThanOneDragonDeadStar2,
-                             &panel->m_noDragonDeadStar, &panel->m_noDragonDeadStar2, &panel->m_noDragonDeadStar3}) {
+    for (const auto* mark :
+         {&panel->m_moreThanOneDragonDeadStar, &panel->m_moreThanOneDragonDeadStar2,
+          &panel->m_noDragonDeadStar, &panel->m_noDragonDeadStar2, &panel->m_noDragonDeadStar3}) {
       (*mark)->gameObject()->SetActive(true);
     }
   }
   // Which condition marks show: "at most one dead" pair, then the "none dead" three.
   std::vector<bool> Marks() const {
     return {Shown(panel->m_moreThanOneDragonDeadStar), Shown(panel->m_moreThanOneDragonDeadStar2),
-            Shown(panel->m_noDragonDeadStar), Shown(panel->m_noDragonDeadStar2), Shown(panel->m_noDragonDeadStar3)};
+            Shown(panel->m_noDragonDeadStar), Shown(panel->m_noDragonDeadStar2),
+            Shown(panel->m_noDragonDeadStar3)};
   }
 };
 
@@ -92,11 +94,26 @@ INSTANTIATE_TEST_SUITE_P(
         WinCase{"TwoStarsOneDead", true, 2, 1, false, {0.7f, 0.7f, 0.0f}, {true, true, false, false, false}},
         WinCase{"OneStarTwoDead", true, 1, 2, true, {0.7f, 0.0f, 0.0f}, {false, false, false, false, false}},
         WinCase{"NoStarFiveDead", true, 0, 5, true, {0.0f, 0.0f, 0.0f}, {false, false, false, false, false}},
-        WinCase{"NegativeDeadLeavesTheMarksShown", true, 1, -1, true, {0.7f, 0.0f, 0.0f},
+        WinCase{"NegativeDeadLeavesTheMarksShown",
+                true,
+                1,
+                -1,
+                true,
+                {0.7f, 0.0f, 0.0f},
                 {true, true, true, true, true}},
-        WinCase{"NegativeDeadLeavesTheMarksHidden", true, 1, -1, false, {0.7f, 0.0f, 0.0f},
+        WinCase{"NegativeDeadLeavesTheMarksHidden",
+                true,
+                1,
+                -1,
+                false,
+                {0.7f, 0.0f, 0.0f},
                 {false, false, false, false, false}},
-        WinCase{"NotWonLeavesTheClearMarkHidden", false, 0, 0, false, {0.0f, 0.0f, 0.0f},
+        WinCase{"NotWonLeavesTheClearMarkHidden",
+                false,
+                0,
+                0,
+                false,
+                {0.0f, 0.0f, 0.0f},
                 {true, true, true, true, true}}),
     testing_support::CaseName());
 
@@ -147,12 +164,11 @@ constexpr std::int64_t kMs = 1'000'000;
 TEST_P(ResultTimings, TheTitlePopsThenEachStarGrowsAndSettlesInTurn) {
   panel->Win(Campaign(true, 3, 0));
   const std::vector<Moment> moments = {
-      {300 * kMs, 1.3f, {0, 0, 0}},          // the title at its peak
-      {400 * kMs, 1.0f, {0, 0, 0}},          // settled; the first star starts
-      {700 * kMs, 1.0f, {1, 0, 0}},          // the first star grown; the second starts
-      {800 * kMs, 1.0f, {0.7f, -1, 0}},      // the first star settled
-      {1000 * kMs, 1.0f, {0.7f, 1, 0}},
-      {1300 * kMs, 1.0f, {0.7f, 0.7f, 1}},
+      {300 * kMs, 1.3f, {0, 0, 0}},      // the title at its peak
+      {400 * kMs, 1.0f, {0, 0, 0}},      // settled; the first star starts
+      {700 * kMs, 1.0f, {1, 0, 0}},      // the first star grown; the second starts
+      {800 * kMs, 1.0f, {0.7f, -1, 0}},  // the first star settled
+      {1000 * kMs, 1.0f, {0.7f, 1, 0}},       {1300 * kMs, 1.0f, {0.7f, 0.7f, 1}},
       {1400 * kMs, 1.0f, {0.7f, 0.7f, 0.7f}},
   };
   constexpr float kNear = 2e-3f;  // a 60 fps frame lands a few nanoseconds past a moment
@@ -286,15 +302,16 @@ TEST_P(ArenaResult, ShowsTheRanksTheArrowAndTheHeroAvatar) {
   EXPECT_EQ(Sent(), (std::vector<services::AnalyticsEvent>{{c.win ? "win_arena" : "lose_arena", {}}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ArenaResult,
-    ::testing::Values(
-        ArenaCase{"WinClimbingShowsTheArrow", true, 8, 5, HeroRace::Human, "8", "5", true, "avatar_human"},
-        ArenaCase{"WinFromAboveHidesTheRankChange", true, 3, 5, HeroRace::Elf, "3", "5", false, "avatar_elf"},
-        ArenaCase{"WinAtEqualRankShowsTheArrow", true, 5, 5, HeroRace::Orc, "5", "5", true, "avatar_orc"},
-        ArenaCase{"LossShowsThePlayersRankTwice", false, 8, 5, HeroRace::DarkElf, "8", "8", false,
-                  "avatar_dark_elf"}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ArenaResult,
+                         ::testing::Values(ArenaCase{"WinClimbingShowsTheArrow", true, 8, 5, HeroRace::Human,
+                                                     "8", "5", true, "avatar_human"},
+                                           ArenaCase{"WinFromAboveHidesTheRankChange", true, 3, 5,
+                                                     HeroRace::Elf, "3", "5", false, "avatar_elf"},
+                                           ArenaCase{"WinAtEqualRankShowsTheArrow", true, 5, 5, HeroRace::Orc,
+                                                     "5", "5", true, "avatar_orc"},
+                                           ArenaCase{"LossShowsThePlayersRankTwice", false, 8, 5,
+                                                     HeroRace::DarkElf, "8", "8", false, "avatar_dark_elf"}),
+                         testing_support::CaseName());
 
 TEST_F(ResultForms, AnAvatarListShortOfTheRaceKeepsTheAvatarAndSaysWhy) {
   Hero().race = HeroRace::DarkElf;
@@ -316,7 +333,8 @@ TEST_F(ResultForms, TheUnusedSlotsDoNothingAndLogOnceEach) {
   }
   EXPECT_FALSE(Shown(panel->m_content));
   int lines = 0;
-  for (const auto& line : logLines()) lines += line.text.find("is not used by the result panel") != std::string::npos;
+  for (const auto& line : logLines())
+    lines += line.text.find("is not used by the result panel") != std::string::npos;
   EXPECT_EQ(lines, 4);
   EXPECT_EQ(homeLoads, 0);
 }
