@@ -27,39 +27,12 @@
 #include "scenes/templates/MessageBoxTemplate.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingLobby.h"
 
 namespace {
 using engine::GameObject;
-using Calls = std::vector<std::string>;
-
-// The lobby panels that later subsystems build, as the routes see them: every call recorded.
-class RecordingLobby final : public LobbyScreens {
- public:
-  explicit RecordingLobby(Calls& calls) : calls_(calls) {}
-  void DisableLoginButton() override { calls_.push_back("Login.DisableLoginButton"); }
-  void StartCheckLogin() override { calls_.push_back("Login.CheckLogin"); }
-  void ShowLogin() override { calls_.push_back("Login.Show"); }
-  engine::Event<bool>& onLoginStatus() override { return loginStatus; }
-  void StartSyncData() override { calls_.push_back("LobbyMainMenu.SyncData"); }
-  void ShowMainMenu() override { calls_.push_back("LobbyMainMenu.Show"); }
-  void HideMainMenu() override { calls_.push_back("LobbyMainMenu.Hide"); }
-  void CheckOnlineGiftStatus() override { calls_.push_back("LobbyMainMenu.CheckOnlineGiftStatus"); }
-  void ShowLevelSelect() override { calls_.push_back("LobbyLevelSelect.Show"); }
-  void ShowMiniMap(int mapIndex) override {
-    calls_.push_back("LobbyLevelSelect.ShowMiniMap " + std::to_string(mapIndex));
-  }
-  void StartOpenBattleScene() override { calls_.push_back("LobbyLevelSelect.OpenBattleScene"); }
-  void StartShowArena() override { calls_.push_back("LobbyArena.Show"); }
-  void Hide(LobbyScreen screen) override {
-    static const char* const kNames[] = {"LobbyCharacter", "LobbyFormationSetup", "LobbyLevelSelect",
-                                         "LobbyDragon", "LobbyArena"};
-    calls_.push_back(std::string(kNames[static_cast<int>(screen)]) + ".Hide");
-  }
-  engine::Event<bool> loginStatus;
-
- private:
-  Calls& calls_;
-};
+using testing_support::Calls;
+using testing_support::RecordingLobby;
 
 // A home scene "Game" with its registry, logo and busy overlay (shown, as around a server
 // call), the scene flow, the offline guard and the game-data holder; the lobby is recorded.

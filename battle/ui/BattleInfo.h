@@ -1,0 +1,6 @@
+#pragma once
+// BattleInfo: an empty scene component of the battle screens; its first frame and every frame do
+// nothing.
+#include "platform/engine/Component.h"
+
+class BattleInfo : public engine::Behaviour {};
