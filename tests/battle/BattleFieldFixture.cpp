@@ -5,6 +5,7 @@
 #include "battle/ui/SliderSpeedItem.h"
 #include "frame/rigs/CreepBodyManager.h"
 #include "frame/rigs/DragonBodyManager.h"
+#include "frame/rigs/RigClips.h"
 #include "frame/sound/SoundsManager.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/BoxCollider2D.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/ParticleSystemRenderer.h"
+#include "platform/rig/SkeletonAnimation.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -65,6 +67,19 @@ View* DragonUnit(const std::string& name, const UnitSpec& spec) {
 }
 
 }  // namespace
+
+std::string RigClip(const DragonBodyManager* rig) {
+  const AnimBody* body = rig != nullptr ? rig->Body() : nullptr;
+  const rig::SkeletonAnimation* skeleton = body != nullptr ? body->m_skeletonBody.Get() : nullptr;
+  const rig::TrackEntry* entry = skeleton != nullptr ? skeleton->state().GetCurrent(rig_clips::kTrack) : nullptr;
+  return entry != nullptr ? entry->animation : "";
+}
+
+std::string RigClip(const CreepBodyManager* rig) {
+  const rig::SkeletonAnimation* skeleton = rig != nullptr ? rig->SkeletonBody() : nullptr;
+  const rig::TrackEntry* entry = skeleton != nullptr ? skeleton->state().GetCurrent(rig_clips::kTrack) : nullptr;
+  return entry != nullptr ? entry->animation : "";
+}
 
 BattleField::BattleField() {
   GameObject* cameraObject = GameObject::Create("Main Camera");

@@ -46,6 +46,10 @@ struct UnitSpec {
   bool withRig = true;
 };
 
+// The clip the rig's body plays on its action track ("" for none).
+std::string RigClip(const DragonBodyManager* rig);
+std::string RigClip(const CreepBodyManager* rig);
+
 class BattleField : public EngineTest {
  protected:
   BattleField();
