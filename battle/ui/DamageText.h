@@ -39,9 +39,9 @@ class DamageText : public engine::Behaviour {
   static constexpr double kFadeSeconds = 2.5;
 
   engine::Ref<engine::GameObject> m_content;
-  engine::Ref<ui::RectTransform> m_canvasRect;  // the overlay canvas, for placement
-  engine::Ref<ui::RectTransform> m_rect;        // the text's own rectangle; its object pops
-  engine::Ref<engine::GameObject> m_target;     // the unit followed
+  engine::Ref<ui::RectTransform> m_canvasRect;         // the overlay canvas, for placement
+  engine::Ref<ui::RectTransform> m_rect;               // the text's own rectangle; its object pops
+  engine::Ref<engine::GameObject> m_target;            // the unit followed
   engine::Ref<engine::BoxCollider2D> m_boxCollider2D;  // the unit's collider: the text floats over it
   engine::Ref<ui::CanvasGroup> m_canvas;               // its alpha fades the text
   engine::Ref<ui::Text> m_text;

@@ -34,7 +34,8 @@ void HealthBar::SetTarget(engine::GameObject* target, engine::MeshRenderer* mesh
   m_isHaveTarget = true;
   m_hasSeen = false;
   // Owned by the bar, so it goes with it; the rig may have grown by then.
-  tween::DelayedCall(kMeasureDelaySeconds, [this] { MeasureHeight(); }, /*unscaled=*/true, this);
+  tween::DelayedCall(
+      kMeasureDelaySeconds, [this] { MeasureHeight(); }, /*unscaled=*/true, this);
 }
 
 void HealthBar::MeasureHeight() {
@@ -45,25 +46,41 @@ void HealthBar::MeasureHeight() {
   m_height = bodyHeight + (playerDragon ? kPlayerDragonHeightOffset : kOtherUnitHeightOffset);
 }
 
+const engine::Sprite* HealthBar::ClassIcon(DragonClass targetClass) const {
+  switch (targetClass) {
+    case DragonClass::Tanker:
+      return &m_tank;
+    case DragonClass::SP:
+      return &m_support;
+    case DragonClass::Warrior:
+      return &m_warrior;
+    case DragonClass::Ranger:
+      return &m_ranger;
+    case DragonClass::Mage:
+      return &m_mage;
+  }
+  return nullptr;
+}
+
+const engine::Sprite* HealthBar::ElementIcon(Element targetElement) const {
+  switch (targetElement) {
+    case Element::Fire:
+      return &m_fire;
+    case Element::Earth:
+      return &m_earth;
+    case Element::Thunder:
+      return &m_thunder;
+    case Element::Water:
+      return &m_water;
+    case Element::Wood:
+      return &m_wood;
+  }
+  return nullptr;
+}
+
 void HealthBar::SetElementClass(DragonClass targetClass, Element targetElement) {
-  if (ui::Image* icon = m_class.Get()) {
-    switch (targetClass) {
-      case DragonClass::Tanker: icon->sprite = m_tank; break;
-      case DragonClass::SP: icon->sprite = m_support; break;
-      case DragonClass::Warrior: icon->sprite = m_warrior; break;
-      case DragonClass::Ranger: icon->sprite = m_ranger; break;
-      case DragonClass::Mage: icon->sprite = m_mage; break;
-    }
-  }
-  if (ui::Image* icon = m_element.Get()) {
-    switch (targetElement) {
-      case Element::Fire: icon->sprite = m_fire; break;
-      case Element::Earth: icon->sprite = m_earth; break;
-      case Element::Thunder: icon->sprite = m_thunder; break;
-      case Element::Water: icon->sprite = m_water; break;
-      case Element::Wood: icon->sprite = m_wood; break;
-    }
-  }
+  if (const engine::Sprite* icon = ClassIcon(targetClass)) SetSprite(m_class, *icon);
+  if (const engine::Sprite* icon = ElementIcon(targetElement)) SetSprite(m_element, *icon);
 }
 
 void HealthBar::SetHPData(float totalHP, float currentHP) {
@@ -77,7 +94,8 @@ void HealthBar::UpdateHPBar() {
   const float shown = std::trunc(m_currentHP);
   SetText(m_text, std::isfinite(shown) ? std::to_string(static_cast<long long>(shown)) : std::string("0"));
   const float fill = m_totalHP > 0 ? m_currentHP / m_totalHP : 0.0f;
-  if (ui::Image* bar = sliderHP.Get()) tween::DOFillAmount(bar, std::isfinite(fill) ? fill : 0.0f, kFillSeconds);
+  if (ui::Image* bar = sliderHP.Get())
+    tween::DOFillAmount(bar, std::isfinite(fill) ? fill : 0.0f, kFillSeconds);
 }
 
 void HealthBar::Update() {

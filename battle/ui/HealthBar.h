@@ -31,14 +31,14 @@ class HealthBar : public engine::Behaviour {
   // How far over its rig's renderer the bar of a player dragon floats, and of any other unit.
   static constexpr float kPlayerDragonHeightOffset = 0.2f;
   static constexpr float kOtherUnitHeightOffset = 0.5f;
-  static constexpr double kMeasureDelaySeconds = 0.1;     // unscaled, after SetTarget
+  static constexpr double kMeasureDelaySeconds = 0.1;            // unscaled, after SetTarget
   static constexpr std::int64_t kVisibilityLagNs = 200'000'000;  // unscaled
-  static constexpr double kFillSeconds = 1.0;              // scaled
+  static constexpr double kFillSeconds = 1.0;                    // scaled
 
-  engine::Ref<engine::GameObject> m_content;  // the visible part
-  engine::Ref<ui::RectTransform> m_canvasRect;  // the overlay canvas, for placement
-  engine::Ref<ui::RectTransform> m_rect;        // the bar's own rectangle
-  engine::Ref<engine::GameObject> m_target;     // the unit followed
+  engine::Ref<engine::GameObject> m_content;           // the visible part
+  engine::Ref<ui::RectTransform> m_canvasRect;         // the overlay canvas, for placement
+  engine::Ref<ui::RectTransform> m_rect;               // the bar's own rectangle
+  engine::Ref<engine::GameObject> m_target;            // the unit followed
   engine::Ref<engine::BoxCollider2D> m_boxCollider2D;  // the unit's collider (kept, not read)
   engine::Ref<engine::MeshRenderer> m_mesh;            // the unit's rig body, for the height
   engine::Ref<ui::Image> sliderHP;                     // the fill
@@ -71,6 +71,9 @@ class HealthBar : public engine::Behaviour {
   void Update() override;
 
  private:
+  // The icon of a value; none for a value without one.
+  const engine::Sprite* ClassIcon(DragonClass targetClass) const;
+  const engine::Sprite* ElementIcon(Element targetElement) const;
   void MeasureHeight();
   void PlaceOverTarget(const engine::GameObject& target);
   void FollowTargetActivity(bool targetActive);

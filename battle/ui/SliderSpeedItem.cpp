@@ -25,7 +25,8 @@ void SliderSpeedItem::SetupPos(float currentSpeed, float maxSpeed, float lenghSl
   tween::DOAnchorPosX(rect, std::isfinite(x) ? x : 0.0f, kMoveSeconds)
       ->OnComplete([self = engine::Ref<SliderSpeedItem>(this), reachesTheEnd,
                     selected = engine::Ref<ui::Image>(selectedTurnAva)] {
-        if (SliderSpeedItem* item = self.Get(); item != nullptr && reachesTheEnd) item->ReachedTheEnd(selected);
+        if (SliderSpeedItem* item = self.Get(); item != nullptr && reachesTheEnd)
+          item->ReachedTheEnd(selected);
       });
 }
 

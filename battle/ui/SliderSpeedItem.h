@@ -26,8 +26,8 @@ class SliderSpeedItem : public engine::Behaviour {
 
   engine::Ref<ui::RectTransform> m_rect;  // the item on the bar; its object moves and scales
   engine::Ref<ui::Image> m_avatar;
-  float m_speed = 0;     // the position value last set
-  float m_newSpeed = 0;  // the unshifted speed last set (kept, not read)
+  float m_speed = 0;       // the position value last set
+  float m_newSpeed = 0;    // the unshifted speed last set (kept, not read)
   std::string m_targetID;  // empty: free
   std::string m_targetName;
 

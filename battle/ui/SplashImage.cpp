@@ -60,8 +60,8 @@ SplashImage::Caster SplashImage::CasterOf(const engine::GameObject* target) {
   return Caster::None;
 }
 
-void SplashImage::ShowSplashImage(engine::GameObject* target, const std::string& ID, const std::string& skillName,
-                                  std::function<void()> onComplete) {
+void SplashImage::ShowSplashImage(engine::GameObject* target, const std::string& ID,
+                                  const std::string& skillName, std::function<void()> onComplete) {
   engine::GameObject* banner = m_splashImageContent.Get();
   if (banner != nullptr) {
     banner->transform().SetLocalScale(kFolded);
@@ -76,7 +76,8 @@ void SplashImage::ShowSplashImage(engine::GameObject* target, const std::string&
         });
   }
   tween::DelayedCall(
-      kShownSeconds, [this, onComplete = std::move(onComplete)] { End(onComplete); }, /*unscaled=*/false, this);
+      kShownSeconds, [this, onComplete = std::move(onComplete)] { End(onComplete); }, /*unscaled=*/false,
+      this);
 }
 
 void SplashImage::ShowSide(Caster caster, const std::string& skillName) {

@@ -16,11 +16,9 @@
 
 class Dragon : public UnitView<Dragon, DragonBodyManager> {
  public:
-  static constexpr float kHpBarHeightOffset = 0.2f;
-
   engine::Ref<::DragonBodyManager> m_dragonBodyManager;  // none: an empty slot
-  DragonInfo m_dragonData;  // HP is the base maximum
-  float percentBonusHP = 0;  // the hero's bonus as a fraction (0.06 is +6 %)
+  DragonInfo m_dragonData;                               // HP is the base maximum
+  float percentBonusHP = 0;                              // the hero's bonus as a fraction (0.06 is +6 %)
 
   const DragonInfo& DragonData() const { return m_dragonData; }
   void SetDragonData(DragonInfo dragonData) { m_dragonData = std::move(dragonData); }
@@ -33,7 +31,9 @@ class Dragon : public UnitView<Dragon, DragonBodyManager> {
   // The bonus from the player's hero first, then the bar as every unit binds it.
   void SetHealthBar(HealthBar* hpbar);
   void CalculateCharHPBonus();
-  void SetDragonClassAndType(::DragonClass dragonClass, Element element) { SetBarIcons(dragonClass, element); }
+  void SetDragonClassAndType(::DragonClass dragonClass, Element element) {
+    SetBarIcons(dragonClass, element);
+  }
   // The aura grows when the target is this dragon (ids compared as lower-case text).
   void SetAuraSelected(const Dragon* target);
   void UpdateDragonLayer(bool isGoAttack) { SetStrikeLayer(isGoAttack); }

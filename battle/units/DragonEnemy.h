@@ -29,7 +29,9 @@ class DragonEnemy : public UnitView<DragonEnemy, DragonBodyManager> {
 
   // Stores the effect and turns it by 180 degrees about the vertical axis.
   void SetSkillManager(SkillManager* skill);
-  void SetDragonClassAndType(::DragonClass dragonClass, Element element) { SetBarIcons(dragonClass, element); }
+  void SetDragonClassAndType(::DragonClass dragonClass, Element element) {
+    SetBarIcons(dragonClass, element);
+  }
   void SetAuraSelected(const Dragon* target);
   void UpdateDragonLayer(bool isGoAttack) { SetStrikeLayer(isGoAttack); }
 

@@ -18,8 +18,9 @@ std::optional<int> PositionGroup(std::string_view position) {
   return std::nullopt;
 }
 
-std::optional<std::string> FieldLayerOf(FieldSide side, std::string_view position, const std::string& frontLayer,
-                                        const std::string& centerLayer, const std::string& backLayer) {
+std::optional<std::string> FieldLayerOf(FieldSide side, std::string_view position,
+                                        const std::string& frontLayer, const std::string& centerLayer,
+                                        const std::string& backLayer) {
   const std::optional<int> group = PositionGroup(position);
   if (!group) return std::nullopt;
   if (*group == 1) return centerLayer;

@@ -15,7 +15,8 @@ enum class FieldSide { Player, Opponent };
 std::optional<int> PositionGroup(std::string_view position);
 
 // The layer of a position among the front, centre and back layers; none outside "1" to "9".
-std::optional<std::string> FieldLayerOf(FieldSide side, std::string_view position, const std::string& frontLayer,
-                                        const std::string& centerLayer, const std::string& backLayer);
+std::optional<std::string> FieldLayerOf(FieldSide side, std::string_view position,
+                                        const std::string& frontLayer, const std::string& centerLayer,
+                                        const std::string& backLayer);
 
 }  // namespace battle

@@ -26,7 +26,9 @@ class Monster : public UnitView<Monster, CreepBodyManager> {
 
   float MaxHP() const { return static_cast<float>(m_monsterData.HP); }
 
-  void SetMonsterClassAndType(DragonClass monsterClass, Element element) { SetBarIcons(monsterClass, element); }
+  void SetMonsterClassAndType(DragonClass monsterClass, Element element) {
+    SetBarIcons(monsterClass, element);
+  }
   void UpdateMonsterLayer(bool isGoAttack) { SetStrikeLayer(isGoAttack); }
 
  private:

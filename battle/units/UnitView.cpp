@@ -22,16 +22,28 @@
 namespace {
 
 // What the two kinds of rig call the same thing by different names.
-void PlayAttack(DragonBodyManager& rig, std::function<void()> onComplete) { rig.Attack(std::move(onComplete)); }
-void PlayAttack(CreepBodyManager& rig, std::function<void()> onComplete) { rig.NormalAttack(std::move(onComplete)); }
-void PlayHit(DragonBodyManager& rig) { rig.Hit(); }
-void PlayHit(CreepBodyManager& rig) { rig.WasHit(); }
-void ShowOnField(DragonBodyManager& rig) { rig.EnableDragon(true); }
+void PlayAttack(DragonBodyManager& rig, std::function<void()> onComplete) {
+  rig.Attack(std::move(onComplete));
+}
+void PlayAttack(CreepBodyManager& rig, std::function<void()> onComplete) {
+  rig.NormalAttack(std::move(onComplete));
+}
+void PlayHit(DragonBodyManager& rig) {
+  rig.Hit();
+}
+void PlayHit(CreepBodyManager& rig) {
+  rig.WasHit();
+}
+void ShowOnField(DragonBodyManager& rig) {
+  rig.EnableDragon(true);
+}
 engine::MeshRenderer* BodyMesh(const DragonBodyManager& rig) {
   const AnimBody* body = rig.Body();
   return body != nullptr ? body->Mesh() : nullptr;
 }
-engine::MeshRenderer* BodyMesh(const CreepBodyManager& rig) { return rig.Mesh(); }
+engine::MeshRenderer* BodyMesh(const CreepBodyManager& rig) {
+  return rig.Mesh();
+}
 
 void TakeLayerOf(SkillManager& effect, const auto& rig) {
   effect.SetLayer(rig.GetCurrentLayer(), rig.GetCurrentLayerOrder());
@@ -93,14 +105,15 @@ void UnitView<Self, Rig>::SetAura(engine::GameObject* aura) {
 template <class Self, class Rig>
 void UnitView<Self, Rig>::ScaleAura(bool selected) {
   if (rig() == nullptr) return;
-  if (engine::GameObject* aura = m_aura.Get()) tween::DOScale(aura, selected ? 2.0f : 1.0f, selected ? 0.3 : 0.2);
+  if (engine::GameObject* aura = m_aura.Get())
+    tween::DOScale(aura, selected ? 2.0f : 1.0f, selected ? 0.3 : 0.2);
 }
 
 template <class Self, class Rig>
 bool UnitView<Self, Rig>::IdsMatch(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 template <class Self, class Rig>
@@ -111,12 +124,14 @@ void UnitView<Self, Rig>::SetBarIcons(DragonClass unitClass, Element element) {
 
 template <class Self, class Rig>
 void UnitView<Self, Rig>::ShowDamageText(const std::string& damage) {
-  if (DamageText* text = m_damageText.Get(); text != nullptr && rig() != nullptr) text->ShowNormalDamageText(damage);
+  if (DamageText* text = m_damageText.Get(); text != nullptr && rig() != nullptr)
+    text->ShowNormalDamageText(damage);
 }
 
 template <class Self, class Rig>
 void UnitView<Self, Rig>::ShowCritDamageText(const std::string& damage) {
-  if (DamageText* text = m_damageText.Get(); text != nullptr && rig() != nullptr) text->ShowCritDamageText(damage);
+  if (DamageText* text = m_damageText.Get(); text != nullptr && rig() != nullptr)
+    text->ShowCritDamageText(damage);
 }
 
 template <class Self, class Rig>
@@ -126,7 +141,8 @@ void UnitView<Self, Rig>::ShowDodgeText() {
 
 template <class Self, class Rig>
 void UnitView<Self, Rig>::ShowBuffText(const std::string& buffText) {
-  if (DamageText* text = m_damageText.Get(); text != nullptr && rig() != nullptr) text->ShowBuffText(buffText);
+  if (DamageText* text = m_damageText.Get(); text != nullptr && rig() != nullptr)
+    text->ShowBuffText(buffText);
 }
 
 template <class Self, class Rig>
@@ -276,7 +292,8 @@ void UnitView<Self, Rig>::TakeDamage(float hpRemain) {
   m_currentHP = shown;
   if (HealthBar* bar = m_healthBar.Get()) bar->SetHPData(self().MaxHP(), shown);
   if (shown <= 0) {
-    tween::DelayedCall(kDeathDelaySeconds, [this] { gameObject()->SetActive(false); }, /*unscaled=*/false, this);
+    tween::DelayedCall(
+        kDeathDelaySeconds, [this] { gameObject()->SetActive(false); }, /*unscaled=*/false, this);
   }
 }
 

@@ -71,13 +71,15 @@ View* DragonUnit(const std::string& name, const UnitSpec& spec) {
 std::string RigClip(const DragonBodyManager* rig) {
   const AnimBody* body = rig != nullptr ? rig->Body() : nullptr;
   const rig::SkeletonAnimation* skeleton = body != nullptr ? body->m_skeletonBody.Get() : nullptr;
-  const rig::TrackEntry* entry = skeleton != nullptr ? skeleton->state().GetCurrent(rig_clips::kTrack) : nullptr;
+  const rig::TrackEntry* entry =
+      skeleton != nullptr ? skeleton->state().GetCurrent(rig_clips::kTrack) : nullptr;
   return entry != nullptr ? entry->animation : "";
 }
 
 std::string RigClip(const CreepBodyManager* rig) {
   const rig::SkeletonAnimation* skeleton = rig != nullptr ? rig->SkeletonBody() : nullptr;
-  const rig::TrackEntry* entry = skeleton != nullptr ? skeleton->state().GetCurrent(rig_clips::kTrack) : nullptr;
+  const rig::TrackEntry* entry =
+      skeleton != nullptr ? skeleton->state().GetCurrent(rig_clips::kTrack) : nullptr;
   return entry != nullptr ? entry->animation : "";
 }
 
@@ -99,7 +101,9 @@ BattleField::BattleField() {
   sounds->m_demonAttackClip = {"demon_attack", 0.5f};
 }
 
-Dragon* BattleField::AddDragon(const UnitSpec& spec) { return DragonUnit<Dragon>("Dragon " + spec.id, spec); }
+Dragon* BattleField::AddDragon(const UnitSpec& spec) {
+  return DragonUnit<Dragon>("Dragon " + spec.id, spec);
+}
 
 DragonEnemy* BattleField::AddDragonEnemy(const UnitSpec& spec) {
   return DragonUnit<DragonEnemy>("DragonEnemy " + spec.id, spec);

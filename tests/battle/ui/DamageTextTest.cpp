@@ -64,14 +64,14 @@ TEST_P(DamageTextPops, EachKindHasItsTextColourPeakAndRise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DamageTextPops,
-    ::testing::Values(
-        PopCase{"Normal", [](DamageText& popping) { popping.ShowNormalDamageText("250"); }, "250", &DamageText::m_normalColor,
-                1.0f, 120},
-        PopCase{"Critical", [](DamageText& popping) { popping.ShowCritDamageText("250"); }, "Crit  250",
-                &DamageText::m_criticalColor, 1.5f, 100},
-        PopCase{"Dodge", [](DamageText& popping) { popping.ShowDodgeText(); }, "Evade", &DamageText::m_dodgeColor, 1.0f, 100},
-        PopCase{"Buff", [](DamageText& popping) { popping.ShowBuffText("+300 HP"); }, "+300 HP", &DamageText::m_buffColor, 1.0f,
-                100}),
+    ::testing::Values(PopCase{"Normal", [](DamageText& popping) { popping.ShowNormalDamageText("250"); },
+                              "250", &DamageText::m_normalColor, 1.0f, 120},
+                      PopCase{"Critical", [](DamageText& popping) { popping.ShowCritDamageText("250"); },
+                              "Crit  250", &DamageText::m_criticalColor, 1.5f, 100},
+                      PopCase{"Dodge", [](DamageText& popping) { popping.ShowDodgeText(); }, "Evade",
+                              &DamageText::m_dodgeColor, 1.0f, 100},
+                      PopCase{"Buff", [](DamageText& popping) { popping.ShowBuffText("+300 HP"); }, "+300 HP",
+                              &DamageText::m_buffColor, 1.0f, 100}),
     testing_support::CaseName());
 
 // ---- the pop's length on battle time ----
@@ -97,14 +97,14 @@ TEST_P(DamageTextTiming, EndsInTheFrameThatReachesThreePointOneSecondsOfBattleTi
   EXPECT_EQ(Scale(), 0) << "scale set to 0 at the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DamageTextTiming,
-                         ::testing::Values(TimingCase{"Speed1At60Fps", 1, BattleField::kStepFrameNs, 3'100 * kMs},
-                                           TimingCase{"Speed2At60Fps", 2, BattleField::kStepFrameNs, 1'550 * kMs},
-                                           TimingCase{"Speed1InQuarterSeconds", 1, 250 * kMs, 3'100 * kMs},
-                                           TimingCase{"Speed2InQuarterSeconds", 2, 250 * kMs, 1'550 * kMs},
-                                           TimingCase{"Speed2OnTheWallClock", 2, BattleField::kWallClockFrameNs,
-                                                      1'550 * kMs}),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamageTextTiming,
+    ::testing::Values(TimingCase{"Speed1At60Fps", 1, BattleField::kStepFrameNs, 3'100 * kMs},
+                      TimingCase{"Speed2At60Fps", 2, BattleField::kStepFrameNs, 1'550 * kMs},
+                      TimingCase{"Speed1InQuarterSeconds", 1, 250 * kMs, 3'100 * kMs},
+                      TimingCase{"Speed2InQuarterSeconds", 2, 250 * kMs, 1'550 * kMs},
+                      TimingCase{"Speed2OnTheWallClock", 2, BattleField::kWallClockFrameNs, 1'550 * kMs}),
+    testing_support::CaseName());
 
 TEST_F(DamageTextTest, APausedBattleHoldsThePopWhereItWas) {
   text->ShowCritDamageText("1200");

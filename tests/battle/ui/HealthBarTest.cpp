@@ -93,12 +93,13 @@ TEST_P(HealthBarIcons, ClassAndElementPickTheirSprites) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HealthBarIcons,
-    ::testing::Values(IconCase{"TankerFire", DragonClass::Tanker, Element::Fire, "class_tank", "element_fire"},
-                      IconCase{"SupportEarth", DragonClass::SP, Element::Earth, "class_support", "element_earth"},
-                      IconCase{"WarriorThunder", DragonClass::Warrior, Element::Thunder, "class_warrior",
-                               "element_thunder"},
-                      IconCase{"RangerWater", DragonClass::Ranger, Element::Water, "class_ranger", "element_water"},
-                      IconCase{"MageWood", DragonClass::Mage, Element::Wood, "class_mage", "element_wood"}),
+    ::testing::Values(
+        IconCase{"TankerFire", DragonClass::Tanker, Element::Fire, "class_tank", "element_fire"},
+        IconCase{"SupportEarth", DragonClass::SP, Element::Earth, "class_support", "element_earth"},
+        IconCase{"WarriorThunder", DragonClass::Warrior, Element::Thunder, "class_warrior",
+                 "element_thunder"},
+        IconCase{"RangerWater", DragonClass::Ranger, Element::Water, "class_ranger", "element_water"},
+        IconCase{"MageWood", DragonClass::Mage, Element::Wood, "class_mage", "element_wood"}),
     testing_support::CaseName());
 
 // ---- following the unit ----
@@ -139,7 +140,8 @@ TEST_P(HealthBarHeight, FloatsOverTheRigByTheOffsetOfItsKindMeasuredAfterATenthO
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HealthBarHeight,
-                         ::testing::Values(HeightCase{"PlayerDragon", 0, 0.2f}, HeightCase{"EnemyDragon", 1, 0.5f},
+                         ::testing::Values(HeightCase{"PlayerDragon", 0, 0.2f},
+                                           HeightCase{"EnemyDragon", 1, 0.5f},
                                            HeightCase{"Monster", 2, 0.5f}),
                          testing_support::CaseName());
 

@@ -31,8 +31,12 @@ constexpr std::int64_t kMs = 1'000'000;
 constexpr Vector3 kDragonPreviewAt{-4, 1, 0};
 constexpr Vector3 kMonsterPreviewAt{4, 1, 0};
 
-bool Shown(const DragonBodyManager* rig) { return rig->gameObject()->activeSelf() && rig->m_body->Mesh()->enabled(); }
-bool Shown(const CreepBodyManager* rig) { return rig->gameObject()->activeSelf() && rig->Mesh()->enabled(); }
+bool Shown(const DragonBodyManager* rig) {
+  return rig->gameObject()->activeSelf() && rig->m_body->Mesh()->enabled();
+}
+bool Shown(const CreepBodyManager* rig) {
+  return rig->gameObject()->activeSelf() && rig->Mesh()->enabled();
+}
 
 class SplashImageTest : public BattleField {
  protected:
@@ -43,14 +47,16 @@ class SplashImageTest : public BattleField {
     splash->m_splashImageContent = content;
     BuildSide(content, "DragonSide", kDragonPreviewAt, splash->m_dragonContent, splash->m_avatarDragonFrame,
               splash->m_wing1, splash->m_wing2, splash->m_skillNameDragonText, splash->m_skeletonDragonPos);
-    BuildSide(content, "MonsterSide", kMonsterPreviewAt, splash->m_monsterContent, splash->m_avatarMonsterFrame,
-              splash->m_wing3, splash->m_wing4, splash->m_skillNameMonsterText, splash->m_skeletonMonsterPos);
+    BuildSide(content, "MonsterSide", kMonsterPreviewAt, splash->m_monsterContent,
+              splash->m_avatarMonsterFrame, splash->m_wing3, splash->m_wing4, splash->m_skillNameMonsterText,
+              splash->m_skeletonMonsterPos);
 
     registry = SkeletonForUIManager::Instance();
     playerRig = AddDragonRig("d-1", registry->m_listDragon);
     otherPlayerRig = AddDragonRig("d-2", registry->m_listDragon);
     enemyRig = AddDragonRig("e-1", registry->m_listDragonEnemies);
-    CreepBodyManager* creep = testing_support::MakeCreepRig("FireCreepTanker", "FRTK", registry->gameObject());
+    CreepBodyManager* creep =
+        testing_support::MakeCreepRig("FireCreepTanker", "FRTK", registry->gameObject());
     creep->gameObject()->SetActive(true);
     creep->Load("FRTKCR");
     creep->SetID("c-1");
@@ -61,9 +67,9 @@ class SplashImageTest : public BattleField {
   }
 
   static void BuildSide(GameObject* content, const char* name, Vector3 previewAt,
-                        engine::Ref<GameObject>& side, engine::Ref<GameObject>& frame, engine::Ref<GameObject>& wingA,
-                        engine::Ref<GameObject>& wingB, engine::Ref<ui::Text>& title,
-                        engine::Ref<ui::RectTransform>& previewPos) {
+                        engine::Ref<GameObject>& side, engine::Ref<GameObject>& frame,
+                        engine::Ref<GameObject>& wingA, engine::Ref<GameObject>& wingB,
+                        engine::Ref<ui::Text>& title, engine::Ref<ui::RectTransform>& previewPos) {
     side = kit::UiObject(name, content);
     frame = kit::UiObject("Frame", side.Get());
     wingA = kit::UiObject("WingA", side.Get());
@@ -100,14 +106,16 @@ class SplashImageTest : public BattleField {
 TEST_F(SplashImageTest, StartsHiddenWithItsFramesTurningAndWingsSwinging) {
   EXPECT_FALSE(BannerShown());
   RunFor(0.4);
-  EXPECT_NEAR(splash->m_avatarDragonFrame->transform().localEulerAngles().z, -36, 1e-3) << "linear, 2 s a turn";
+  EXPECT_NEAR(splash->m_avatarDragonFrame->transform().localEulerAngles().z, -36, 1e-3)
+      << "linear, 2 s a turn";
   EXPECT_NEAR(splash->m_avatarMonsterFrame->transform().localEulerAngles().z, -36, 1e-3);
   EXPECT_NEAR(splash->m_wing1->transform().localEulerAngles().z, 7.5f, 1e-3) << "linear, 0.8 s a swing";
   EXPECT_NEAR(splash->m_wing4->transform().localEulerAngles().y, 90, 1e-3);
   RunFor(0.8);
   EXPECT_NEAR(splash->m_wing3->transform().localEulerAngles().z, 7.5f, 1e-3) << "on its way back";
   RunFor(1.2);
-  EXPECT_NEAR(splash->m_avatarDragonFrame->transform().localEulerAngles().z, -36, 1e-3) << "restarted after 2 s";
+  EXPECT_NEAR(splash->m_avatarDragonFrame->transform().localEulerAngles().z, -36, 1e-3)
+      << "restarted after 2 s";
 }
 
 // ---- sides, titles and previews ----
@@ -125,9 +133,12 @@ class SplashImageCasters : public SplashImageTest, public ::testing::WithParamIn
  protected:
   GameObject* Caster() {
     switch (GetParam().kind) {
-      case 0: return AddDragon({.id = GetParam().id})->gameObject();
-      case 1: return AddMonster({.id = GetParam().id})->gameObject();
-      default: return AddDragonEnemy({.id = GetParam().id})->gameObject();
+      case 0:
+        return AddDragon({.id = GetParam().id})->gameObject();
+      case 1:
+        return AddMonster({.id = GetParam().id})->gameObject();
+      default:
+        return AddDragonEnemy({.id = GetParam().id})->gameObject();
     }
   }
   const DragonBodyManager* DragonPreview() const {
@@ -143,7 +154,8 @@ TEST_P(SplashImageCasters, EachKindShowsItsSideTitleAndPreviewOnceUnfolded) {
   EXPECT_EQ(BannerHeight(), 0) << "folded at the call";
   EXPECT_EQ(splash->m_dragonContent->activeSelf(), c.playerSide);
   EXPECT_EQ(splash->m_monsterContent->activeSelf(), !c.playerSide);
-  EXPECT_EQ((c.playerSide ? splash->m_skillNameDragonText : splash->m_skillNameMonsterText)->text, "Seal Shot");
+  EXPECT_EQ((c.playerSide ? splash->m_skillNameDragonText : splash->m_skillNameMonsterText)->text,
+            "Seal Shot");
 
   StepFrames(FramesToReach(200 * kMs, kStepFrameNs) - 1, kStepFrameNs);
   EXPECT_FALSE(Shown(playerRig) || Shown(enemyRig) || Shown(creepRig)) << "no preview while unfolding";
@@ -222,13 +234,13 @@ TEST_P(SplashImageTiming, TheCallerContinuesInTheFrameThatReachesOnePointFiveSec
   EXPECT_EQ(completions, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SplashImageTiming,
-                         ::testing::Values(BannerTimingCase{"Speed1At60Fps", 1, BattleField::kStepFrameNs, 1'500 * kMs},
-                                           BannerTimingCase{"Speed4At60Fps", 4, BattleField::kStepFrameNs, 375 * kMs},
-                                           BannerTimingCase{"Speed2InTenthsOfASecond", 2, 100 * kMs, 750 * kMs},
-                                           BannerTimingCase{"Speed4OnTheWallClock", 4, BattleField::kWallClockFrameNs,
-                                                            375 * kMs}),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplashImageTiming,
+    ::testing::Values(BannerTimingCase{"Speed1At60Fps", 1, BattleField::kStepFrameNs, 1'500 * kMs},
+                      BannerTimingCase{"Speed4At60Fps", 4, BattleField::kStepFrameNs, 375 * kMs},
+                      BannerTimingCase{"Speed2InTenthsOfASecond", 2, 100 * kMs, 750 * kMs},
+                      BannerTimingCase{"Speed4OnTheWallClock", 4, BattleField::kWallClockFrameNs, 375 * kMs}),
+    testing_support::CaseName());
 
 TEST_F(SplashImageTest, APausedBattleKeepsTheBannerAndTheSkillWaits) {
   Show(AddDragon({.id = "d-1"})->gameObject(), "d-1");

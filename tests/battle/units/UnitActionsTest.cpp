@@ -64,9 +64,12 @@ struct AnyUnit {
 
 const char* KindName(Kind kind) {
   switch (kind) {
-    case Kind::Dragon: return "Dragon";
-    case Kind::DragonEnemy: return "DragonEnemy";
-    case Kind::Monster: return "Monster";
+    case Kind::Dragon:
+      return "Dragon";
+    case Kind::DragonEnemy:
+      return "DragonEnemy";
+    case Kind::Monster:
+      return "Monster";
   }
   return "";
 }
@@ -75,16 +78,20 @@ class UnitActions : public BattleField {
  protected:
   AnyUnit Add(Kind kind, const testing_support::UnitSpec& spec = {.pos = "2"}) {
     switch (kind) {
-      case Kind::Dragon: return {.dragon = AddDragon(spec)};
-      case Kind::DragonEnemy: return {.enemy = AddDragonEnemy(spec)};
-      case Kind::Monster: return {.monster = AddMonster(spec)};
+      case Kind::Dragon:
+        return {.dragon = AddDragon(spec)};
+      case Kind::DragonEnemy:
+        return {.enemy = AddDragonEnemy(spec)};
+      case Kind::Monster:
+        return {.monster = AddMonster(spec)};
     }
     return {};
   }
   // An effect whose back half casts for 2 s (cast point 1.75 s in) and hits, started.
   SkillManager* Effect() {
-    SkillManager* effect = testing_support::BuildSkillEffect(
-        {.back = {{"Spell_B", 2.0f}, {"Hit_B", 0.5f}}, .front = {{"Hit_F", 0.5f}}, .secondFront = std::nullopt});
+    SkillManager* effect = testing_support::BuildSkillEffect({.back = {{"Spell_B", 2.0f}, {"Hit_B", 0.5f}},
+                                                              .front = {{"Hit_F", 0.5f}},
+                                                              .secondFront = std::nullopt});
     Step();
     return effect;
   }
@@ -160,14 +167,16 @@ INSTANTIATE_TEST_SUITE_P(Table, UnitSkills, ::testing::ValuesIn(SkillCases()), t
 
 class UnitKinds : public UnitActions, public ::testing::WithParamInterface<Kind> {};
 
-std::string KindCaseName(const ::testing::TestParamInfo<Kind>& info) { return KindName(info.param); }
+std::string KindCaseName(const ::testing::TestParamInfo<Kind>& info) {
+  return KindName(info.param);
+}
 
 TEST_P(UnitKinds, AttackReportsWhenTheRigsClipHasPlayed) {
   AnyUnit unit = Add(GetParam());
   unit.Visit([&](auto& view) { view.Attack([this] { ++completions; }); });
   EXPECT_EQ(unit.Clip(), "Attack");
-  const float clip = GetParam() == Kind::Monster ? testing_support::kCreepClips.attack
-                                                 : testing_support::kBodyClips.attack;
+  const float clip =
+      GetParam() == Kind::Monster ? testing_support::kCreepClips.attack : testing_support::kBodyClips.attack;
   const int frames = FramesToReach(static_cast<std::int64_t>(clip * 1e9), kStepFrameNs);
   StepFrames(frames - 1, kStepFrameNs);
   EXPECT_EQ(completions, 0);

@@ -151,17 +151,18 @@ TEST_P(UnitHit, ALiveUnitNeverShowsLessThanASeventhOfItsBar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnitHit,
-    ::testing::Values(HitCase{"CreepBelowTheFloor", Kind::Monster, 700, 50, 100, "100", 1.0f / 7},
-                      HitCase{"CreepAtTheFloor", Kind::Monster, 700, 100, 100, "100", 1.0f / 7},
-                      HitCase{"CreepAboveTheFloor", Kind::Monster, 700, 101, 101, "101", 101.0f / 700},
-                      HitCase{"CreepWithAFloorOfAFraction", Kind::Monster, 1000, 3, 1000.0f / 7, "142", 1.0f / 7},
-                      HitCase{"CreepKilled", Kind::Monster, 700, 0, 0, "0", 0},
-                      HitCase{"CreepOverkilled", Kind::Monster, 700, -40, -40, "-40", 0},
-                      HitCase{"CreepWithoutHp", Kind::Monster, 0, 5, 5, "0", 0},
-                      HitCase{"DragonFloorCarriesTheBonus", Kind::Dragon, 1000, 150, 1150.0f / 7, "164", 1.0f / 7},
-                      HitCase{"DragonAboveTheFloor", Kind::Dragon, 1000, 575, 575, "575", 0.5f},
-                      HitCase{"DragonKilled", Kind::Dragon, 1000, 0, 0, "0", 0},
-                      HitCase{"EnemyDragonBelowTheFloor", Kind::DragonEnemy, 1400, 1, 200, "200", 1.0f / 7}),
+    ::testing::Values(
+        HitCase{"CreepBelowTheFloor", Kind::Monster, 700, 50, 100, "100", 1.0f / 7},
+        HitCase{"CreepAtTheFloor", Kind::Monster, 700, 100, 100, "100", 1.0f / 7},
+        HitCase{"CreepAboveTheFloor", Kind::Monster, 700, 101, 101, "101", 101.0f / 700},
+        HitCase{"CreepWithAFloorOfAFraction", Kind::Monster, 1000, 3, 1000.0f / 7, "142", 1.0f / 7},
+        HitCase{"CreepKilled", Kind::Monster, 700, 0, 0, "0", 0},
+        HitCase{"CreepOverkilled", Kind::Monster, 700, -40, -40, "-40", 0},
+        HitCase{"CreepWithoutHp", Kind::Monster, 0, 5, 5, "0", 0},
+        HitCase{"DragonFloorCarriesTheBonus", Kind::Dragon, 1000, 150, 1150.0f / 7, "164", 1.0f / 7},
+        HitCase{"DragonAboveTheFloor", Kind::Dragon, 1000, 575, 575, "575", 0.5f},
+        HitCase{"DragonKilled", Kind::Dragon, 1000, 0, 0, "0", 0},
+        HitCase{"EnemyDragonBelowTheFloor", Kind::DragonEnemy, 1400, 1, 200, "200", 1.0f / 7}),
     testing_support::CaseName());
 
 // ---- leaving the field ----
@@ -189,13 +190,13 @@ TEST_P(UnitDeath, ADeadUnitLeavesTheFieldInTheFrameThatReachesThreeTenthsOfBattl
   EXPECT_FALSE(creep->gameObject()->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnitDeath,
-                         ::testing::Values(DeathCase{"Speed1At60Fps", 1, BattleField::kStepFrameNs, 300 * kMs},
-                                           DeathCase{"Speed4At60Fps", 4, BattleField::kStepFrameNs, 75 * kMs},
-                                           DeathCase{"Speed2InTenths", 2, 100 * kMs, 150 * kMs},
-                                           DeathCase{"Speed4OnTheWallClock", 4, BattleField::kWallClockFrameNs,
-                                                     75 * kMs}),
-                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnitDeath,
+    ::testing::Values(DeathCase{"Speed1At60Fps", 1, BattleField::kStepFrameNs, 300 * kMs},
+                      DeathCase{"Speed4At60Fps", 4, BattleField::kStepFrameNs, 75 * kMs},
+                      DeathCase{"Speed2InTenths", 2, 100 * kMs, 150 * kMs},
+                      DeathCase{"Speed4OnTheWallClock", 4, BattleField::kWallClockFrameNs, 75 * kMs}),
+    testing_support::CaseName());
 
 TEST_F(UnitHp, APausedBattleHoldsTheDeadUnitUntilTheResumeButItsBarGoesOnRealTime) {
   Dragon* dragon = AddDragon({.hp = 500});

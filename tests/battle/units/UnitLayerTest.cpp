@@ -37,13 +37,15 @@ std::vector<LayerCase> LayerCases() {
   for (const auto& kind : kinds) {
     const bool player = kind.kind == Kind::Dragon;
     for (const char* pos : {"1", "4", "7"}) {
-      cases.push_back({std::string(kind.name) + "At" + pos, kind.kind, pos, player ? "FrontLayer" : "BackLayer"});
+      cases.push_back(
+          {std::string(kind.name) + "At" + pos, kind.kind, pos, player ? "FrontLayer" : "BackLayer"});
     }
     for (const char* pos : {"2", "5", "8"}) {
       cases.push_back({std::string(kind.name) + "At" + pos, kind.kind, pos, "CenterLayer"});
     }
     for (const char* pos : {"3", "6", "9"}) {
-      cases.push_back({std::string(kind.name) + "At" + pos, kind.kind, pos, player ? "BackLayer" : "FrontLayer"});
+      cases.push_back(
+          {std::string(kind.name) + "At" + pos, kind.kind, pos, player ? "BackLayer" : "FrontLayer"});
     }
     cases.push_back({std::string(kind.name) + "At0", kind.kind, "0", "Characters"});
     cases.push_back({std::string(kind.name) + "At10", kind.kind, "10", "Characters"});
