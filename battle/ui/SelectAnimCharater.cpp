@@ -30,7 +30,7 @@ void SelectAnimCharater::SetPos() {
   if (rect == nullptr) return;
   const engine::BoxCollider2D* collider = m_boxCollider2D.Get();
   const float colliderHeight = collider != nullptr ? collider->bounds().extents.y * 2 : 0;
-  const std::optional<engine::Vector2> at = OverlayAnchoredPositionAbove(
+  const std::optional<engine::Vector2> at = battle::OverlayPositionAbove(
       target->transform().localPosition(), colliderHeight + kRaiseAboveCollider, m_canvasRect.Get());
   if (at) rect->anchoredPosition = *at;
   currentPosY = rect->anchoredPosition.y;

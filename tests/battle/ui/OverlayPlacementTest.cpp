@@ -49,7 +49,7 @@ class OverlayPlacement : public OverlayTest, public ::testing::WithParamInterfac
 
 TEST_P(OverlayPlacement, MapsTheViewOntoTheCanvasAroundItsCentre) {
   const PlacementCase& c = GetParam();
-  const std::optional<engine::Vector2> at = OverlayAnchoredPositionAbove(c.world, c.raise, canvas);
+  const std::optional<engine::Vector2> at = battle::OverlayPositionAbove(c.world, c.raise, canvas);
   ASSERT_TRUE(at.has_value());
   EXPECT_NEAR(at->x, c.anchored.x, 1e-3);
   EXPECT_NEAR(at->y, c.anchored.y, 1e-3);
@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Table, OverlayPlacement,
                          testing_support::CaseName());
 
 TEST_F(OverlayTest, WithoutAMainCameraOrACanvasThereIsNoPlace) {
-  EXPECT_FALSE(OverlayAnchoredPosition({1, 1}, nullptr).has_value());
+  EXPECT_FALSE(battle::OverlayPositionOf({1, 1}, nullptr).has_value());
   camera->gameObject()->SetTag("Untagged");
-  EXPECT_FALSE(OverlayAnchoredPosition({1, 1}, canvas).has_value());
+  EXPECT_FALSE(battle::OverlayPositionOf({1, 1}, canvas).has_value());
 }
 
 }  // namespace
