@@ -9,8 +9,13 @@ script=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The last screen printed: from its "== Scene ==" heading to the end of the output.
-last_screen() { awk '/^== .* ==$/ { screen = "" } { screen = screen $0 "\n" } END { printf "%s", screen }' "$1"; }
+# The last screen printed: from its "== Scene ==" heading to the end of the output. A countdown
+# ("28:48") reads the wall clock, which the fast run spends less of: its digits are masked, or a
+# run that crosses a second's boundary at another moment would differ by one.
+last_screen() {
+  awk '/^== .* ==$/ { screen = "" } { screen = screen $0 "\n" } END { printf "%s", screen }' "$1" |
+    sed -E 's/[0-9]{2}:[0-9]{2}"$/mm:ss"/'
+}
 
 "$quorvane" --data-dir "$work/real-time-data" --script "$script" >"$work/real-time.txt" 2>"$work/real-time.err"
 "$quorvane" --fast --data-dir "$work/fast-data" --script "$script" >"$work/fast.txt" 2>"$work/fast.err"
