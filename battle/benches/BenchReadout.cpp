@@ -24,7 +24,7 @@ void AddClip(std::string& clips, const rig::SkeletonAnimation* skeleton) {
   if (!clip.empty()) clips += " " + clip;
 }
 
-// The parts drawn now, by object name; "Common" when the body shows alone.
+// The parts drawn now; "Common" when the body shows alone.
 std::string ShownParts(const DragonBodyManager& dragon) {
   std::string parts;
   for (const auto* slot : {&dragon.m_horn, &dragon.m_eye, &dragon.m_claw, &dragon.m_chest, &dragon.m_tail,
@@ -33,7 +33,9 @@ std::string ShownParts(const DragonBodyManager& dragon) {
     if (part == nullptr || part->gameObject() == dragon.m_body->gameObject()) continue;
     const engine::MeshRenderer* mesh = part->Mesh();
     if (mesh == nullptr || !mesh->enabled()) continue;
-    parts += (parts.empty() ? "" : " ") + part->gameObject()->name();
+    // "Dragon Part FRTK_UncommonHorn" reads "UncommonHorn".
+    const std::string& name = part->gameObject()->name();
+    parts += (parts.empty() ? "" : " ") + name.substr(name.rfind('_') + 1);
   }
   return parts.empty() ? "Common" : parts;
 }
