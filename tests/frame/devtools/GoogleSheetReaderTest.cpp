@@ -54,9 +54,9 @@ struct SheetCase {
 };
 QV_PRINT_CASE(SheetCase, c.name)
 
-class SheetReplies : public SheetReader, public ::testing::WithParamInterface<SheetCase> {};
+class ThreadedSheetReplies : public SheetReader, public ::testing::WithParamInterface<SheetCase> {};
 
-TEST_P(SheetReplies, LogsEachRowsNameAndValueOrTheFailure) {
+TEST_P(ThreadedSheetReplies, LogsEachRowsNameAndValueOrTheFailure) {
   ScriptedHttpServer server({GetParam().reply});
   ReaderOf(AddressOf(server));
   PumpUntilLogged(GetParam().logged.size());
@@ -67,7 +67,7 @@ TEST_P(SheetReplies, LogsEachRowsNameAndValueOrTheFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Replies, SheetReplies,
+    Replies, ThreadedSheetReplies,
     ::testing::Values(
         SheetCase{"RowsByLine", {200, "Gold,100\nGems,5,spare\nStamina,50"}, {"Gold = 100", "Gems = 5", "Stamina = 50"}},
         // Quotes go from the first two fields only; a quoted comma still splits.
@@ -109,7 +109,7 @@ TEST_F(SheetReader, TheDevelopmentSceneReadsTheAddressFromTheLocalSetting) {
   EXPECT_EQ(LoggedLines(), Lines{"Gold = 7"});
 }
 
-TEST_F(SheetReader, ADestroyedReaderLogsNothingOfItsRequest) {
+TEST_F(SheetReader, ThreadedADestroyedReaderLogsNothingOfItsRequest) {
   ScriptedHttpServer server(std::vector<ScriptedHttpServer::Reply>{{200, "Gold,7"}});
   GoogleSheetReader* reader = ReaderOf(AddressOf(server));
   Step();  // the request is on its way
