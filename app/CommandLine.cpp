@@ -43,7 +43,8 @@ namespace {
 
 std::string DevSceneList() {
   std::string list;
-  for (std::string_view name : scenes::dev::DevSceneNames()) list += (list.empty() ? "" : ", ") + std::string(name);
+  for (std::string_view name : scenes::dev::DevSceneNames())
+    list += (list.empty() ? "" : ", ") + std::string(name);
   return list;
 }
 
@@ -79,7 +80,8 @@ std::string UsageText() {
       "                    instead of the dev server embedded on a loopback port\n"
       "  --endpoints FILE  read the environment blocks (hosts, ports, server keys) from FILE\n"
       "  --dev-scene NAME  open the development scene NAME instead of the game, with no server:\n";
-  for (std::string_view name : scenes::dev::DevSceneNames()) usage += "                    " + std::string(name) + "\n";
+  for (std::string_view name : scenes::dev::DevSceneNames())
+    usage += "                    " + std::string(name) + "\n";
   return usage;
 }
 

@@ -27,8 +27,8 @@ void AddClip(std::string& clips, const rig::SkeletonAnimation* skeleton) {
 // The parts drawn now; "Common" when the body shows alone.
 std::string ShownParts(const DragonBodyManager& dragon) {
   std::string parts;
-  for (const auto* slot : {&dragon.m_horn, &dragon.m_eye, &dragon.m_claw, &dragon.m_chest, &dragon.m_tail,
-                           &dragon.m_rune}) {
+  for (const auto* slot :
+       {&dragon.m_horn, &dragon.m_eye, &dragon.m_claw, &dragon.m_chest, &dragon.m_tail, &dragon.m_rune}) {
     const AnimBodyPart* part = slot->Get();
     if (part == nullptr || part->gameObject() == dragon.m_body->gameObject()) continue;
     const engine::MeshRenderer* mesh = part->Mesh();

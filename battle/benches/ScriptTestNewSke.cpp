@@ -39,19 +39,22 @@ const std::array<SkillRow, 10>& Skills() {
   using Completion::HitAndCreepHit;
   using Completion::HitOnly;
   static const std::array<SkillRow, 10> rows{{
-      {Buff, &S::m_magicRockCastleCasting, &S::m_magicRockCastlelAffection, &S::m_magicRockCastleClip, HitOnly},
-      {Buff, &S::m_magicDevinityCasting, &S::m_magicDevinityAffection, &S::m_magicDevinityClip, HitAfterDelay},
+      {Buff, &S::m_magicRockCastleCasting, &S::m_magicRockCastlelAffection, &S::m_magicRockCastleClip,
+       HitOnly},
+      {Buff, &S::m_magicDevinityCasting, &S::m_magicDevinityAffection, &S::m_magicDevinityClip,
+       HitAfterDelay},
       {Ultimate, &S::m_magicMegaImpactCasting, &S::m_magicMegaImpactAffection, &S::m_magicMegaImpactClip,
        AffectHitAndCreepHit},
-      {Buff, &S::m_magicUpgradeBoosterCasting, &S::m_magicUpgradeBoosterAffection, &S::m_magicUpgradeBoosterClip,
-       HitOnly},
+      {Buff, &S::m_magicUpgradeBoosterCasting, &S::m_magicUpgradeBoosterAffection,
+       &S::m_magicUpgradeBoosterClip, HitOnly},
       {Ultimate, &S::m_magicGigaThunderballCasting, &S::m_magicGigaThunderballAffection,
        &S::m_magicGigaThunderballClip, HitAndCreepHit},
-      {Buff, &S::m_magicGroupHealingCasting, &S::m_magicGroupHealingAffection, &S::m_magicGroupHealingClip, HitOnly},
+      {Buff, &S::m_magicGroupHealingCasting, &S::m_magicGroupHealingAffection, &S::m_magicGroupHealingClip,
+       HitOnly},
       {Ultimate, &S::m_magicSeizeStabCasting, &S::m_magicSeizeStabAffection, &S::m_magicSeizeStabClip,
        HitAndCreepHit},
-      {Ultimate, &S::m_magicFrozenFallingCasting, &S::m_magicFrozenFallingAffection, &S::m_magicFrozenFallingClip,
-       HitAndCreepHit},
+      {Ultimate, &S::m_magicFrozenFallingCasting, &S::m_magicFrozenFallingAffection,
+       &S::m_magicFrozenFallingClip, HitAndCreepHit},
       {Ultimate, &S::m_magicSealingShotCasting, &S::m_magicSealingShotAffection, &S::m_magicSealingShotClip,
        HitAndCreepHit},
       {Ultimate, &S::m_magicStoneWaveCasting, &S::m_magicStoneWaveAffection, &S::m_magicStoneWaveClip,
@@ -90,7 +93,8 @@ void ScriptTestNewSke::PlaySkill(std::size_t index) {
   if (row.completion != Completion::HitAfterDelay) {
     const CreepBodyManager* creep = m_creep.Get();
     SkillManager* hit = affection.Get();
-    if (creep != nullptr && hit != nullptr) hit->SetLayer(creep->GetCurrentLayer(), creep->GetCurrentLayerOrder());
+    if (creep != nullptr && hit != nullptr)
+      hit->SetLayer(creep->GetCurrentLayer(), creep->GetCurrentLayerOrder());
   }
   if (engine::AudioSource* source = m_source.Get()) {
     source->SetClip(this->*row.clip);
@@ -108,7 +112,8 @@ void ScriptTestNewSke::PlaySkill(std::size_t index) {
       case Completion::HitAfterDelay:
         // Owned by the bench: a hit still due when the scene goes is dropped.
         if (ScriptTestNewSke* live = self.Get()) {
-          tween::DelayedCall(kDevinityHitDelaySeconds, [affection] { PlayHit(affection); }, true, live);
+          tween::DelayedCall(
+              kDevinityHitDelaySeconds, [affection] { PlayHit(affection); }, true, live);
         }
         break;
       case Completion::AffectHitAndCreepHit:
@@ -122,16 +127,36 @@ void ScriptTestNewSke::PlaySkill(std::size_t index) {
   });
 }
 
-void ScriptTestNewSke::RockCastle() { PlaySkill(0); }
-void ScriptTestNewSke::Devinity() { PlaySkill(1); }
-void ScriptTestNewSke::MegaImpact() { PlaySkill(2); }
-void ScriptTestNewSke::UpgradeBooster() { PlaySkill(3); }
-void ScriptTestNewSke::GigaThunderball() { PlaySkill(4); }
-void ScriptTestNewSke::GroupHealing() { PlaySkill(5); }
-void ScriptTestNewSke::SeizeStab() { PlaySkill(6); }
-void ScriptTestNewSke::FrozenFalling() { PlaySkill(7); }
-void ScriptTestNewSke::SealingShot() { PlaySkill(8); }
-void ScriptTestNewSke::StoneWave() { PlaySkill(9); }
+void ScriptTestNewSke::RockCastle() {
+  PlaySkill(0);
+}
+void ScriptTestNewSke::Devinity() {
+  PlaySkill(1);
+}
+void ScriptTestNewSke::MegaImpact() {
+  PlaySkill(2);
+}
+void ScriptTestNewSke::UpgradeBooster() {
+  PlaySkill(3);
+}
+void ScriptTestNewSke::GigaThunderball() {
+  PlaySkill(4);
+}
+void ScriptTestNewSke::GroupHealing() {
+  PlaySkill(5);
+}
+void ScriptTestNewSke::SeizeStab() {
+  PlaySkill(6);
+}
+void ScriptTestNewSke::FrozenFalling() {
+  PlaySkill(7);
+}
+void ScriptTestNewSke::SealingShot() {
+  PlaySkill(8);
+}
+void ScriptTestNewSke::StoneWave() {
+  PlaySkill(9);
+}
 
 void ScriptTestNewSke::DragonHit() {
   if (DragonBodyManager* dragon = m_dragon.Get()) PlayDragonAction(*dragon, DragonAction::Hit);

@@ -120,20 +120,54 @@ void ShowoffDragon::PlaySkill(std::size_t index) {
   });
 }
 
-void ShowoffDragon::MagicArmor() { PlaySkill(0); }
-void ShowoffDragon::MagicCure() { PlaySkill(1); }
-void ShowoffDragon::MagicShot() { PlaySkill(2); }
-void ShowoffDragon::MagicCut() { PlaySkill(3); }
-void ShowoffDragon::MagicMeteor() { PlaySkill(4); }
-void ShowoffDragon::Devinity() { PlaySkill(5); }
-void ShowoffDragon::RockCastle() { PlaySkill(6); }
-void ShowoffDragon::UpgradeBooster() { PlaySkill(7); }
-void ShowoffDragon::GroupHealing() { PlaySkill(8); }
-void ShowoffDragon::StoneWave() { PlaySkill(9); }
-void ShowoffDragon::SealingShot() { PlaySkill(10); }
-void ShowoffDragon::MegaImpact() { PlaySkill(11); }
-void ShowoffDragon::SeizeStab() { PlaySkill(12); }
-void ShowoffDragon::GigaThunderball() { PlaySkill(13); }
-void ShowoffDragon::FrozenFalling() { PlaySkill(14); }
-void ShowoffDragon::LeafArrows() { PlaySkill(15); }
-void ShowoffDragon::ThrustingStrike() { PlaySkill(16); }
+void ShowoffDragon::MagicArmor() {
+  PlaySkill(0);
+}
+void ShowoffDragon::MagicCure() {
+  PlaySkill(1);
+}
+void ShowoffDragon::MagicShot() {
+  PlaySkill(2);
+}
+void ShowoffDragon::MagicCut() {
+  PlaySkill(3);
+}
+void ShowoffDragon::MagicMeteor() {
+  PlaySkill(4);
+}
+void ShowoffDragon::Devinity() {
+  PlaySkill(5);
+}
+void ShowoffDragon::RockCastle() {
+  PlaySkill(6);
+}
+void ShowoffDragon::UpgradeBooster() {
+  PlaySkill(7);
+}
+void ShowoffDragon::GroupHealing() {
+  PlaySkill(8);
+}
+void ShowoffDragon::StoneWave() {
+  PlaySkill(9);
+}
+void ShowoffDragon::SealingShot() {
+  PlaySkill(10);
+}
+void ShowoffDragon::MegaImpact() {
+  PlaySkill(11);
+}
+void ShowoffDragon::SeizeStab() {
+  PlaySkill(12);
+}
+void ShowoffDragon::GigaThunderball() {
+  PlaySkill(13);
+}
+void ShowoffDragon::FrozenFalling() {
+  PlaySkill(14);
+}
+void ShowoffDragon::LeafArrows() {
+  PlaySkill(15);
+}
+void ShowoffDragon::ThrustingStrike() {
+  PlaySkill(16);
+}

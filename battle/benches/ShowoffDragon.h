@@ -29,10 +29,10 @@ class ShowoffDragon : public engine::Behaviour {
 
   engine::Ref<DragonBodyManager> m_dragon;
 
-  engine::Ref<ui::Button> ButtonMagicArmor, ButtonMagicCure, ButtonMagicShot, ButtonMagicCut, ButtonMagicMeteor,
-      ButtonDevinity, ButtonRockCastle, ButtonUpgradeBooster, ButtonGroupHealing, ButtonStoneWave,
-      ButtonSealingShot, ButtonMegaImpact, ButtonSeizeStab, ButtonGigaThunderball, ButtonFrozenFalling,
-      ButtonLeafArrows, ButtonThurstingStrike;
+  engine::Ref<ui::Button> ButtonMagicArmor, ButtonMagicCure, ButtonMagicShot, ButtonMagicCut,
+      ButtonMagicMeteor, ButtonDevinity, ButtonRockCastle, ButtonUpgradeBooster, ButtonGroupHealing,
+      ButtonStoneWave, ButtonSealingShot, ButtonMegaImpact, ButtonSeizeStab, ButtonGigaThunderball,
+      ButtonFrozenFalling, ButtonLeafArrows, ButtonThurstingStrike;
 
   engine::Ref<SkillManager> castingMagicArmor, affectionMagicArmor, castingMagicCure, affectionMagicCure,
       castingMagicShot, affectionMagicShot, castingMagicCut, affectionMagicCut, castingMagicMeteor,

@@ -3,6 +3,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
@@ -15,7 +17,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
   for (std::size_t from = 0;;) {
     const std::size_t end = text.find(separator, from);
-    pieces.emplace_back(text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+    pieces.emplace_back(
+        text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
     if (end == std::string_view::npos) return pieces;
     from = end + 1;
   }
@@ -26,26 +29,22 @@ std::string WithoutQuotes(std::string field) {
   return field;
 }
 
+// Each row of two fields or more as "name = value", the double quotes of both removed; a row
+// without a value (a blank line, the end of the text) says nothing.
 void LogRows(const std::vector<std::string>& rows) {
-  for (const std::string& line : GoogleSheetReader::RowLines(rows)) engine::Log::Info(line);
+  for (const std::string& row : rows) {
+    const std::vector<std::string> fields = Split(row, ',');
+    if (fields.size() < 2) continue;
+    engine::Log::Info(WithoutQuotes(fields[0]) + " = " + WithoutQuotes(fields[1]));
+  }
 }
 
 }  // namespace
 
-std::vector<std::string> GoogleSheetReader::RowLines(const std::vector<std::string>& rows) {
-  std::vector<std::string> lines;
-  for (const std::string& row : rows) {
-    const std::vector<std::string> fields = Split(row, ',');
-    // A row without a value (a blank line, the end of the text) has nothing to say.
-    if (fields.size() < 2) continue;
-    lines.push_back(WithoutQuotes(fields[0]) + " = " + WithoutQuotes(fields[1]));
-  }
-  return lines;
-}
-
 void GoogleSheetReader::Start() {
   if (m_publicLinkGoogleSheet.empty()) {
-    engine::Log::Info(std::string("GoogleSheetReader: no sheet address (local setting ") + kAddressSetting + ")");
+    engine::Log::Info(std::string("GoogleSheetReader: no sheet address (local setting ") + kAddressSetting +
+                      ")");
     return;
   }
   StartRoutine(ReadSheet(m_publicLinkGoogleSheet));
@@ -69,7 +68,8 @@ engine::Routine GoogleSheetReader::ReadSheet(std::string address) {
 }
 
 void GoogleSheetReader::ReadCSVFileInResources() {
-  const std::filesystem::path file = engine::Application::persistentDataPath() / "Resources" / kTokenBalancingFile;
+  const std::filesystem::path file =
+      engine::Application::persistentDataPath() / "Resources" / kTokenBalancingFile;
   std::ifstream in(file);
   if (!in) {
     engine::Log::Info("GoogleSheetReader: cannot read " + file.string());

@@ -4,8 +4,6 @@
 // calls it. The address is development data, not game configuration: the scene sets it (the
 // development scene from the local setting kAddressSetting); with none the reader says so once.
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/engine/Component.h"
 
@@ -25,10 +23,6 @@ class GoogleSheetReader : public engine::Behaviour {
 
   // The same rows read from the token balancing file, up to its first empty line.
   void ReadCSVFileInResources();
-
-  // The log line of one CSV row: its first two fields, double quotes removed, as
-  // "name = value"; none for a row of fewer than two fields.
-  static std::vector<std::string> RowLines(const std::vector<std::string>& rows);
 
  protected:
   void Start() override;

@@ -9,7 +9,9 @@
 namespace {
 
 // Vectors read "(x.x, y.y)", one decimal, as the engine's vectors print.
-std::string VectorText(float x, float y) { return fmt::format("({:.1f}, {:.1f})", x, y); }
+std::string VectorText(float x, float y) {
+  return fmt::format("({:.1f}, {:.1f})", x, y);
+}
 
 }  // namespace
 
@@ -19,7 +21,8 @@ void HTestAnimManager::Update() {
   if (width == 0 || height == 0) return;
 
   const engine::Rect canvas = m_canvasRect ? m_canvasRect->rect() : engine::Rect{};
-  engine::Log::Info(fmt::format("screen {} y: {} canvas: {}", width, height, VectorText(canvas.width, canvas.height)));
+  engine::Log::Info(
+      fmt::format("screen {} y: {} canvas: {}", width, height, VectorText(canvas.width, canvas.height)));
 
   const engine::Camera* camera = engine::Camera::main();
   if (camera == nullptr) return;

@@ -14,8 +14,8 @@ UIBase* PanelOn(const engine::Ref<engine::GameObject>& object) {
 }  // namespace
 
 void PanelController::Start() {
-  for (const auto& panel : {m_mainMenu, m_recuitCharacter, m_recuitDragon, m_characterStat, m_selectLevel,
-                            m_mainGame}) {
+  for (const auto& panel :
+       {m_mainMenu, m_recuitCharacter, m_recuitDragon, m_characterStat, m_selectLevel, m_mainGame}) {
     m_listOfPanels.push_back(panel);
   }
 }

@@ -14,8 +14,8 @@ class PanelController : public Singleton<PanelController> {
   static constexpr bool kSurvivesSceneLoads = false;
 
   // Each carries a UIBase.
-  engine::Ref<engine::GameObject> m_mainMenu, m_recuitCharacter, m_recuitDragon, m_characterStat, m_selectLevel,
-      m_mainGame;
+  engine::Ref<engine::GameObject> m_mainMenu, m_recuitCharacter, m_recuitDragon, m_characterStat,
+      m_selectLevel, m_mainGame;
   // Whatever the scene lists, and the six above appended on the first frame.
   std::vector<engine::Ref<engine::GameObject>> m_listOfPanels;
 

@@ -18,9 +18,9 @@ class QVChangeScene : public engine::Behaviour {
   // How long "beforePlayScene" shows before the result, in seconds of scaled time.
   static constexpr double kBeforePlaySeconds = 2.0;
 
-  engine::Ref<engine::GameObject> startScene, menuScene, selectDragonScene, DragonDetailScene, selectEvilScene,
-      EvilDetailScene, beforePlayScene, winScene, loseScene, playSceneNextPhase, playerInfoScene,
-      RecruitPlayerScene, ShopScene, DragonOpenScene;
+  engine::Ref<engine::GameObject> startScene, menuScene, selectDragonScene, DragonDetailScene,
+      selectEvilScene, EvilDetailScene, beforePlayScene, winScene, loseScene, playSceneNextPhase,
+      playerInfoScene, RecruitPlayerScene, ShopScene, DragonOpenScene;
   // All fourteen in the order above, built on the first frame.
   std::vector<engine::Ref<engine::GameObject>> gameScenes;
 

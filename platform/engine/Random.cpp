@@ -11,11 +11,15 @@ struct RandomState {
   std::mt19937 generator{std::random_device{}()};
 };
 
-RandomState& State() { return Engine::Current().Service<RandomState>(); }
+RandomState& State() {
+  return Engine::Current().Service<RandomState>();
+}
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { State().generator.seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+  State().generator.seed(seed);
+}
 
 float Random::value() {
   // Whole steps over the closed range, so 0 and 1 can both come up.

@@ -92,7 +92,8 @@ engine::Task<std::string> HttpGet(std::string url, std::chrono::milliseconds tim
   HttpRequest request{boost::beast::http::verb::get, address->target, "", std::nullopt};
   HttpReply reply = co_await SendRequest(transport, std::move(request));
   if (reply.status < 200 || reply.status >= 300) {
-    throw NetworkError("HTTP " + std::to_string(reply.status) + (reply.reason.empty() ? "" : " " + reply.reason));
+    throw NetworkError("HTTP " + std::to_string(reply.status) +
+                       (reply.reason.empty() ? "" : " " + reply.reason));
   }
   co_return std::move(reply.body);
 }

@@ -32,18 +32,21 @@ Rig* CopyOf(const Looks& looks, Build build, std::string_view templateName, engi
 }  // namespace
 
 DragonBodyManager* AddDragon(std::string_view templateName, engine::GameObject* parent) {
-  return CopyOf<DragonBodyManager>(content::DragonLooks(), content::BuildDragonTemplate, templateName, parent);
+  return CopyOf<DragonBodyManager>(content::DragonLooks(), content::BuildDragonTemplate, templateName,
+                                   parent);
 }
 
 CreepBodyManager* AddCreep(std::string_view templateName, engine::GameObject* parent) {
-  auto* creep = CopyOf<CreepBodyManager>(content::CreepLooks(), content::BuildCreepTemplate, templateName, parent);
+  auto* creep =
+      CopyOf<CreepBodyManager>(content::CreepLooks(), content::BuildCreepTemplate, templateName, parent);
   if (creep != nullptr) creep->gameObject()->SetActive(true);
   return creep;
 }
 
 SkillManager* AddSkillEffect(std::string_view templateName, const std::string& objectName,
                              engine::GameObject* parent) {
-  auto* effect = CopyOf<SkillManager>(content::SkillLooks(), content::BuildSkillTemplate, templateName, parent);
+  auto* effect =
+      CopyOf<SkillManager>(content::SkillLooks(), content::BuildSkillTemplate, templateName, parent);
   if (effect != nullptr) {
     effect->gameObject()->SetName(objectName);
     effect->gameObject()->SetActive(true);

@@ -9,7 +9,7 @@
 namespace scenes::dev {
 
 const std::vector<std::string_view>& DevSceneNames() {
-  static const std::vector<std::string_view> names{kQVChangeScene,      kPanelController, kHTestAnimManager,
+  static const std::vector<std::string_view> names{kQVChangeScene,     kPanelController, kHTestAnimManager,
                                                    kGoogleSheetReader, kShowoffDragon,   kScriptTestNewSke};
   return names;
 }

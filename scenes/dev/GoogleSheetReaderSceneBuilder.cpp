@@ -22,8 +22,9 @@ void BuildGoogleSheetReaderScene(engine::Scene& /*scene*/) {
   kit::AddLabel("Title", canvas, "Balancing sheet: the rows read go to the log");
   const std::string& address = reader->m_publicLinkGoogleSheet;
   kit::AddLabel("Address", canvas,
-                address.empty() ? std::string("no address (local setting ") + GoogleSheetReader::kAddressSetting + ")"
-                                : address);
+                address.empty()
+                    ? std::string("no address (local setting ") + GoogleSheetReader::kAddressSetting + ")"
+                    : address);
   kit::OnClick(kit::AddButton("ReadCSVFileInResources", canvas, "READ TOKEN CSV", kButton), reader,
                &GoogleSheetReader::ReadCSVFileInResources);
 }

@@ -46,9 +46,10 @@ void BuildPanelControllerScene(engine::Scene& /*scene*/) {
     controller->*field = object;
 
     ui::Button* button = kit::AddButton("Go" + std::string(name), navigation, name, kNavButton);
-    kit::OnClick(button, controller, [target = engine::Ref<engine::GameObject>(object)](PanelController& live) {
-      live.GoToPanel(target.Get());
-    });
+    kit::OnClick(button, controller,
+                 [target = engine::Ref<engine::GameObject>(object)](PanelController& live) {
+                   live.GoToPanel(target.Get());
+                 });
   }
   kit::OnClick(kit::AddButton("HideAll", navigation, "HIDE ALL", kNavButton), controller,
                &PanelController::HideAllPanel);

@@ -36,11 +36,12 @@ constexpr std::array<std::pair<std::string_view, Screen>, 14> kScreens{{
 
 // Every name Click_GoScene acts on, one button each ("GomenuScene", "GoOpenPopupResult", ...).
 constexpr std::array<std::string_view, 17> kDestinations{
-    "menuScene",       "selectDragonScene",   "DragonDetailScene",    "selectEvilScene",
-    "EvilDetailScene", "winScene",            "loseScene",            "playSceneNextPhase",
-    "playerInfoScene", "RecruitPlayerScene",  "ShopScene",            "beforePlayScene",
-    "showPopupResult", "OpenDragonOpenScene", "CloseDragonOpenScene", "OpenPopupResult",
-    "ClosePopupResult"};
+    "menuScene",          "selectDragonScene",   "DragonDetailScene",
+    "selectEvilScene",    "EvilDetailScene",     "winScene",
+    "loseScene",          "playSceneNextPhase",  "playerInfoScene",
+    "RecruitPlayerScene", "ShopScene",           "beforePlayScene",
+    "showPopupResult",    "OpenDragonOpenScene", "CloseDragonOpenScene",
+    "OpenPopupResult",    "ClosePopupResult"};
 
 }  // namespace
 

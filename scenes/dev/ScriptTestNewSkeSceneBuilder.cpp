@@ -36,26 +36,26 @@ struct SkillSlot {
 };
 
 constexpr std::array<SkillSlot, 10> kSkills{{
-    {"RockCastle", "DragonRockCastle", &S::RockCastle, &S::m_magicRockCastleCasting, &S::m_magicRockCastlelAffection,
-     &S::m_magicRockCastleClip},
+    {"RockCastle", "DragonRockCastle", &S::RockCastle, &S::m_magicRockCastleCasting,
+     &S::m_magicRockCastlelAffection, &S::m_magicRockCastleClip},
     {"Devinity", "DragonDevinity", &S::Devinity, &S::m_magicDevinityCasting, &S::m_magicDevinityAffection,
      &S::m_magicDevinityClip},
-    {"MegaImpact", "DragonMegaImpact", &S::MegaImpact, &S::m_magicMegaImpactCasting, &S::m_magicMegaImpactAffection,
-     &S::m_magicMegaImpactClip},
+    {"MegaImpact", "DragonMegaImpact", &S::MegaImpact, &S::m_magicMegaImpactCasting,
+     &S::m_magicMegaImpactAffection, &S::m_magicMegaImpactClip},
     {"UpgradeBooster", "DragonUpgradeBooster", &S::UpgradeBooster, &S::m_magicUpgradeBoosterCasting,
      &S::m_magicUpgradeBoosterAffection, &S::m_magicUpgradeBoosterClip},
     {"GigaThunderball", "DragonGigaThunderball", &S::GigaThunderball, &S::m_magicGigaThunderballCasting,
      &S::m_magicGigaThunderballAffection, &S::m_magicGigaThunderballClip},
     {"GroupHealing", "DragonGroupHealing", &S::GroupHealing, &S::m_magicGroupHealingCasting,
      &S::m_magicGroupHealingAffection, &S::m_magicGroupHealingClip},
-    {"SeizeStab", "DragonSeizeStab", &S::SeizeStab, &S::m_magicSeizeStabCasting, &S::m_magicSeizeStabAffection,
-     &S::m_magicSeizeStabClip},
+    {"SeizeStab", "DragonSeizeStab", &S::SeizeStab, &S::m_magicSeizeStabCasting,
+     &S::m_magicSeizeStabAffection, &S::m_magicSeizeStabClip},
     {"FrozenFalling", "DragonFrozenFalling", &S::FrozenFalling, &S::m_magicFrozenFallingCasting,
      &S::m_magicFrozenFallingAffection, &S::m_magicFrozenFallingClip},
     {"SealingShot", "DragonSealingShot", &S::SealingShot, &S::m_magicSealingShotCasting,
      &S::m_magicSealingShotAffection, &S::m_magicSealingShotClip},
-    {"StoneWave", "DragonStoneWave", &S::StoneWave, &S::m_magicStoneWaveCasting, &S::m_magicStoneWaveAffection,
-     &S::m_magicStoneWaveClip},
+    {"StoneWave", "DragonStoneWave", &S::StoneWave, &S::m_magicStoneWaveCasting,
+     &S::m_magicStoneWaveAffection, &S::m_magicStoneWaveClip},
 }};
 
 struct ActionSlot {

@@ -44,7 +44,8 @@ TEST_F(DevSceneFrontEnd, OpensTheBenchWhereKeysAndTapsReachIt) {
 }
 
 TEST(DevSceneFlag, NamesTheSceneOrSaysWhatIsMissing) {
-  EXPECT_EQ(app::ParseCommandLine({"--dev-scene", "ShowoffDragon", "--fast"}).options.devScene, "ShowoffDragon");
+  EXPECT_EQ(app::ParseCommandLine({"--dev-scene", "ShowoffDragon", "--fast"}).options.devScene,
+            "ShowoffDragon");
   EXPECT_EQ(app::ParseCommandLine({"--fast"}).options.devScene, std::nullopt);
   EXPECT_EQ(app::ParseCommandLine({"--dev-scene"}).error, "--dev-scene needs a value");
 }

@@ -1,9 +1,8 @@
-#include "battle/benches/ScriptTestNewSke.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "battle/benches/ScriptTestNewSke.h"
 #include "frame/rigs/CreepBodyManager.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/MeshRenderer.h"
@@ -56,7 +55,8 @@ struct SkillCase {
 };
 QV_PRINT_CASE(SkillCase, c.button)
 
-class ScriptTestNewSkeSkills : public ScriptTestNewSkeBench, public ::testing::WithParamInterface<SkillCase> {};
+class ScriptTestNewSkeSkills : public ScriptTestNewSkeBench,
+                               public ::testing::WithParamInterface<SkillCase> {};
 
 TEST_P(ScriptTestNewSkeSkills, ASkillPlaysItsSoundActionCastAndCompletion) {
   const SkillCase& c = GetParam();
@@ -88,27 +88,28 @@ TEST_P(ScriptTestNewSkeSkills, ASkillPlaysItsSoundActionCastAndCompletion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, ScriptTestNewSkeSkills,
-    ::testing::Values(
-        SkillCase{"ButtonRockCastle", "Buff", &S::m_magicRockCastleCasting, &S::m_magicRockCastlelAffection,
-                  "sfx_RockCastle", 1.75, false, false, 0},
-        SkillCase{"ButtonDevinity", "Buff", &S::m_magicDevinityCasting, &S::m_magicDevinityAffection,
-                  "sfx_Devinity", 2.25, false, true, 0},
-        SkillCase{"ButtonMegaImpact", "Ultimate", &S::m_magicMegaImpactCasting, &S::m_magicMegaImpactAffection,
-                  "sfx_MegaImpact", 2.5, true, false, 1},
-        SkillCase{"ButtonUpgradeBooster", "Buff", &S::m_magicUpgradeBoosterCasting,
-                  &S::m_magicUpgradeBoosterAffection, "sfx_UpgradeBooster", 1.5, false, false, 0},
-        SkillCase{"ButtonGigaThunderball", "Ultimate", &S::m_magicGigaThunderballCasting,
-                  &S::m_magicGigaThunderballAffection, "sfx_GigaThunderball", 2.25, true, false, 0},
-        SkillCase{"ButtonGroupHealing", "Buff", &S::m_magicGroupHealingCasting, &S::m_magicGroupHealingAffection,
-                  "sfx_GroupHealing", 2.0, false, false, 0},
-        SkillCase{"ButtonSeizeStab", "Ultimate", &S::m_magicSeizeStabCasting, &S::m_magicSeizeStabAffection,
-                  "sfx_SeizeStab", 1.25, true, false, 0},
-        SkillCase{"ButtonFrozenFalling", "Ultimate", &S::m_magicFrozenFallingCasting,
-                  &S::m_magicFrozenFallingAffection, "sfx_FrozenFalling", 2.25, true, false, 0},
-        SkillCase{"ButtonSealingShot", "Ultimate", &S::m_magicSealingShotCasting, &S::m_magicSealingShotAffection,
-                  "sfx_SealingShot", 1.25, true, false, 0},
-        SkillCase{"ButtonStoneWave", "Ultimate", &S::m_magicStoneWaveCasting, &S::m_magicStoneWaveAffection,
-                  "sfx_StoneWave", 1.5, true, false, 0}),
+    ::testing::Values(SkillCase{"ButtonRockCastle", "Buff", &S::m_magicRockCastleCasting,
+                                &S::m_magicRockCastlelAffection, "sfx_RockCastle", 1.75, false, false, 0},
+                      SkillCase{"ButtonDevinity", "Buff", &S::m_magicDevinityCasting,
+                                &S::m_magicDevinityAffection, "sfx_Devinity", 2.25, false, true, 0},
+                      SkillCase{"ButtonMegaImpact", "Ultimate", &S::m_magicMegaImpactCasting,
+                                &S::m_magicMegaImpactAffection, "sfx_MegaImpact", 2.5, true, false, 1},
+                      SkillCase{"ButtonUpgradeBooster", "Buff", &S::m_magicUpgradeBoosterCasting,
+                                &S::m_magicUpgradeBoosterAffection, "sfx_UpgradeBooster", 1.5, false, false,
+                                0},
+                      SkillCase{"ButtonGigaThunderball", "Ultimate", &S::m_magicGigaThunderballCasting,
+                                &S::m_magicGigaThunderballAffection, "sfx_GigaThunderball", 2.25, true, false,
+                                0},
+                      SkillCase{"ButtonGroupHealing", "Buff", &S::m_magicGroupHealingCasting,
+                                &S::m_magicGroupHealingAffection, "sfx_GroupHealing", 2.0, false, false, 0},
+                      SkillCase{"ButtonSeizeStab", "Ultimate", &S::m_magicSeizeStabCasting,
+                                &S::m_magicSeizeStabAffection, "sfx_SeizeStab", 1.25, true, false, 0},
+                      SkillCase{"ButtonFrozenFalling", "Ultimate", &S::m_magicFrozenFallingCasting,
+                                &S::m_magicFrozenFallingAffection, "sfx_FrozenFalling", 2.25, true, false, 0},
+                      SkillCase{"ButtonSealingShot", "Ultimate", &S::m_magicSealingShotCasting,
+                                &S::m_magicSealingShotAffection, "sfx_SealingShot", 1.25, true, false, 0},
+                      SkillCase{"ButtonStoneWave", "Ultimate", &S::m_magicStoneWaveCasting,
+                                &S::m_magicStoneWaveAffection, "sfx_StoneWave", 1.5, true, false, 0}),
     testing_support::CaseNameFrom<&SkillCase::button>());
 
 TEST_F(ScriptTestNewSkeBench, DevinitysHitDelayRunsOnRealTimeThroughAPause) {
@@ -136,7 +137,8 @@ struct ActionCase {
 };
 QV_PRINT_CASE(ActionCase, c.button)
 
-class ScriptTestNewSkeActions : public ScriptTestNewSkeBench, public ::testing::WithParamInterface<ActionCase> {};
+class ScriptTestNewSkeActions : public ScriptTestNewSkeBench,
+                                public ::testing::WithParamInterface<ActionCase> {};
 
 TEST_P(ScriptTestNewSkeActions, EachControlPlaysItsDragonAction) {
   Tap(GetParam().button);

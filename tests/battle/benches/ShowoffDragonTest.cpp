@@ -1,10 +1,9 @@
-#include "battle/benches/ShowoffDragon.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "battle/benches/ShowoffDragon.h"
 #include "frame/rigs/AnimBodyPart.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
@@ -35,7 +34,8 @@ class ShowoffDragonBench : public BenchFixture {
       bool drawn = false;
       for (const auto* part : dragon().gameObject()->GetComponentsInChildren<AnimBodyPart>(true)) {
         const std::string& name = part->gameObject()->name();
-        if (name.find(std::string("_") + rarity) != std::string::npos && part->Mesh()->enabled()) drawn = true;
+        if (name.find(std::string("_") + rarity) != std::string::npos && part->Mesh()->enabled())
+          drawn = true;
       }
       if (drawn) rarities.emplace_back(rarity);
     }
@@ -136,27 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
         SkillCase{"ButtonMagicMeteor", "Ultimate", &S::castingMagicMeteor, &S::affectionMagicMeteor, 2.25},
         SkillCase{"ButtonDevinity", "Buff", &S::castingDevinity, &S::affectionDevinity, 2.25},
         SkillCase{"ButtonRockCastle", "Buff", &S::castingRockCastle, &S::affectionRockCastle, 1.75},
-        SkillCase{"ButtonUpgradeBooster", "Buff", &S::castingUpgradeBooster, &S::affectionUpgradeBooster, 1.5},
+        SkillCase{"ButtonUpgradeBooster", "Buff", &S::castingUpgradeBooster, &S::affectionUpgradeBooster,
+                  1.5},
         SkillCase{"ButtonGroupHealing", "Buff", &S::castingGroupHealing, &S::affectionGroupHealing, 2.0},
         SkillCase{"ButtonStoneWave", "Ultimate", &S::castingStoneWave, &S::affectionStoneWave, 1.5},
         SkillCase{"ButtonSealingShot", "Ultimate", &S::castingSealingShot, &S::affectionSealingShot, 1.25},
         SkillCase{"ButtonMegaImpact", "Ultimate", &S::castingMegaImpact, &S::affectionMegaImpact, 2.5},
         SkillCase{"ButtonSeizeStab", "Ultimate", &S::castingSeizeStab, &S::affectionSeizeStab, 1.25},
-        SkillCase{"ButtonGigaThunderball", "Ultimate", &S::castingGigaThunderball, &S::affectionGigaThunderball,
+        SkillCase{"ButtonGigaThunderball", "Ultimate", &S::castingGigaThunderball,
+                  &S::affectionGigaThunderball, 2.25},
+        SkillCase{"ButtonFrozenFalling", "Ultimate", &S::castingFrozenFalling, &S::affectionFrozenFalling,
                   2.25},
-        SkillCase{"ButtonFrozenFalling", "Ultimate", &S::castingFrozenFalling, &S::affectionFrozenFalling, 2.25},
         SkillCase{"ButtonLeafArrows", "Ultimate", &S::castingLeafArrows, &S::affectionLeafArrows, 1.25},
-        SkillCase{"ButtonThurstingStrike", "Ultimate", &S::castingThurstingStrike, &S::affectionThurstingStrike,
-                  0}),
+        SkillCase{"ButtonThurstingStrike", "Ultimate", &S::castingThurstingStrike,
+                  &S::affectionThurstingStrike, 0}),
     testing_support::CaseNameFrom<&SkillCase::button>());
-
-TEST_F(ShowoffDragonBench, TheHitWaitsForTheCastPointNotForTheButton) {
-  Tap("ButtonMagicArmor");
-  RunFor(1.75 - kFrame);
-  EXPECT_EQ(EffectClips(*bench().affectionMagicArmor), "");
-  Step();
-  EXPECT_EQ(EffectClips(*bench().affectionMagicArmor), "Hit_B Hit_F");
-}
 
 TEST_F(ShowoffDragonBench, UnsetEffectsAndDragonAreSkipped) {
   bench().castingMagicArmor = nullptr;

@@ -1,5 +1,3 @@
-#include "frame/devtools/GoogleSheetReader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/devtools/GoogleSheetReader.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -68,15 +67,17 @@ TEST_P(ThreadedSheetReplies, LogsEachRowsNameAndValueOrTheFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, ThreadedSheetReplies,
-    ::testing::Values(
-        SheetCase{"RowsByLine", {200, "Gold,100\nGems,5,spare\nStamina,50"}, {"Gold = 100", "Gems = 5", "Stamina = 50"}},
-        // Quotes go from the first two fields only; a quoted comma still splits.
-        SheetCase{"Quotes", {200, "\"Token Price\",\"250\",\"a \"\"note\"\"\"\n\"1,000\",x"},
-                  {"Token Price = 250", "1 = 000"}},
-        // A row without a value, blank lines and the text's end say nothing.
-        SheetCase{"ShortLines", {200, "Header\n\nA,1\n,\n"}, {"A = 1", " = "}},
-        SheetCase{"NotFound", {404, "gone"}, {"HTTP 404 Not Found"}},
-        SheetCase{"ServerError", {500, "Gold,1"}, {"HTTP 500 Internal Server Error"}}),
+    ::testing::Values(SheetCase{"RowsByLine",
+                                {200, "Gold,100\nGems,5,spare\nStamina,50"},
+                                {"Gold = 100", "Gems = 5", "Stamina = 50"}},
+                      // Quotes go from the first two fields only; a quoted comma still splits.
+                      SheetCase{"Quotes",
+                                {200, "\"Token Price\",\"250\",\"a \"\"note\"\"\"\n\"1,000\",x"},
+                                {"Token Price = 250", "1 = 000"}},
+                      // A row without a value, blank lines and the text's end say nothing.
+                      SheetCase{"ShortLines", {200, "Header\n\nA,1\n,\n"}, {"A = 1", " = "}},
+                      SheetCase{"NotFound", {404, "gone"}, {"HTTP 404 Not Found"}},
+                      SheetCase{"ServerError", {500, "Gold,1"}, {"HTTP 500 Internal Server Error"}}),
     testing_support::CaseName());
 
 TEST_F(SheetReader, AnUnansweredRequestLogsItsErrorText) {
@@ -97,7 +98,8 @@ TEST_F(SheetReader, AnAddressThatIsNoWebAddressIsLoggedAsTheFailure) {
 TEST_F(SheetReader, NoAddressLogsOneLineAndAsksNothing) {
   ReaderOf("");
   RunFor(1);
-  EXPECT_EQ(LoggedLines(), Lines{"GoogleSheetReader: no sheet address (local setting dev_google_sheet_address)"});
+  EXPECT_EQ(LoggedLines(),
+            Lines{"GoogleSheetReader: no sheet address (local setting dev_google_sheet_address)"});
 }
 
 TEST_F(SheetReader, TheDevelopmentSceneReadsTheAddressFromTheLocalSetting) {

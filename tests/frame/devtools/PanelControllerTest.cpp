@@ -1,10 +1,9 @@
-#include "frame/devtools/PanelController.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "frame/devtools/PanelController.h"
 #include "frame/devtools/PrototypePanel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -42,7 +41,8 @@ class PanelSwitch : public testing_support::EngineTest {
 TEST_F(PanelSwitch, ListsTheSixPanelsOnItsFirstFrameWithTheMainMenuShown) {
   Panels listed;
   for (const auto& object : controller().m_listOfPanels) listed.push_back(object->name());
-  EXPECT_EQ(listed, (Panels{"MainMenu", "RecuitCharacter", "RecuitDragon", "CharacterStat", "SelectLevel", "MainGame"}));
+  EXPECT_EQ(listed, (Panels{"MainMenu", "RecuitCharacter", "RecuitDragon", "CharacterStat", "SelectLevel",
+                            "MainGame"}));
   EXPECT_EQ(Shown(), Panels{"MainMenu"});
 }
 
@@ -56,7 +56,8 @@ QV_PRINT_CASE(GoCase, c.name)
 class PanelGoes : public PanelSwitch, public ::testing::WithParamInterface<GoCase> {};
 
 TEST_P(PanelGoes, GoToPanelShowsThatPanelAlone) {
-  for (const std::string& name : GetParam().goes) controller().GoToPanel(engine().FindGameObject("Canvas/Panels/" + name));
+  for (const std::string& name : GetParam().goes)
+    controller().GoToPanel(engine().FindGameObject("Canvas/Panels/" + name));
   EXPECT_EQ(Shown(), GetParam().shown);
 }
 

@@ -1,10 +1,9 @@
-#include "frame/devtools/QVChangeScene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "frame/devtools/QVChangeScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -68,31 +67,32 @@ TEST_P(PrototypeClicks, EachNameShowsItsScreens) {
 using Screens = std::vector<std::string>;
 INSTANTIATE_TEST_SUITE_P(
     Table, PrototypeClicks,
-    ::testing::Values(ClickCase{"menuScene", {"menuScene"}, Screens{"menuScene"}},
-                      ClickCase{"selectDragonScene", {"selectDragonScene"}, Screens{"selectDragonScene"}},
-                      ClickCase{"DragonDetailScene", {"DragonDetailScene"}, Screens{"DragonDetailScene"}},
-                      ClickCase{"selectEvilScene", {"selectEvilScene"}, Screens{"selectEvilScene"}},
-                      ClickCase{"EvilDetailScene", {"EvilDetailScene"}, Screens{"EvilDetailScene"}},
-                      ClickCase{"winScene", {"winScene"}, Screens{"winScene"}},
-                      ClickCase{"loseScene", {"loseScene"}, Screens{"loseScene"}},
-                      ClickCase{"playSceneNextPhase", {"playSceneNextPhase"}, Screens{"playSceneNextPhase"}},
-                      ClickCase{"playerInfoScene", {"playerInfoScene"}, Screens{"playerInfoScene"}},
-                      ClickCase{"RecruitPlayerScene", {"RecruitPlayerScene"}, Screens{"RecruitPlayerScene"}},
-                      ClickCase{"ShopScene", {"ShopScene"}, Screens{"ShopScene"}},
-                      // A plain switch hides whatever was shown, overlays included.
-                      ClickCase{"SwitchHidesTheOverlay", {"OpenDragonOpenScene", "ShopScene"}, Screens{"ShopScene"}},
-                      ClickCase{"beforePlayScene", {"beforePlayScene"}, Screens{"beforePlayScene"}},
-                      // The overlays open over the screen shown and close leaving it.
-                      ClickCase{"OpenDragonOpenScene", {"OpenDragonOpenScene"}, Screens{"startScene", "DragonOpenScene"}},
-                      ClickCase{"CloseDragonOpenScene", {"OpenDragonOpenScene", "CloseDragonOpenScene"},
-                                Screens{"startScene"}},
-                      ClickCase{"OpenPopupResult", {"menuScene", "OpenPopupResult"}, Screens{"menuScene", "winScene"}},
-                      ClickCase{"ClosePopupResult", {"menuScene", "OpenPopupResult", "ClosePopupResult"},
-                                Screens{"menuScene"}},
-                      // The start screen is no destination, and other names do nothing.
-                      ClickCase{"startSceneIsNoDestination", {"menuScene", "startScene"}, Screens{"menuScene"}},
-                      ClickCase{"UnknownName", {"menuScene", "nowhere", ""}, Screens{"menuScene"}},
-                      ClickCase{"CaseMatters", {"menuscene"}, Screens{"startScene"}}),
+    ::testing::Values(
+        ClickCase{"menuScene", {"menuScene"}, Screens{"menuScene"}},
+        ClickCase{"selectDragonScene", {"selectDragonScene"}, Screens{"selectDragonScene"}},
+        ClickCase{"DragonDetailScene", {"DragonDetailScene"}, Screens{"DragonDetailScene"}},
+        ClickCase{"selectEvilScene", {"selectEvilScene"}, Screens{"selectEvilScene"}},
+        ClickCase{"EvilDetailScene", {"EvilDetailScene"}, Screens{"EvilDetailScene"}},
+        ClickCase{"winScene", {"winScene"}, Screens{"winScene"}},
+        ClickCase{"loseScene", {"loseScene"}, Screens{"loseScene"}},
+        ClickCase{"playSceneNextPhase", {"playSceneNextPhase"}, Screens{"playSceneNextPhase"}},
+        ClickCase{"playerInfoScene", {"playerInfoScene"}, Screens{"playerInfoScene"}},
+        ClickCase{"RecruitPlayerScene", {"RecruitPlayerScene"}, Screens{"RecruitPlayerScene"}},
+        ClickCase{"ShopScene", {"ShopScene"}, Screens{"ShopScene"}},
+        // A plain switch hides whatever was shown, overlays included.
+        ClickCase{"SwitchHidesTheOverlay", {"OpenDragonOpenScene", "ShopScene"}, Screens{"ShopScene"}},
+        ClickCase{"beforePlayScene", {"beforePlayScene"}, Screens{"beforePlayScene"}},
+        // The overlays open over the screen shown and close leaving it.
+        ClickCase{"OpenDragonOpenScene", {"OpenDragonOpenScene"}, Screens{"startScene", "DragonOpenScene"}},
+        ClickCase{
+            "CloseDragonOpenScene", {"OpenDragonOpenScene", "CloseDragonOpenScene"}, Screens{"startScene"}},
+        ClickCase{"OpenPopupResult", {"menuScene", "OpenPopupResult"}, Screens{"menuScene", "winScene"}},
+        ClickCase{
+            "ClosePopupResult", {"menuScene", "OpenPopupResult", "ClosePopupResult"}, Screens{"menuScene"}},
+        // The start screen is no destination, and other names do nothing.
+        ClickCase{"startSceneIsNoDestination", {"menuScene", "startScene"}, Screens{"menuScene"}},
+        ClickCase{"UnknownName", {"menuScene", "nowhere", ""}, Screens{"menuScene"}},
+        ClickCase{"CaseMatters", {"menuscene"}, Screens{"startScene"}}),
     testing_support::CaseName());
 
 struct DrawCase {
@@ -161,12 +161,17 @@ TEST_F(PrototypeClickThrough, ScreensLeftUnsetAreSkipped) {
   bare->menuScene = menu;
   bare->winScene = win;
   Step();
-  for (const char* click : {"menuScene", "ShopScene", "beforePlayScene", "OpenDragonOpenScene", "showPopupResult",
-                            "ClosePopupResult"}) {
+  bare->Click_GoScene("menuScene");
+  EXPECT_TRUE(menu->activeSelf());
+  // The shop is unset: the set screens are hidden and nothing is shown.
+  bare->Click_GoScene("ShopScene");
+  EXPECT_FALSE(menu->activeSelf());
+  engine::Random::InitState(SeedDrawing(false));
+  for (const char* click : {"beforePlayScene", "OpenDragonOpenScene", "CloseDragonOpenScene"}) {
     bare->Click_GoScene(click);
   }
   RunFor(QVChangeScene::kBeforePlaySeconds);
-  EXPECT_FALSE(menu->activeSelf());
+  EXPECT_TRUE(win->activeSelf());
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "platform/engine/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/engine/Random.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "scenes/dev/DevScenes.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/dev/DevScenes.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
