@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <string_view>
+
+#include "scenes/dev/DevScenes.h"
+
 namespace app {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -25,6 +29,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (auto v = value("--backend")) result.options.backend = *v;
     } else if (arg == "--endpoints") {
       if (auto v = value("--endpoints")) result.options.endpoints = *v;
+    } else if (arg == "--dev-scene") {
+      if (auto v = value("--dev-scene")) result.options.devScene = *v;
     } else {
       result.error = "unknown argument: " + arg;
     }
@@ -33,28 +39,50 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   return result;
 }
 
+namespace {
+
+std::string DevSceneList() {
+  std::string list;
+  for (std::string_view name : scenes::dev::DevSceneNames())
+    list += (list.empty() ? "" : ", ") + std::string(name);
+  return list;
+}
+
+}  // namespace
+
+std::string DevSceneError(const std::string& name) {
+  if (scenes::dev::IsDevScene(name)) return "";
+  return "no development scene " + name + "; the development scenes are: " + DevSceneList();
+}
+
 std::string UsageText() {
-  return "usage: quorvane [--script FILE] [--fast] [--data-dir DIR] [--backend URL] [--endpoints FILE] [--help]\n"
-         "\n"
-         "Runs the game client in the terminal. The visible UI of the active scene is printed\n"
-         "as an indented tree whenever it changes; commands are read one per line from\n"
-         "standard input (or from FILE with --script):\n"
-         "\n"
-         "  tap PATH          press the button or toggle at PATH (an object path or a unique name)\n"
-         "  type PATH TEXT    type TEXT into the input field at PATH\n"
-         "  key NAME          press a key for one frame (Tab, Return, Q, 1, ...)\n"
-         "  wait SECONDS      let time pass, a day at most (a quit typed meanwhile still ends it)\n"
-         "  screen            print the screen now\n"
-         "  log               print the engine log lines seen so far\n"
-         "  quit              leave\n"
-         "\n"
-         "  --fast            run game time at 60 frames a second as fast as the CPU allows, so a\n"
-         "                    wait takes no real time; a request in flight still holds the game\n"
-         "                    until its answer is in\n"
-         "  --data-dir DIR    keep local settings in DIR (default: $XDG_DATA_HOME/quorvane)\n"
-         "  --backend URL     talk to the backend at URL (http://host:port or https://host[:port])\n"
-         "                    instead of the dev server embedded on a loopback port\n"
-         "  --endpoints FILE  read the environment blocks (hosts, ports, server keys) from FILE\n";
+  std::string usage =
+      "usage: quorvane [--script FILE] [--fast] [--data-dir DIR] [--backend URL] [--endpoints FILE]\n"
+      "                [--dev-scene NAME] [--help]\n"
+      "\n"
+      "Runs the game client in the terminal. The visible UI of the active scene is printed\n"
+      "as an indented tree whenever it changes; commands are read one per line from\n"
+      "standard input (or from FILE with --script):\n"
+      "\n"
+      "  tap PATH          press the button or toggle at PATH (an object path or a unique name)\n"
+      "  type PATH TEXT    type TEXT into the input field at PATH\n"
+      "  key NAME          press a key for one frame (Tab, Return, Q, 1, ...)\n"
+      "  wait SECONDS      let time pass, a day at most (a quit typed meanwhile still ends it)\n"
+      "  screen            print the screen now\n"
+      "  log               print the engine log lines seen so far\n"
+      "  quit              leave\n"
+      "\n"
+      "  --fast            run game time at 60 frames a second as fast as the CPU allows, so a\n"
+      "                    wait takes no real time; a request in flight still holds the game\n"
+      "                    until its answer is in\n"
+      "  --data-dir DIR    keep local settings in DIR (default: $XDG_DATA_HOME/quorvane)\n"
+      "  --backend URL     talk to the backend at URL (http://host:port or https://host[:port])\n"
+      "                    instead of the dev server embedded on a loopback port\n"
+      "  --endpoints FILE  read the environment blocks (hosts, ports, server keys) from FILE\n"
+      "  --dev-scene NAME  open the development scene NAME instead of the game, with no server:\n";
+  for (std::string_view name : scenes::dev::DevSceneNames())
+    usage += "                    " + std::string(name) + "\n";
+  return usage;
 }
 
 }  // namespace app

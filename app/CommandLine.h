@@ -10,10 +10,11 @@ namespace app {
 struct Options {
   bool help = false;
   bool fast = false;  // game time at 60 frames a second as fast as the CPU allows, not real time
-  std::optional<std::filesystem::path> script;   // commands from a file instead of stdin
-  std::optional<std::filesystem::path> dataDir;  // local settings folder
-  std::optional<std::string> backend;            // a backend URL instead of the embedded dev server
+  std::optional<std::filesystem::path> script;     // commands from a file instead of stdin
+  std::optional<std::filesystem::path> dataDir;    // local settings folder
+  std::optional<std::string> backend;              // a backend URL instead of the embedded dev server
   std::optional<std::filesystem::path> endpoints;  // the environment blocks' settings file
+  std::optional<std::string> devScene;  // a development scene to open instead of the game, with no server
 };
 
 struct ParseResult {
@@ -23,5 +24,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+// Why --dev-scene cannot open name, with the names it can open; empty when it can.
+std::string DevSceneError(const std::string& name);
 
 }  // namespace app

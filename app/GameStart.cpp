@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "scenes/Scenes.h"
 #include "scenes/content/RemoteContent.h"
+#include "scenes/dev/DevScenes.h"
 
 namespace app {
 
@@ -15,6 +16,12 @@ void StartGame(engine::Engine& engine) {
   scenes::RegisterAll(engine);
   PaceRemoteDownloads(kDownloadFrames);
   engine.LoadScene(scenes::kGame);
+}
+
+void StartDevScene(engine::Engine& engine, const std::string& name) {
+  scenes::RegisterAll(engine);
+  scenes::dev::RegisterDevScenes(engine);
+  engine.LoadScene(name);
 }
 
 void PaceRemoteDownloads(int frames) {

@@ -42,6 +42,14 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (parsed.options.devScene) {
+    const std::string error = app::DevSceneError(*parsed.options.devScene);
+    if (!error.empty()) {
+      std::cerr << "quorvane: " << app::EscapeControls(error) << '\n';
+      return 2;
+    }
+  }
+
   std::unique_ptr<app::CommandSource> source;
   if (parsed.options.script) {
     std::string error;
@@ -74,7 +82,9 @@ int main(int argc, char** argv) {
 
   if (parsed.options.endpoints && !Constant::LoadEndpointSettings(*parsed.options.endpoints)) return 2;
   std::unique_ptr<devserver::DevServer> embedded;
-  if (parsed.options.backend) {
+  if (parsed.options.devScene) {
+    // The development scenes talk to no backend, so none is started.
+  } else if (parsed.options.backend) {
     const auto url = app::ParseBackendUrl(*parsed.options.backend);
     if (!url) {
       std::cerr << "quorvane: --backend wants http://host:port or https://host[:port]\n";
@@ -94,7 +104,11 @@ int main(int argc, char** argv) {
   }
   engine::PlayerPrefs::UseFile(engine::Application::persistentDataPath() / "settings.json");
 
-  app::StartGame(engine);
+  if (parsed.options.devScene) {
+    app::StartDevScene(engine, *parsed.options.devScene);
+  } else {
+    app::StartGame(engine);
+  }
   const int code = frontEnd.Run();
   engine::PlayerPrefs::Save();
   engine::Log::SetEngineSink({});

@@ -30,6 +30,7 @@ endpoints is a folder|--endpoints $work/folder|2|cannot read $work/folder: it is
 endpoints is missing|--endpoints $work/none.json|2|cannot read $work/none.json: No such file or directory
 endpoints cut off|--endpoints $work/cut-off.json|2|$work/cut-off.json is not usable: not valid JSON
 endpoints with a wrong field|--endpoints $work/wrong-type.json|2|wrong-type.json is not usable: mainnet.port must be 1..65535
+dev scene unknown|--dev-scene Showoff|2|no development scene Showoff; the development scenes are: QVChangeScene, PanelController
 CASES
 
 [ "$failures" -eq 0 ] || exit 1
