@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/json.hpp>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -103,6 +104,20 @@ void BM_ParseBoostMonotonic(benchmark::State& state) {
   SetBytes<T>(state);
 }
 
+// simdjson's DOM, its parser kept between runs as simdjson is meant to be used: the fastest
+// document parse on hand, the peer of the codecs' decode.
+template <class T>
+void BM_ParseSimdjson(benchmark::State& state) {
+  const simdjson::padded_string text(Input<T>::Text());
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("simdjson refused the text");
+    benchmark::DoNotOptimize(root);
+  }
+  SetBytes<T>(state);
+}
+
 template <class T>
 void BM_EncodeSerializer(benchmark::State& state) {
   const T& record = Input<T>::Record();
@@ -129,6 +144,7 @@ void BM_EncodeNlohmann(benchmark::State& state) {
   BENCHMARK_TEMPLATE(BM_DecodeUtility, Type)->Unit(benchmark::kMicrosecond);       \
   BENCHMARK_TEMPLATE(BM_ParseBoost, Type)->Unit(benchmark::kMicrosecond);          \
   BENCHMARK_TEMPLATE(BM_ParseBoostMonotonic, Type)->Unit(benchmark::kMicrosecond); \
+  BENCHMARK_TEMPLATE(BM_ParseSimdjson, Type)->Unit(benchmark::kMicrosecond);       \
   BENCHMARK_TEMPLATE(BM_DecodeNlohmann, Type)->Unit(benchmark::kMicrosecond);      \
   BENCHMARK_TEMPLATE(BM_EncodeSerializer, Type)->Unit(benchmark::kMicrosecond);    \
   BENCHMARK_TEMPLATE(BM_EncodeUtility, Type)->Unit(benchmark::kMicrosecond);       \
