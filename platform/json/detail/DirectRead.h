@@ -6,6 +6,7 @@
 // would hold otherwise), it gives up, and the caller reads the text through the document
 // instead, which then yields the same result, or the failure with its message and path.
 #include <boost/mp11/algorithm.hpp>
+#include <boost/mp11/integral.hpp>
 
 #include <array>
 #include <cstddef>
@@ -21,6 +22,7 @@
 
 #include "platform/json/RawJson.h"
 #include "platform/json/detail/Codec.h"
+#include "platform/json/detail/ElementScratch.h"
 #include "platform/json/detail/EnumTable.h"
 #include "platform/json/detail/FieldTable.h"
 #include "platform/json/detail/ParsedText.h"
@@ -40,12 +42,6 @@ void ReadFieldDirect(TextReader& in, T& record) {
   ReadDirect<C, StyleOf(options)>(in, record.*Field::pointer);
 }
 
-template <Codec C, class T, std::size_t... I>
-constexpr auto DirectFieldReaders(std::index_sequence<I...>) {
-  using Reader = void (*)(TextReader&, T&);
-  return std::array<Reader, sizeof...(I)>{&ReadFieldDirect<C, T, boost::mp11::mp_at_c<PublicFields<T>, I>>...};
-}
-
 // Wire keys are short: compared in place, which beats a call to memcmp.
 inline bool SameKey(std::string_view a, std::string_view b) noexcept {
   if (a.size() != b.size()) return false;
@@ -58,7 +54,6 @@ inline bool SameKey(std::string_view a, std::string_view b) noexcept {
 template <Codec C, Record T>
 void ReadRecordDirect(TextReader& in, T& out) {
   using Table = FieldTable<T>;
-  static constexpr auto kReaders = DirectFieldReaders<C, T>(std::make_index_sequence<Table::kCount>{});
   std::array<bool, Table::kCount> matched{};  // named by an exact key
   std::array<bool, Table::kCount> read{};     // read once already: a second key for it gives up
   std::size_t expected = 0;
@@ -83,7 +78,12 @@ void ReadRecordDirect(TextReader& in, T& out) {
       // cased key and then the exact one, which the document walk reads in turn.
       if (read[field]) GiveUpReading();
       read[field] = true;
-      kReaders[field](in, out);
+      // A switch over the fields rather than a table of readers, so that each is inlined.
+      if constexpr (Table::kCount > 0) {
+        boost::mp11::mp_with_index<Table::kCount>(field, [&](auto index) {
+          ReadFieldDirect<C, T, boost::mp11::mp_at<PublicFields<T>, decltype(index)>>(in, out);
+        });
+      }
     } while (in.NextMember());
   }
   if constexpr (C == Codec::Utility) {
@@ -96,17 +96,22 @@ void ReadRecordDirect(TextReader& in, T& out) {
 
 template <Codec C, Style S, class T>
 void ReadElementsDirect(TextReader& in, std::vector<T>& out) {
-  out.clear();
-  if (!in.BeginArray()) return;
+  if (!in.BeginArray()) {
+    out.clear();
+    return;
+  }
+  ElementScratch<T> scratch;
+  std::vector<T>& items = scratch.items();
   do {
     if constexpr (std::is_same_v<T, bool>) {
       bool element = false;
       ReadDirect<C, S>(in, element);
-      out.push_back(element);
+      items.push_back(element);
     } else {
-      ReadDirect<C, S>(in, out.emplace_back());
+      ReadDirect<C, S>(in, items.emplace_back());
     }
   } while (in.NextElement());
+  scratch.MoveInto(out);
 }
 
 template <class T>

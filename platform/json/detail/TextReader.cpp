@@ -1,38 +1,10 @@
 #include "platform/json/detail/TextReader.h"
 
-#include <array>
-#include <bit>
-#include <cstring>
 #include <charconv>
 #include <system_error>
 
 namespace json::detail {
 namespace {
-
-// Bytes that may stand in a string as they are: printable ASCII but the quote and backslash.
-constexpr std::array<bool, 256> kPlainBytes = [] {
-  std::array<bool, 256> plain{};
-  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-  return plain;
-}();
-
-// Past the plain bytes at p, eight at a time while eight remain; stops at or before the
-// first byte that is not plain.
-const char* SkipPlainBytes(const char* p, const char* end) noexcept {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-  // Flags bytes below n (n at most 0x80); the lowest flag is exact, which is all that is used.
-  auto below = [](std::uint64_t v, std::uint64_t n) { return (v - kOnes * n) & ~v & kHighs; };
-  while (end - p >= 8) {
-    std::uint64_t v = 0;
-    std::memcpy(&v, p, sizeof v);
-    const std::uint64_t special =
-        below(v, 0x20) | below(v ^ (kOnes * '"'), 1) | below(v ^ (kOnes * '\\'), 1) | (v & kHighs);
-    if (special != 0) return p + std::countr_zero(special) / 8;
-    p += 8;
-  }
-  return p;
-}
 
 bool IsContinuation(unsigned char c) noexcept { return (c & 0xC0) == 0x80; }
 
@@ -143,8 +115,7 @@ bool TextReader::ScanString(std::string* decoded, std::string_view& plain) {
   const char* run = p;
   bool escaped = false;
   for (;;) {
-    p = SkipPlainBytes(p, end_);
-    while (p < end_ && kPlainBytes[static_cast<unsigned char>(*p)]) ++p;
+    p = SkipPlain(p);
     if (p == end_) GiveUpReading();
     const auto c = static_cast<unsigned char>(*p);
     if (c == '"') break;

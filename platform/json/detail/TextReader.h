@@ -6,8 +6,10 @@
 // the caller reads the text again through the document, which then names the failure.
 #include <boost/json/value.hpp>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -45,8 +47,7 @@ class TextReader {
   std::string_view Key() {
     // Most keys are short plain ASCII: those are read here, the rest the long way.
     if (Peek() == '"') {
-      const char* p = at_ + 1;
-      while (p < end_ && IsPlainKeyByte(*p)) ++p;
+      const char* p = SkipPlain(at_ + 1);
       if (end_ - p >= 2 && p[0] == '"' && p[1] == ':') {
         const std::string_view key(at_ + 1, static_cast<std::size_t>(p - at_ - 1));
         at_ = p + 2;
@@ -98,8 +99,28 @@ class TextReader {
   static constexpr int kMaxDepth = 64;  // the document allows deeper; those go that way
 
   static constexpr bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-  static constexpr bool IsPlainKeyByte(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_';
+  // Printable ASCII but the quote and the backslash: what stands in a string as it is.
+  static constexpr bool IsPlain(char c) noexcept {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+  }
+
+  // Past the plain bytes from p: eight at a time while eight remain, then one at a time.
+  const char* SkipPlain(const char* p) const noexcept {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    // Flags the bytes below n (n at most 0x80); the lowest flag is exact, which is all used.
+    auto below = [](std::uint64_t v, std::uint64_t n) { return (v - kOnes * n) & ~v & kHighs; };
+    while (end_ - p >= 8) {
+      std::uint64_t v = 0;
+      std::memcpy(&v, p, sizeof v);
+      const std::uint64_t special =
+          below(v, 0x20) | below(v ^ (kOnes * '"'), 1) | below(v ^ (kOnes * '\\'), 1) | (v & kHighs);
+      if (special != 0) return p + std::countr_zero(special) / 8;
+      p += 8;
+    }
+    while (p < end_ && IsPlain(*p)) ++p;
+    return p;
   }
   char PeekRaw() const noexcept { return at_ < end_ ? *at_ : '\0'; }
 
