@@ -1,7 +1,8 @@
 // Arbitrary text into both JSON codecs for three records that cover every member kind.
 // A read either succeeds or raises json::ReadError; anything else (a crash, a sanitizer
 // report, another exception) is a finding. What was read must also write and read back to
-// the same text, so that the readers and writers agree.
+// the same text, so that the readers and writers agree; and the direct walk must give what
+// the document walk gives, the same record or the same failure.
 #include <boost/describe.hpp>
 
 #include <cstddef>
@@ -79,6 +80,24 @@ QV_JSON_FIELDS(Numbers, QV_JSON_LENIENT(lenientF), QV_JSON_LENIENT(lenientU))
 
 [[noreturn]] void Disagree() { std::abort(); }
 
+template <json::detail::Codec C, class T>
+std::string Outcome(bool direct, std::string_view text) {
+  try {
+    const std::optional<T> got =
+        direct ? json::detail::ReadText<C, T>(text) : json::detail::ReadTextThroughDocument<C, T>(text);
+    return got ? json::Serialize(*got) : std::string("no record");
+  } catch (const json::ReadError& error) {
+    return std::string("fails: ") + error.what();
+  }
+}
+
+// A blank text is no record before either walk starts.
+template <json::detail::Codec C, class T>
+void SameByBothWalks(std::string_view text) {
+  if (json::detail::IsBlank(text)) return;
+  if (Outcome<C, T>(true, text) != Outcome<C, T>(false, text)) Disagree();
+}
+
 template <class T>
 void ReadBackBySerializer(std::string_view text) {
   std::optional<T> first;
@@ -129,5 +148,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadBackByUtility<Battle>(text);
   ReadBackByUtility<Item>(text);
   ReadBackByUtility<Numbers>(text);
+  using json::detail::Codec;
+  SameByBothWalks<Codec::Serializer, Battle>(text);
+  SameByBothWalks<Codec::Serializer, Item>(text);
+  SameByBothWalks<Codec::Serializer, Numbers>(text);
+  SameByBothWalks<Codec::Serializer, std::vector<Numbers>>(text);
+  SameByBothWalks<Codec::Serializer, std::map<std::string, Victim>>(text);
+  SameByBothWalks<Codec::Utility, Battle>(text);
+  SameByBothWalks<Codec::Utility, Item>(text);
+  SameByBothWalks<Codec::Utility, Numbers>(text);
   return 0;
 }

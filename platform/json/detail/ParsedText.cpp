@@ -134,6 +134,6 @@ bool IsBlank(std::string_view text) noexcept {
   return true;
 }
 
-ParsedText::ParsedText(std::string_view text) : resource_(buffer_, sizeof buffer_), root_(Parse(text, resource_)) {}
+ParsedText::ParsedText(std::string_view text, bj::monotonic_resource& memory) : root_(Parse(text, memory)) {}
 
 }  // namespace json::detail
