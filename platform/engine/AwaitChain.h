@@ -4,11 +4,13 @@
 // chain is stopped, no frame of it resumes again; its root frame is destroyed at the next
 // safe point of the frame loop, never while it runs.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "platform/engine/Ref.h"
+#include "platform/engine/detail/BlockPool.h"
 
 namespace engine {
 
@@ -24,7 +26,7 @@ struct AwaitChain {
     return !cancelled;
   }
   static std::shared_ptr<AwaitChain> For(const RefBase& owner) {
-    auto chain = std::make_shared<AwaitChain>();
+    auto chain = std::allocate_shared<AwaitChain>(detail::PoolAllocator<AwaitChain>());
     chain->owner = owner;
     chain->hasOwner = owner.Identity() != nullptr;
     return chain;
@@ -43,9 +45,22 @@ struct WaitState {
 
 struct PromiseBase {
   std::shared_ptr<AwaitChain> chain;
-  // Expires with the frame: a completion arriving after the frame is gone finds nothing to resume.
-  std::shared_ptr<int> life = std::make_shared<int>(0);
   WaitState wait;
+
+  // Expires with the frame: a completion arriving after the frame is gone finds nothing to
+  // resume. Made when something outside the coroutines first waits to resume the frame; a
+  // routine the scheduler alone resumes never needs one.
+  std::weak_ptr<int> Life() {
+    if (!life_) life_ = std::allocate_shared<int>(detail::PoolAllocator<int>(), 0);
+    return life_;
+  }
+
+  // Frames come from the engine's block pool (detail/BlockPool.h).
+  static void* operator new(std::size_t size) { return detail::BlockPool::Allocate(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { detail::BlockPool::Free(frame, size); }
+
+ private:
+  std::shared_ptr<int> life_;
 };
 
 // A suspended frame waiting for something outside the coroutines (a timer, a network reply).
@@ -56,7 +71,7 @@ struct ResumeToken {
 
   template <class P>
   static ResumeToken For(std::coroutine_handle<P> h) {
-    return ResumeToken{h, h.promise().life, h.promise().chain};
+    return ResumeToken{h, h.promise().Life(), h.promise().chain};
   }
   // Resumes the frame unless it is gone, its chain was stopped, or its owner was destroyed.
   void Resume() const {

@@ -24,11 +24,20 @@ class GameObject;
 class Routine;
 class RoutineHandle;
 
-// Which per-frame hooks a component's class overrides. The engine calls Update and LateUpdate
-// only on components whose class does; AddComponent<T> finds out from T.
+namespace detail {
+// The type of a hook that overrides one of Component's: void (U::*)() of a class U below it.
+template <class Hook>
+inline constexpr bool kIsHookOverride = false;
+template <class U>
+inline constexpr bool kIsHookOverride<void (U::*)()> = std::is_base_of_v<Component, U>;
+}  // namespace detail
+
+// Which per-frame hooks a component's class overrides, and how to call them. The engine calls
+// Update and LateUpdate only on components whose class does (a null call says it does not);
+// AddComponent<T> finds out from T.
 struct FrameHooks {
-  bool update = true;
-  bool lateUpdate = true;
+  detail::FrameHookCall update = nullptr;
+  detail::FrameHookCall lateUpdate = nullptr;
 };
 
 class Component : public Object {
@@ -78,16 +87,35 @@ class Component : public Object {
   // Read here, where the hooks are in reach: &T::Update names Component::Update unless T or a
   // class between declares its own, and an own declaration that is protected or private in that
   // class cannot be named here at all, which says as much.
+  //
+  // A component is always of exactly the class it was added as (AddComponent<T>, or a copy of
+  // one), so an override that can be named is called directly by its qualified name: the pass
+  // then needs no look at the component's vtable, which at tens of thousands of components lies
+  // far from the last one in memory. One that cannot be named is called virtually.
   template <class T>
   static constexpr FrameHooks FrameHooksOf() {
-    FrameHooks hooks;
+    FrameHooks hooks{&CallVirtually<&Component::Update>, &CallVirtually<&Component::LateUpdate>};
     if constexpr (requires { &T::Update; }) {
-      hooks.update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+      if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+        hooks.update = nullptr;
+      } else if constexpr (detail::kIsHookOverride<decltype(&T::Update)> &&
+                           requires(Component& c) { static_cast<T&>(c).T::Update(); }) {
+        hooks.update = [](Component& c) { static_cast<T&>(c).T::Update(); };
+      }
     }
     if constexpr (requires { &T::LateUpdate; }) {
-      hooks.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+      if constexpr (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+        hooks.lateUpdate = nullptr;
+      } else if constexpr (detail::kIsHookOverride<decltype(&T::LateUpdate)> &&
+                           requires(Component& c) { static_cast<T&>(c).T::LateUpdate(); }) {
+        hooks.lateUpdate = [](Component& c) { static_cast<T&>(c).T::LateUpdate(); };
+      }
     }
     return hooks;
+  }
+  template <void (Component::*hook)()>
+  static void CallVirtually(Component& c) {
+    (c.*hook)();
   }
 
   GameObject* gameObject_ = nullptr;  // owner; valid for this component's whole life

@@ -132,6 +132,7 @@ class Engine {
   void RunStarts();
   void RunUpdates(bool late);
   void CallHook(Component* c, const char* what, void (Component::*hook)());
+  void LogHookError(Component* c, const char* what);  // inside a catch: the error being handled
   void CompactUpdateLists();
 
   // Ownership and lookup (EngineOwnership.cpp; FindIn with the templates below).

@@ -98,8 +98,8 @@ void Engine::DeactivateComponent(Component* c) {
 
 void Engine::RefreshUpdateLists(Component* c) {
   const bool runs = c->started_ && c->enabledCalled_ && !c->IsDestroyed();
-  if (c->frameHooks_.update) runs ? updates_.Add(c) : updates_.Remove(c);
-  if (c->frameHooks_.lateUpdate) runs ? lateUpdates_.Add(c) : lateUpdates_.Remove(c);
+  if (c->frameHooks_.update) runs ? updates_.Add(c, c->frameHooks_.update) : updates_.Remove(c);
+  if (c->frameHooks_.lateUpdate) runs ? lateUpdates_.Add(c, c->frameHooks_.lateUpdate) : lateUpdates_.Remove(c);
 }
 
 // ---- Start and Update ----
@@ -122,8 +122,12 @@ void Engine::RunUpdates(bool late) {
   // Components made during this pass wait for the next frame (they have not started).
   detail::UpdateList& list = late ? lateUpdates_ : updates_;
   list.BeginPass();
-  while (Component* c = list.Next()) {
-    CallHook(c, late ? "LateUpdate" : "Update", late ? &Component::LateUpdate : &Component::Update);
+  for (auto next = list.Next(); next.component != nullptr; next = list.Next()) {
+    try {
+      next.call(*next.component);
+    } catch (...) {
+      LogHookError(next.component, late ? "LateUpdate" : "Update");
+    }
   }
   list.EndPass();
 }
@@ -132,10 +136,14 @@ void Engine::CallHook(Component* c, const char* what, void (Component::*hook)())
   try {
     (c->*hook)();
   } catch (...) {
-    Log::Error(std::string("Error in ") + what + " of " + c->name() + " on " +
-               (c->gameObject() ? c->gameObject()->name() : std::string()) + ": " +
-               detail::DescribeError(std::current_exception()));
+    LogHookError(c, what);
   }
+}
+
+void Engine::LogHookError(Component* c, const char* what) {
+  Log::Error(std::string("Error in ") + what + " of " + c->name() + " on " +
+             (c->gameObject() ? c->gameObject()->name() : std::string()) + ": " +
+             detail::DescribeError(std::current_exception()));
 }
 
 void Engine::CompactUpdateLists() {

@@ -20,7 +20,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
   if (p.entry) {
     p.entry->Finish();
     if (p.error) {
-      auto* owner = p.entry->owner.GetObject();
+      auto* owner = p.entry->owner().GetObject();
       Log::Error("Error in routine on " + (owner ? owner->name() : std::string("a destroyed object")) + ": " +
                  detail::DescribeError(p.error));
     }

@@ -1,12 +1,14 @@
 #pragma once
 // The scheduler's record of one started routine. Its frames point back at it, so a nested
 // routine that ends hands the entry back to its parent, and the outermost one marks it finished.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "platform/engine/AwaitChain.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/detail/BlockPool.h"
 
 namespace engine::detail {
 
@@ -17,21 +19,25 @@ struct RoutineSignals {
   bool endOfFrameWaits = false;  // a routine began waiting for the end of the frame
 };
 
+// Made by std::allocate_shared from the block pool (BlockPool.h): the routine's await chain
+// lives inside it, so a started routine costs one block beside its frame. Frames and resume
+// tokens hold the chain through the entry, which therefore stays until the last of them goes;
+// after the sweep only its chain is still read.
 struct RoutineEntry {
   std::uint64_t id = 0;
   Routine::Handle root;
   Routine::Handle current;  // the innermost running frame when routines nest
-  RefBase owner;
-  std::shared_ptr<AwaitChain> chain;
+  AwaitChain chain;         // its owner is the component the routine runs on
   RoutineSignals* signals = nullptr;  // the owning scheduler's
   bool finished = false;
 
+  const RefBase& owner() const { return chain.owner; }
   void Finish() {
     finished = true;
     signals->sweepDue = true;
   }
   void Cancel() {
-    chain->cancelled = true;
+    chain.cancelled = true;
     signals->sweepDue = true;
   }
 };

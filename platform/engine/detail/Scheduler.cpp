@@ -23,14 +23,14 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     h.destroy();
     return {};
   }
-  auto entry = std::make_unique<RoutineEntry>();
+  auto entry = std::allocate_shared<RoutineEntry>(PoolAllocator<RoutineEntry>());
   entry->id = nextRoutineId_++;
   entry->root = h;
   entry->current = h;
-  entry->owner.Reset(owner);
-  entry->chain = AwaitChain::For(entry->owner);
+  entry->chain.owner.Reset(owner);
+  entry->chain.hasOwner = true;
   entry->signals = &signals_;
-  h.promise().chain = entry->chain;
+  h.promise().chain = std::shared_ptr<AwaitChain>(entry, &entry->chain);
   h.promise().entry = entry.get();
   RoutineEntry& ref = *entry;
   const std::size_t index = routines_.size();
@@ -42,7 +42,7 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
 
 void Scheduler::Resume(RoutineEntry& entry) {
   if (entry.finished) return;
-  if (!entry.chain->MayResume()) {  // its owner went since the last pass
+  if (!entry.chain.MayResume()) {  // its owner went since the last pass
     signals_.sweepDue = true;
     return;
   }
@@ -92,18 +92,18 @@ void Scheduler::Stop(std::uint64_t id) {
 
 void Scheduler::StopOwnedBy(const Component* owner) {
   for (auto& slot : routines_) {
-    if (slot.entry->owner.Identity() == owner) slot.entry->Cancel();
+    if (slot.entry->owner().Identity() == owner) slot.entry->Cancel();
   }
 }
 
 bool Scheduler::IsRunning(std::uint64_t id) const {
   const RoutineEntry* entry = Find(id);
-  return entry != nullptr && !entry->finished && !entry->chain->cancelled;
+  return entry != nullptr && !entry->finished && !entry->chain.cancelled;
 }
 
 int Scheduler::pendingRoutineCount() const {
   return static_cast<int>(std::count_if(routines_.begin(), routines_.end(), [](const RoutineSlot& slot) {
-    return !slot.entry->finished && !slot.entry->chain->cancelled;
+    return !slot.entry->finished && !slot.entry->chain.cancelled;
   }));
 }
 
@@ -123,9 +123,9 @@ void Scheduler::RunRoutines(bool endOfFrame) {
   for (std::size_t i = 0; i < count; ++i) {
     if (SurelyNotReady(routines_[i], endOfFrame, now, unscaledNow)) continue;
     RoutineEntry& entry = *routines_[i].entry;
-    if (entry.finished || entry.chain->cancelled) continue;
+    if (entry.finished || entry.chain.cancelled) continue;
     if (routines_[i].ownerSeenAt != ownersEpoch_) {
-      auto* owner = static_cast<Component*>(entry.owner.GetObject());
+      auto* owner = static_cast<Component*>(entry.owner().GetObject());
       if (owner == nullptr || !owner->gameObject()->activeInHierarchy()) {
         entry.Cancel();
         continue;
@@ -146,7 +146,7 @@ void Scheduler::RunRoutines(bool endOfFrame) {
             ready = w.until();
           } catch (...) {
             // The condition may have destroyed the owner; its memory stays until the frame ends.
-            Log::Error("Error in routine condition on " + entry.owner.Identity()->name() + ": " +
+            Log::Error("Error in routine condition on " + entry.owner().Identity()->name() + ": " +
                        DescribeError(std::current_exception()));
             entry.Cancel();
           }
@@ -155,7 +155,7 @@ void Scheduler::RunRoutines(bool endOfFrame) {
       case WaitKind::None:
       case WaitKind::External: break;
     }
-    if (ready && !entry.chain->cancelled) Resume(entry);
+    if (ready && !entry.chain.cancelled) Resume(entry);
     CopyWait(routines_[i]);
   }
 }
@@ -165,11 +165,11 @@ void Scheduler::SweepRoutines() {
   signals_.sweepDue = false;
   // One pass keeps the live entries in start order and takes out the ended ones; their frames
   // are destroyed afterwards, since a frame's locals may stop or start routines as they go.
-  std::vector<std::unique_ptr<RoutineEntry>> ended;
+  std::vector<std::shared_ptr<RoutineEntry>> ended = std::move(endedSpare_);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < routines_.size(); ++i) {
     const RoutineEntry& entry = *routines_[i].entry;
-    if (entry.finished || entry.chain->cancelled) {
+    if (entry.finished || entry.chain.cancelled) {
       ended.push_back(std::move(routines_[i].entry));
     } else {
       if (kept != i) routines_[kept] = std::move(routines_[i]);
@@ -178,10 +178,13 @@ void Scheduler::SweepRoutines() {
   }
   routines_.resize(kept);
   for (auto& entry : ended) {
-    entry->chain->cancelled = true;
+    entry->chain.cancelled = true;
     entry->root.promise().entry = nullptr;
     entry->root.destroy();
+    entry.reset();  // while it is still in cache
   }
+  ended.clear();
+  endedSpare_ = std::move(ended);
 }
 
 // ---- tasks ----

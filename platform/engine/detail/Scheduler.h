@@ -58,7 +58,7 @@ class Scheduler {
   // end of the frame can be resumed by nothing but the scheduler, so for those the copy holds.
   // Other waits (a task, a condition) are read from the routine's frame each pass.
   struct RoutineSlot {
-    std::unique_ptr<RoutineEntry> entry;
+    std::shared_ptr<RoutineEntry> entry;
     std::int64_t dueNs = 0;
     std::uint64_t ownerSeenAt = 0;  // ownersEpoch_ when its owner was last found alive and active
     int setAtFrame = 0;
@@ -79,6 +79,7 @@ class Scheduler {
 
   const FrameClock& clock_;
   std::vector<RoutineSlot> routines_;  // start order, which is id order
+  std::vector<std::shared_ptr<RoutineEntry>> endedSpare_;  // a sweep's list of ended routines, kept for the next
   RoutineSignals signals_;
   std::uint64_t ownersEpoch_ = 1;
   std::uint64_t epochAtLastPass_ = 0;  // ownersEpoch_ as the last pass began

@@ -8,26 +8,25 @@ namespace engine::detail {
 
 UpdateListPlace& UpdateList::PlaceOf(Component* component) const { return component->*place_; }
 std::uint64_t UpdateList::OrderOf(const Component* component) { return component->creationOrder_; }
-// std::push_heap and pop_heap keep the greatest first; the pass wants the earliest.
-bool UpdateList::Later(const Component* a, const Component* b) { return OrderOf(a) > OrderOf(b); }
 
-void UpdateList::Add(Component* component) {
+void UpdateList::Add(Component* component, FrameHookCall call) {
   UpdateListPlace& place = PlaceOf(component);
   if (place.listed) return;
   place.listed = true;
-  const std::uint64_t order = OrderOf(component);
-  if (order > lastOrder_) {
+  const Entry entry{component, call, OrderOf(component)};
+  if (entry.order > lastOrder_) {
     // The usual case, a component that just started: it goes at the end, where a running pass
     // still reaches it.
     place.index = entries_.size();
-    entries_.push_back({component, order});
-    lastOrder_ = order;
+    entries_.push_back(entry);
+    lastOrder_ = entry.order;
     return;
   }
   place.joining = true;
-  joining_.push_back(component);
-  if (inPass_ && order > cursor_) {
-    ahead_.push_back(component);
+  joining_.push_back(entry);
+  if (inPass_ && entry.order > cursor_) {
+    // std::push_heap and pop_heap keep the greatest first; with Later that is the earliest.
+    ahead_.push_back(entry);
     std::push_heap(ahead_.begin(), ahead_.end(), Later);
   }
 }
@@ -43,7 +42,7 @@ void UpdateList::Remove(Component* component) {
   } else if (place.joining) {
     // Taken out at once: the component may be freed before the next compaction. A copy left in
     // the pass's heap is passed over, since it is no longer listed.
-    std::erase(joining_, component);
+    std::erase_if(joining_, [component](const Entry& e) { return e.component == component; });
     place.joining = false;
   }
 }
@@ -55,25 +54,25 @@ void UpdateList::BeginPass() {
   cursor_ = 0;
 }
 
-Component* UpdateList::Next() {
+UpdateList::Entry UpdateList::NextWithJoiners() {
   while (next_ < entries_.size() && entries_[next_].component == nullptr) ++next_;
   const Entry* fromEntries = next_ < entries_.size() ? &entries_[next_] : nullptr;
   // A heap element is stale when it was removed again, or added twice and already handed out.
-  while (!ahead_.empty() && (!PlaceOf(ahead_.front()).listed || OrderOf(ahead_.front()) <= cursor_)) {
+  while (!ahead_.empty() && (!PlaceOf(ahead_.front().component).listed || ahead_.front().order <= cursor_)) {
     std::pop_heap(ahead_.begin(), ahead_.end(), Later);
     ahead_.pop_back();
   }
-  if (!ahead_.empty() && (fromEntries == nullptr || OrderOf(ahead_.front()) < fromEntries->order)) {
-    Component* next = ahead_.front();
+  if (!ahead_.empty() && (fromEntries == nullptr || ahead_.front().order < fromEntries->order)) {
+    const Entry next = ahead_.front();
     std::pop_heap(ahead_.begin(), ahead_.end(), Later);
     ahead_.pop_back();
-    cursor_ = OrderOf(next);
+    cursor_ = next.order;
     return next;
   }
-  if (fromEntries == nullptr) return nullptr;
+  if (fromEntries == nullptr) return {};
   ++next_;
   cursor_ = fromEntries->order;
-  return fromEntries->component;
+  return *fromEntries;
 }
 
 void UpdateList::EndPass() {
@@ -86,9 +85,9 @@ void UpdateList::Compact() {
   std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
   if (!joining_.empty()) {
     const auto middle = static_cast<std::ptrdiff_t>(entries_.size());
-    for (Component* c : joining_) {
-      PlaceOf(c).joining = false;
-      entries_.push_back({c, OrderOf(c)});
+    for (const Entry& joiner : joining_) {
+      PlaceOf(joiner.component).joining = false;
+      entries_.push_back(joiner);
     }
     joining_.clear();
     const auto earlier = [](const Entry& a, const Entry& b) { return a.order < b.order; };

@@ -18,6 +18,10 @@ class Component;
 
 namespace engine::detail {
 
+// How a pass calls one component's hook: straight to its class's override where that can be
+// named, so the pass reads nothing of the component before the call (see FrameHooks).
+using FrameHookCall = void (*)(Component&);
+
 // A component's place in one list (Component holds one per list).
 struct UpdateListPlace {
   static constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
@@ -28,16 +32,25 @@ struct UpdateListPlace {
 
 class UpdateList {
  public:
+  // A listed component with what the pass needs to call it: the call and the creation order
+  // are kept beside the pointer, so a pass reads a component only by calling it.
+  struct Entry {
+    Component* component = nullptr;  // nullptr where one was removed, or at the end of a pass
+    FrameHookCall call = nullptr;
+    std::uint64_t order = 0;
+  };
+
   explicit UpdateList(UpdateListPlace Component::*place) : place_(place) {}
   UpdateList(const UpdateList&) = delete;
   UpdateList& operator=(const UpdateList&) = delete;
 
-  void Add(Component* component);
+  void Add(Component* component, FrameHookCall call);
   void Remove(Component* component);
 
-  // One pass: BeginPass, then Next until it answers nullptr, then EndPass.
+  // One pass: BeginPass, then Next until it answers an entry without a component, then EndPass.
+  // The entry is a copy: the call it makes may add to the list and move the entries.
   void BeginPass();
-  Component* Next();
+  Entry Next();
   void EndPass();
 
   // Merges the components added out of order and closes the holes removal left; between passes.
@@ -46,23 +59,32 @@ class UpdateList {
  private:
   UpdateListPlace& PlaceOf(Component* component) const;
   static std::uint64_t OrderOf(const Component* component);
-  static bool Later(const Component* a, const Component* b);
-
-  // The creation order is kept beside the pointer: a pass reads a component only to call it.
-  struct Entry {
-    Component* component;  // nullptr where one was removed
-    std::uint64_t order;
-  };
+  static bool Later(const Entry& a, const Entry& b) { return a.order > b.order; }
+  Entry NextWithJoiners();
 
   UpdateListPlace Component::*place_;
-  std::vector<Entry> entries_;       // creation order
-  std::vector<Component*> joining_;  // added with an older creation order than the last entry
-  std::vector<Component*> ahead_;    // during a pass: joiners ahead of the cursor, a min-heap
-  std::uint64_t lastOrder_ = 0;      // creation order of the last entry
+  std::vector<Entry> entries_;  // creation order
+  std::vector<Entry> joining_;  // added with an older creation order than the last entry
+  std::vector<Entry> ahead_;    // during a pass: joiners ahead of the cursor, a min-heap
+  std::uint64_t lastOrder_ = 0;  // creation order of the last entry
   bool hasHoles_ = false;
   bool inPass_ = false;
   std::size_t next_ = 0;       // during a pass: the next entry to look at
   std::uint64_t cursor_ = 0;   // during a pass: creation order of the component last handed out
 };
+
+// The common case, inline: no joiner waits ahead of the cursor, so the next entry is the next one
+// left in the list.
+inline UpdateList::Entry UpdateList::Next() {
+  if (!ahead_.empty()) return NextWithJoiners();
+  while (next_ < entries_.size()) {
+    const Entry& entry = entries_[next_++];
+    if (entry.component != nullptr) {
+      cursor_ = entry.order;
+      return entry;
+    }
+  }
+  return {};
+}
 
 }  // namespace engine::detail

@@ -2,6 +2,9 @@
 // routine pass only looks at when something says they may be due.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -135,6 +138,68 @@ TEST_F(RoutineEndings, AnEndOfFrameWaitRunsAtTheFirstEndOfFrameAfterItBegan) {
   Step();  // frame 3
   EXPECT_EQ(trace, (std::vector<std::string>{"started between frames@2", "started in LateUpdate@2",
                                              "started at the end of a frame@3"}));
+}
+
+// Frames of many sizes, made while others are destroyed: each generation starts the next
+// from inside its last step or, as its outermost frame is destroyed, from the sweep, so new
+// frames take blocks while the old ones are being given back. Every frame checks that the
+// bytes it holds are still its own at every step.
+struct Generations {
+  Host* host;
+  int intact = 0;
+  int spoiled = 0;
+  int started = 0;
+};
+
+// Runs `then` as the frame holding it is destroyed.
+struct WhenDestroyed {
+  std::function<void()> then;
+  ~WhenDestroyed() {
+    if (then) then();
+  }
+};
+
+Routine StartGeneration(Generations* g, int generation);
+
+template <std::size_t Bytes>
+Routine HoldsItsBytes(Generations* g, int generation, unsigned char mark) {
+  ++g->started;
+  std::array<unsigned char, Bytes> bytes;
+  bytes.fill(mark);
+  for (int step = 0; step <= generation % 3; ++step) {
+    co_await engine::NextFrame();
+    if (std::any_of(bytes.begin(), bytes.end(), [mark](unsigned char b) { return b != mark; })) ++g->spoiled;
+  }
+  if (generation % 2 == 0) g->host->StartRoutine(StartGeneration(g, generation + 1));
+  ++g->intact;
+}
+
+constexpr int kLastGeneration = 6;
+
+Routine StartGeneration(Generations* g, int generation) {
+  if (generation > kLastGeneration) co_return;
+  WhenDestroyed last;  // this is the outermost frame: the sweep destroys it
+  if (generation % 2 == 1) last.then = [g, generation] { g->host->StartRoutine(StartGeneration(g, generation + 1)); };
+  const auto mark = static_cast<unsigned char>(generation + 1);
+  switch (generation % 4) {
+    case 0: co_await HoldsItsBytes<8>(g, generation, mark); break;
+    case 1: co_await HoldsItsBytes<300>(g, generation, mark); break;
+    case 2: co_await HoldsItsBytes<900>(g, generation, mark); break;
+    case 3: co_await HoldsItsBytes<3000>(g, generation, mark); break;
+  }
+}
+
+TEST_F(RoutineEndings, FramesMadeWhileOthersAreDestroyedKeepTheirOwnState) {
+  constexpr int kLines = 300;
+  Generations g{host};
+  for (int i = 0; i < kLines; ++i) host->StartRoutine(StartGeneration(&g, i % 4));
+  for (int frame = 0; frame < 40 && engine().pendingRoutineCount() > 0; ++frame) Step();
+  EXPECT_EQ(engine().pendingRoutineCount(), 0);
+  EXPECT_EQ(g.spoiled, 0);
+  EXPECT_EQ(g.intact, g.started);
+  // Lines starting at generation 0, 1, 2 and 3 run to the last one.
+  EXPECT_EQ(g.started, kLines / 4 * ((kLastGeneration + 1) + kLastGeneration + (kLastGeneration - 1) +
+                                     (kLastGeneration - 2)));
 }
 
 // The owner leaves the hierarchy in a way that runs no deactivation of its components yet.

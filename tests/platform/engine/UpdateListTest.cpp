@@ -161,16 +161,23 @@ struct DeepUpdate : NoHooks {
 struct InheritsUpdate : DeepUpdate {
   using DeepUpdate::DeepUpdate;
 };
+struct OverridesAgain : DeepUpdate {
+  using DeepUpdate::DeepUpdate;
+  void Update() override { *log += "again "; }
+};
 
 TEST_F(UpdateLists, HookDeclaredBelowAClassWithoutItRuns) {
   auto* go = GameObject::Create("A");
   go->AddComponent<NoHooks>(&log);
   go->AddComponent<DeepLateUpdate>(&log);
   go->AddComponent<InheritsUpdate>(&log);
+  go->AddComponent<OverridesAgain>(&log);
+  go->AddComponent<DeepUpdate>(&log);  // its own class's Update, not that of a class below it
   auto* tmpl = GameObject::CreateTemplate("Template");
   tmpl->AddComponent<DeepLateUpdate>(&log);
+  tmpl->AddComponent<OverridesAgain>(&log);
   engine::Instantiate(tmpl);  // the copy keeps what its class overrides
-  EXPECT_EQ(Frame(), "update late late ");
+  EXPECT_EQ(Frame(), "update again update again late late ");
 }
 
 }  // namespace
