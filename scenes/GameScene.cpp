@@ -13,6 +13,7 @@
 #include "frame/ui/LoadingFirstTime.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
+#include "lobby/LobbyPopupsInScene.h"
 #include "lobby/LobbyScreensInScene.h"
 #include "lobby/MainMenuManager.h"
 #include "lobby/PurchaseScreensInScene.h"
@@ -130,6 +131,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   SingletonRoot<MainMenuManager>("MainMenuManager");
   // The seams through which lower layers reach this scene's panels.
   LobbyScreensInScene::Install();
+  LobbyPopupsInScene::Install();
   QV::Chat::ChatInboxInScene::Install();
   PurchaseScreensInScene::Install();
   SingletonRoot<SceneLoadManager>("SceneLoadManager");
