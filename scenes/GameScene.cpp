@@ -3,6 +3,7 @@
 #include "account/Login.h"
 #include "account/chat/ChatInboxInScene.h"
 #include "backend/BackendConnection.h"
+#include "backend/state/DragonManager.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/startup/InternetConnectivityCheck.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/content/HeroRigs.h"
+#include "scenes/content/SkillEntries.h"
 #include "scenes/content/SoundsManagerContent.h"
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/HudBuilder.h"
@@ -129,6 +131,10 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   content::AddHeroRigs(*rigs);
   SingletonRoot<BackendConnection>("BackendConnection");
   SingletonRoot<MainMenuManager>("MainMenuManager");
+  // The skill manager outlives reloads; the first "Game" gives it the authored skill entries.
+  if (std::vector<DragonSkillInfo>& skills = DragonManager::Instance()->DragonSkillAssetReference().list; skills.empty()) {
+    skills = content::SkillEntries();
+  }
   // The seams through which lower layers reach this scene's panels.
   LobbyScreensInScene::Install();
   LobbyPopupsInScene::Install();
