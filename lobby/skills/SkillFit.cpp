@@ -9,7 +9,10 @@ std::string ElementName(Element element) {
 }
 
 bool ElementFits(const Skill& skill, Element element) {
-  return skill.DragonType == kAllElements || skill.DragonType == ElementName(element);
+  if (skill.DragonType == kAllElements) return true;
+  // A value outside the enumeration has no name, and no skill's empty text matches it.
+  const std::string name = ElementName(element);
+  return !name.empty() && skill.DragonType == name;
 }
 
 bool ClassFits(const Skill& skill, DragonClass dragonClass) {
