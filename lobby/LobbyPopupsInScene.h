@@ -9,6 +9,7 @@ class LobbyPopupsInScene final : public LobbyPopups {
   static void Install();
 
   void InstallDragonPreview(UIBase& popup, std::shared_ptr<DragonInfo> dragon) override;
-  void InstallSkillConfig(UIBase& popup, std::shared_ptr<DragonInfo> dragon, engine::Component& slot) override;
+  void InstallSkillConfig(UIBase& popup, std::shared_ptr<DragonInfo> dragon,
+                          engine::Component& slot) override;
   void InstallSkillPreview(UIBase& popup, const DragonSkillInfo& info) override;
 };

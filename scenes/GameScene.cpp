@@ -132,7 +132,8 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   SingletonRoot<BackendConnection>("BackendConnection");
   SingletonRoot<MainMenuManager>("MainMenuManager");
   // The skill manager outlives reloads; the first "Game" gives it the authored skill entries.
-  if (std::vector<DragonSkillInfo>& skills = DragonManager::Instance()->DragonSkillAssetReference().list; skills.empty()) {
+  if (std::vector<DragonSkillInfo>& skills = DragonManager::Instance()->DragonSkillAssetReference().list;
+      skills.empty()) {
     skills = content::SkillEntries();
   }
   // The seams through which lower layers reach this scene's panels.

@@ -20,7 +20,8 @@ class LobbyPopups {
   virtual void InstallDragonPreview(UIBase& popup, std::shared_ptr<DragonInfo> dragon) = 0;
   // The skill popup ("UI/SkillConfigPanel"): the dragon and the slot (a dragon screen's skill
   // slot component) it edits.
-  virtual void InstallSkillConfig(UIBase& popup, std::shared_ptr<DragonInfo> dragon, engine::Component& slot) = 0;
+  virtual void InstallSkillConfig(UIBase& popup, std::shared_ptr<DragonInfo> dragon,
+                                  engine::Component& slot) = 0;
   // The skill info popup ("UI/SkillInfoPreviewPopup"): the skill kind it shows.
   virtual void InstallSkillPreview(UIBase& popup, const DragonSkillInfo& info) = 0;
 };

@@ -23,8 +23,8 @@ std::string Truncated(float value) {
 }
 
 std::string WithHeroBonus(float value, float heroPercent) {
-  return Truncated(value) + UI_DragonPreviewInfoPanel::kBonusOpen + fmt::format("{:.2f}", value * heroPercent / 100) +
-         UI_DragonPreviewInfoPanel::kBonusClose;
+  return Truncated(value) + UI_DragonPreviewInfoPanel::kBonusOpen +
+         fmt::format("{:.2f}", value * heroPercent / 100) + UI_DragonPreviewInfoPanel::kBonusClose;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // bonus and its three skill slots; a click on an unlocked slot opens the skill popup for that
 // slot, and a change made there redraws the slots here. Its close control is in the template;
 // Hide, Back and Next do nothing.
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "backend/records/DragonInfo.h"

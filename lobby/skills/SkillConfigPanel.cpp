@@ -171,7 +171,8 @@ void SkillConfigPanel::OnSelectSkillInList(UI_SkillItem& cell) {
 
 std::vector<UI_SkillItem*> SkillConfigPanel::CellsWithSkill() const {
   std::vector<UI_SkillItem*> cells;
-  const std::size_t held = std::min(listSkillItemUI.size(), static_cast<std::size_t>(std::max(totalActiveSlotSkill, 0)));
+  const std::size_t held =
+      std::min(listSkillItemUI.size(), static_cast<std::size_t>(std::max(totalActiveSlotSkill, 0)));
   for (std::size_t i = 0; i < held; ++i) {
     UI_SkillItem* cell = listSkillItemUI[i].Get();
     if (cell != nullptr && cell->HoldsSkill()) cells.push_back(cell);

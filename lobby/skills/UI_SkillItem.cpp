@@ -9,11 +9,16 @@ namespace {
 
 const engine::Sprite* ClassSprite(const UI_SkillItem& cell, DragonClass dragonClass) {
   switch (dragonClass) {
-    case DragonClass::Mage: return &cell.m_sprite_mage_class;
-    case DragonClass::Ranger: return &cell.m_sprite_range_class;
-    case DragonClass::Tanker: return &cell.m_sprite_tanker_class;
-    case DragonClass::SP: return &cell.m_sprite_support_class;
-    case DragonClass::Warrior: return &cell.m_sprite_worrior_class;
+    case DragonClass::Mage:
+      return &cell.m_sprite_mage_class;
+    case DragonClass::Ranger:
+      return &cell.m_sprite_range_class;
+    case DragonClass::Tanker:
+      return &cell.m_sprite_tanker_class;
+    case DragonClass::SP:
+      return &cell.m_sprite_support_class;
+    case DragonClass::Warrior:
+      return &cell.m_sprite_worrior_class;
   }
   return nullptr;
 }

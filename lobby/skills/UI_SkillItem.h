@@ -51,8 +51,8 @@ class UI_SkillItem : public engine::Behaviour {
   engine::Ref<engine::GameObject> content;
   engine::Sprite m_sprite_mage_class, m_sprite_range_class, m_sprite_support_class, m_sprite_tanker_class,
       m_sprite_worrior_class;
-  engine::Sprite m_sprite_fire_element, m_sprite_water_element, m_sprite_earth_element, m_sprite_thunder_element,
-      m_sprite_wood_element, m_sprite_all_element;
+  engine::Sprite m_sprite_fire_element, m_sprite_water_element, m_sprite_earth_element,
+      m_sprite_thunder_element, m_sprite_wood_element, m_sprite_all_element;
 
   std::shared_ptr<Skill> skill;  // none for an empty cell
   std::optional<DragonSkillInfo> skillInfo;

@@ -30,7 +30,8 @@ void UI_SkillItemPreview::SetInfo(std::shared_ptr<Skill> slotSkill) {
     ResetSlot();
     return;
   }
-  const DragonSkillInfo* entry = DragonManager::Instance()->DragonSkillAssetReference().GetSkillByType(skill->Name);
+  const DragonSkillInfo* entry =
+      DragonManager::Instance()->DragonSkillAssetReference().GetSkillByType(skill->Name);
   if (entry != nullptr) {
     m_dragonSkill = *entry;
   } else {

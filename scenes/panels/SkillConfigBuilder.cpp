@@ -24,7 +24,8 @@ engine::Sprite Icon(const char* name) {
   return engine::Sprite{name, {40, 40}};
 }
 
-GameObject* HiddenImage(std::string_view name, GameObject* parent, std::string_view sprite, engine::Vector2 size) {
+GameObject* HiddenImage(std::string_view name, GameObject* parent, std::string_view sprite,
+                        engine::Vector2 size) {
   GameObject* go = AddImage(name, parent, sprite, size)->gameObject();
   go->SetActive(false);
   return go;

@@ -22,7 +22,8 @@ UI_SkillItemPreview* AddSkillSlot(std::string_view name, engine::GameObject* par
   engine::GameObject* lock = kit::AddImage("Lock", go, "icon_lock", {48, 48})->gameObject();
   lock->SetActive(false);
   slot->lockObject = lock;
-  engine::GameObject* selected = kit::AddImage("Selected", go, "skill_slot_selected", {128, 128})->gameObject();
+  engine::GameObject* selected =
+      kit::AddImage("Selected", go, "skill_slot_selected", {128, 128})->gameObject();
   selected->SetActive(false);
   slot->selectedObject = selected;
   return slot;

@@ -85,7 +85,8 @@ inline constexpr Box kSyncFailed{nullptr, "Can't connect to the server!"};
 inline constexpr Box kSkillSaveFailed{"Notice", "Can't connect to the server!"};
 
 // The holders' text with one dragon's skill slots (by its quoted name) written anew.
-inline void SetSlotsOf(main_road::HolderState& holders, const std::string& quotedName, const std::string& slots) {
+inline void SetSlotsOf(main_road::HolderState& holders, const std::string& quotedName,
+                       const std::string& slots) {
   const std::size_t dragon = holders.hero.find(quotedName);
   if (dragon == std::string::npos) return;
   const std::size_t open = holders.hero.find("skills [", dragon) + 8;
@@ -188,7 +189,8 @@ inline const std::vector<Row> kRows = {
     {.name = "SkillRemoval",
      .function = "update_skills_for_dragons",
      .reach = Reach::SkillInSlot,
-     .flow = "UNEQUIP in the skill popup of a dragon's slot empties every slot holding the skill and saves them all",
+     .flow = "UNEQUIP in the skill popup of a dragon's slot empties every slot holding the skill and saves "
+             "them all",
      .before = "the dragons' skill slots, two of which hold the skill",
      .place = Place::Hub,
      .failureBox = kSkillSaveFailed,
@@ -207,7 +209,8 @@ inline const std::vector<Row> kRows = {
      .place = Place::Hub,
      .failureBox = kSkillSaveFailed,
      .answer = Answer::Unread,
-     .savedChanges = [](main_road::HolderState& holders) { SetSlotsOf(holders, "\"Mistveil\"", "sk-water-02,,,"); },
+     .savedChanges =
+         [](main_road::HolderState& holders) { SetSlotsOf(holders, "\"Mistveil\"", "sk-water-02,,,"); },
      .wrongTypeField = "status"},
 };
 

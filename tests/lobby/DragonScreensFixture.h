@@ -31,7 +31,8 @@ namespace dragon_screens_test {
 
 inline constexpr const char* kSaved = R"({"message":["Saved."],"status":true})";
 
-inline std::shared_ptr<Skill> MakeSkill(const std::string& id, DragonClass dragonClass, const std::string& dragonType) {
+inline std::shared_ptr<Skill> MakeSkill(const std::string& id, DragonClass dragonClass,
+                                        const std::string& dragonType) {
   auto skill = std::make_shared<Skill>();
   skill->ID = id;
   skill->Name = "Skill " + id;
@@ -42,7 +43,8 @@ inline std::shared_ptr<Skill> MakeSkill(const std::string& id, DragonClass drago
 
 // A dragon with three slots holding the given skills (none for an empty slot).
 inline std::shared_ptr<DragonInfo> MakeDragon(const std::string& id, Element element, DragonClass dragonClass,
-                                              int skillSlot, std::vector<std::shared_ptr<Skill>> skills = {}) {
+                                              int skillSlot,
+                                              std::vector<std::shared_ptr<Skill>> skills = {}) {
   auto dragon = std::make_shared<DragonInfo>();
   dragon->ID = id;
   dragon->Name = "Dragon " + id;
@@ -62,7 +64,8 @@ class DragonScreensTest : public hub_test::HubTest {
   DragonScreensTest() {
     // The hub's first frame made the sound player already; it gets an effects source here.
     SoundsManager* sounds = SoundsManager::Instance();
-    auto* effects = engine::GameObject::Create("Effects", sounds->gameObject())->AddComponent<engine::AudioSource>();
+    auto* effects =
+        engine::GameObject::Create("Effects", sounds->gameObject())->AddComponent<engine::AudioSource>();
     sounds->EffectsSource = effects;
     sounds->m_button = {"sfx_button_click", 0.2f};
     LobbyPopupsInScene::Install();

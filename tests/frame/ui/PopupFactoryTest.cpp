@@ -24,7 +24,9 @@ std::vector<std::string>& Events() {
 }
 
 struct StandInPopup : UIBase {
-  void Show() override { Events().push_back(std::string("show ") + (gameObject()->activeSelf() ? "active" : "inactive")); }
+  void Show() override {
+    Events().push_back(std::string("show ") + (gameObject()->activeSelf() ? "active" : "inactive"));
+  }
   void Hide() override {}
   void Back() override {}
   void Next() override {}
@@ -38,7 +40,9 @@ class RecordingPopups final : public LobbyPopups {
   void InstallSkillConfig(UIBase&, std::shared_ptr<DragonInfo> dragon, engine::Component& slot) override {
     Events().push_back("skill " + dragon->ID + " " + slot.gameObject()->name());
   }
-  void InstallSkillPreview(UIBase&, const DragonSkillInfo& info) override { Events().push_back("info " + info.SkillName); }
+  void InstallSkillPreview(UIBase&, const DragonSkillInfo& info) override {
+    Events().push_back("info " + info.SkillName);
+  }
 };
 
 engine::GameObject* StandInTemplate(const char* name, bool active) {

@@ -39,7 +39,8 @@ class DragonItemTest : public testing_support::EngineTest {
     dragon->Avatar = engine::Sprite{"avatar_d1", {64, 64}};
     dragon->ElementIcon = engine::Sprite{"element_fire", {32, 32}};
     dragon->BodyPartAttack.AttackValue = 12.5f;
-    listener = DragonItem::OnSelectDragon.AddListener([this](const DragonInfo& d) { selected.push_back(d.ID); });
+    listener =
+        DragonItem::OnSelectDragon.AddListener([this](const DragonInfo& d) { selected.push_back(d.ID); });
   }
   ~DragonItemTest() override { DragonItem::OnSelectDragon.RemoveListener(listener); }
 

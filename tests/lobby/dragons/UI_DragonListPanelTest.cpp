@@ -70,13 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BuildCase{"All", [](UI_DragonListPanel& l, const DragonInfoList&) { l.InitDragonList(); },
                   "d-myth d-epic d-common "},
-        BuildCase{"Fire", [](UI_DragonListPanel& l, const DragonInfoList&) { l.InitDragonList(Element::Fire); },
+        BuildCase{"Fire",
+                  [](UI_DragonListPanel& l, const DragonInfoList&) { l.InitDragonList(Element::Fire); },
                   "d-epic d-common "},
         BuildCase{"ElementNoneHas",
-                  [](UI_DragonListPanel& l, const DragonInfoList&) { l.InitDragonList(Element::Thunder); }, ""},
-        BuildCase{"GivenList", [](UI_DragonListPanel& l, const DragonInfoList& given) { l.InitDragonList(given); },
+                  [](UI_DragonListPanel& l, const DragonInfoList&) { l.InitDragonList(Element::Thunder); },
+                  ""},
+        BuildCase{"GivenList",
+                  [](UI_DragonListPanel& l, const DragonInfoList& given) { l.InitDragonList(given); },
                   "d-common d-myth "},
-        BuildCase{"EmptyList", [](UI_DragonListPanel& l, const DragonInfoList&) { l.InitDragonList(DragonInfoList{}); },
+        BuildCase{"EmptyList",
+                  [](UI_DragonListPanel& l, const DragonInfoList&) { l.InitDragonList(DragonInfoList{}); },
                   ""},
         BuildCase{"ListWithAHole",
                   [](UI_DragonListPanel& l, const DragonInfoList& given) {
@@ -123,7 +127,8 @@ TEST_P(DragonCard, ShowsRarityStarsAndTheBonusFrame) {
   int stars = 0;
   for (const auto& star : card.m_star) stars += star->activeSelf() ? 1 : 0;
   EXPECT_EQ(stars, c.stars);
-  for (int i = 0; i < stars; ++i) EXPECT_TRUE(card.m_star[static_cast<std::size_t>(i)]->activeSelf()) << "the first ones";
+  for (int i = 0; i < stars; ++i)
+    EXPECT_TRUE(card.m_star[static_cast<std::size_t>(i)]->activeSelf()) << "the first ones";
   for (const auto& icon : card.bonusIcon) EXPECT_EQ(icon->activeSelf(), c.bonusIcons);
   EXPECT_EQ(card.oldFrame->activeSelf(), !c.bonusIcons);
   EXPECT_EQ(card.uI_Element->m_elementIcon->sprite.name, "element_thunder");

@@ -33,7 +33,8 @@ class DragonPreview : public DragonScreensTest {
     hero.Health = 4;
     hero.Defense = 8;
     skill = MakeSkill("s1", DragonClass::Mage, "Water");
-    dragon = MakeDragon("d1", Element::Water, DragonClass::Mage, 1, {skill, MakeSkill("s2", DragonClass::Mage, "All")});
+    dragon = MakeDragon("d1", Element::Water, DragonClass::Mage, 1,
+                        {skill, MakeSkill("s2", DragonClass::Mage, "All")});
     dragon->attack = 120;
     dragon->HP = 1250.75f;
     dragon->defense = 95.25f;
@@ -110,8 +111,9 @@ TEST_F(DragonPreview, ASlotOpensTheSkillPopupOnceHoweverOftenThePopupWasShown) {
   for (int i = 0; i < 3; ++i) OpenPreview(dragon);
   UI_DragonPreviewInfoPanel* popup = OpenPreview(dragon);
   const auto installs = [&] {
-    return std::count_if(logLines().begin(), logLines().end(),
-                         [](const auto& line) { return line.text.find("InitSkillList") != std::string::npos; });
+    return std::count_if(logLines().begin(), logLines().end(), [](const auto& line) {
+      return line.text.find("InitSkillList") != std::string::npos;
+    });
   };
   const auto before = installs();
   ASSERT_TRUE(popup->m_UI_SkillItemPreviews[0]->m_buttonSkill->Press());

@@ -43,7 +43,8 @@ class SkillGridSize : public DragonScreensTest, public ::testing::WithParamInter
 
 TEST_P(SkillGridSize, NeverFewerThanTwentyCellsAndFiveSpareBeyond) {
   std::vector<std::shared_ptr<Skill>> skills;
-  for (int i = 0; i < GetParam().owned; ++i) skills.push_back(MakeSkill("s" + std::to_string(i), DragonClass::Tanker, "Fire"));
+  for (int i = 0; i < GetParam().owned; ++i)
+    skills.push_back(MakeSkill("s" + std::to_string(i), DragonClass::Tanker, "Fire"));
   auto dragon = MakeDragon("d1", Element::Fire, DragonClass::Tanker, 1);
   GivePlayer(skills, {dragon});
   SkillConfigPanel* panel = OpenSkillPopup(dragon, 0);
@@ -97,16 +98,15 @@ TEST_P(SkillFitsDragon, ByExactClassAndElementOrAll) {
   EXPECT_EQ(Active(cell->notAvailableLayout), !c.fits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TankerFire, SkillFitsDragon,
-    ::testing::Values(FitCase{"TankerFire", DragonClass::Tanker, "Fire", true},
-                      FitCase{"TankerAll", DragonClass::Tanker, "All", true},
-                      FitCase{"TankerWater", DragonClass::Tanker, "Water", false},
-                      FitCase{"MageFire", DragonClass::Mage, "Fire", false},
-                      FitCase{"LowerCaseFire", DragonClass::Tanker, "fire", false},
-                      FitCase{"UnknownElement", DragonClass::Tanker, "Lava", false},
-                      FitCase{"EmptyElement", DragonClass::Tanker, "", false}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(TankerFire, SkillFitsDragon,
+                         ::testing::Values(FitCase{"TankerFire", DragonClass::Tanker, "Fire", true},
+                                           FitCase{"TankerAll", DragonClass::Tanker, "All", true},
+                                           FitCase{"TankerWater", DragonClass::Tanker, "Water", false},
+                                           FitCase{"MageFire", DragonClass::Mage, "Fire", false},
+                                           FitCase{"LowerCaseFire", DragonClass::Tanker, "fire", false},
+                                           FitCase{"UnknownElement", DragonClass::Tanker, "Lava", false},
+                                           FitCase{"EmptyElement", DragonClass::Tanker, "", false}),
+                         testing_support::CaseName());
 
 TEST_F(DragonScreensTest, CellBadgesFollowTheSkillsClassAndElement) {
   auto skill = MakeSkill("s1", DragonClass::Ranger, "All");
@@ -118,7 +118,8 @@ TEST_F(DragonScreensTest, CellBadgesFollowTheSkillsClassAndElement) {
   EXPECT_EQ(CellOf(*panel, "s1")->classIcon->sprite.name, "class_ranger");
   EXPECT_EQ(CellOf(*panel, "s1")->elementIcon->sprite.name, "element_all");
   EXPECT_EQ(CellOf(*panel, "s2")->classIcon->sprite.name, "class_warrior");
-  EXPECT_EQ(CellOf(*panel, "s2")->elementIcon->sprite.name, "") << "an element no sprite stands for leaves the badge";
+  EXPECT_EQ(CellOf(*panel, "s2")->elementIcon->sprite.name, "")
+      << "an element no sprite stands for leaves the badge";
 }
 
 TEST_F(DragonScreensTest, AvailableFilterGathersTheFittingCellsAtTheFrontLastFoundFirst) {
@@ -254,9 +255,10 @@ TEST_F(SkillSaves, EquipSavesEveryDragonsFilledSlotsInSlotOrder) {
   EXPECT_EQ(d1->Skills[1], s2) << "the very record of the player's list";
   ASSERT_TRUE(RunUntil([&] { return !OverlayShown(); }, 2.0));
 
-  EXPECT_EQ(SavedPayloads(),
-            std::vector<std::string>{R"([{"DragonID":"d1","SkillID":["s1","s2","s4"]},)"
-                                     R"({"DragonID":"d2","SkillID":["s3"]},{"DragonID":"d3","SkillID":["s1"]}])"});
+  EXPECT_EQ(
+      SavedPayloads(),
+      std::vector<std::string>{R"([{"DragonID":"d1","SkillID":["s1","s2","s4"]},)"
+                               R"({"DragonID":"d2","SkillID":["s3"]},{"DragonID":"d3","SkillID":["s1"]}])"});
   EXPECT_TRUE(LogContains("slot : SkillSlot2"));
   EXPECT_TRUE(LogContains("slot : 1"));
   EXPECT_TRUE(LogContains("total slot : 3"));
@@ -277,9 +279,9 @@ TEST_F(SkillSaves, RemovalEmptiesEverySlotHoldingTheSkill) {
   EXPECT_TRUE(OverlayShown());
   ASSERT_TRUE(RunUntil([&] { return !OverlayShown(); }, 2.0));
 
-  EXPECT_EQ(SavedPayloads(),
-            std::vector<std::string>{R"([{"DragonID":"d1","SkillID":["s4"]},)"
-                                     R"({"DragonID":"d2","SkillID":["s3"]},{"DragonID":"d3","SkillID":[]}])"});
+  EXPECT_EQ(SavedPayloads(), std::vector<std::string>{
+                                 R"([{"DragonID":"d1","SkillID":["s4"]},)"
+                                 R"({"DragonID":"d2","SkillID":["s3"]},{"DragonID":"d3","SkillID":[]}])"});
   EXPECT_EQ(SlotIds(*d1), "- - s4 ");
   EXPECT_EQ(SlotIds(*d3), "- - - ");
   EXPECT_FALSE(CellOf(*panel, "s1")->isEquiped);
@@ -348,8 +350,9 @@ TEST_P(RefusedSkillSave, PutsEverySlotBackAndSays) {
   engine::Task<bool> next = gateway->UpdateSkill();
   next.Start();
   ASSERT_TRUE(RunUntil([&] { return next.IsDone(); }, 2.0));
-  EXPECT_EQ(SavedPayloads().back(), R"([{"DragonID":"d1","SkillID":["s1","s4"]},)"
-                                    R"({"DragonID":"d2","SkillID":["s3"]},{"DragonID":"d3","SkillID":["s1"]}])");
+  EXPECT_EQ(SavedPayloads().back(),
+            R"([{"DragonID":"d1","SkillID":["s1","s4"]},)"
+            R"({"DragonID":"d2","SkillID":["s3"]},{"DragonID":"d3","SkillID":["s1"]}])");
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RefusedSkillSave,

@@ -17,7 +17,8 @@
 namespace {
 
 TEST(SkillEntries, EverySkillTheServerSendsHasAnEntryOfItsName) {
-  const auto skills = json::Deserialize<std::vector<SkillServer>>(records_test::FixtureText("get_user_skills"));
+  const auto skills =
+      json::Deserialize<std::vector<SkillServer>>(records_test::FixtureText("get_user_skills"));
   ASSERT_TRUE(skills && !skills->empty());
   DragonSkillAssetReference asset{content::SkillEntries()};
   for (const SkillServer& skill : *skills) {
@@ -34,10 +35,12 @@ TEST_F(HomeSceneSkills, TheHomeSceneAuthorsTheEntriesOnce) {
   scenes::RegisterAll(engine());
   engine::SceneManager::LoadScene(scenes::kGame);
   Step();
-  EXPECT_EQ(DragonManager::Instance()->DragonSkillAssetReference().list.size(), content::SkillEntries().size());
+  EXPECT_EQ(DragonManager::Instance()->DragonSkillAssetReference().list.size(),
+            content::SkillEntries().size());
   engine::SceneManager::LoadScene(scenes::kGame);
   Step();
-  EXPECT_EQ(DragonManager::Instance()->DragonSkillAssetReference().list.size(), content::SkillEntries().size())
+  EXPECT_EQ(DragonManager::Instance()->DragonSkillAssetReference().list.size(),
+            content::SkillEntries().size())
       << "a reload keeps them, once";
 }
 
