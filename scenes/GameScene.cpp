@@ -3,6 +3,7 @@
 #include "account/Login.h"
 #include "account/chat/ChatInboxInScene.h"
 #include "backend/BackendConnection.h"
+#include "backend/state/DragonManager.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/startup/InternetConnectivityCheck.h"
@@ -13,6 +14,7 @@
 #include "frame/ui/LoadingFirstTime.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
+#include "lobby/LobbyPopupsInScene.h"
 #include "lobby/LobbyScreensInScene.h"
 #include "lobby/MainMenuManager.h"
 #include "lobby/PurchaseScreensInScene.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/content/HeroRigs.h"
+#include "scenes/content/SkillEntries.h"
 #include "scenes/content/SoundsManagerContent.h"
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/HudBuilder.h"
@@ -128,8 +131,14 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   content::AddHeroRigs(*rigs);
   SingletonRoot<BackendConnection>("BackendConnection");
   SingletonRoot<MainMenuManager>("MainMenuManager");
+  // The skill manager outlives reloads; the first "Game" gives it the authored skill entries.
+  if (std::vector<DragonSkillInfo>& skills = DragonManager::Instance()->DragonSkillAssetReference().list;
+      skills.empty()) {
+    skills = content::SkillEntries();
+  }
   // The seams through which lower layers reach this scene's panels.
   LobbyScreensInScene::Install();
+  LobbyPopupsInScene::Install();
   QV::Chat::ChatInboxInScene::Install();
   PurchaseScreensInScene::Install();
   SingletonRoot<SceneLoadManager>("SceneLoadManager");

@@ -4,13 +4,19 @@
 #include "platform/engine/Resources.h"
 #include "scenes/GameScene.h"
 #include "scenes/content/RemoteContent.h"
+#include "scenes/templates/DragonDetailPanelTemplate.h"
 #include "scenes/templates/MessageBoxTemplate.h"
+#include "scenes/templates/SkillConfigPanelTemplate.h"
+#include "scenes/templates/SkillInfoPreviewPopupTemplate.h"
 
 namespace scenes {
 
 void RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(kGame, BuildGameScene);
   engine::Resources::Register("UI/MessageBox", BuildMessageBoxTemplate);
+  engine::Resources::Register("UI/DragonDetailPanel", BuildDragonDetailPanelTemplate);
+  engine::Resources::Register("UI/SkillConfigPanel", BuildSkillConfigPanelTemplate);
+  engine::Resources::Register("UI/SkillInfoPreviewPopup", BuildSkillInfoPreviewPopupTemplate);
   content::InstallRemoteContent();
 }
 

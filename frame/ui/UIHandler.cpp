@@ -1,7 +1,9 @@
 #include "frame/ui/UIHandler.h"
 
+#include "frame/ui/LobbyPopups.h"
 #include "frame/ui/MessageBox.h"
 #include "frame/ui/PanelAccess.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/RectTransform.h"
 
@@ -58,3 +60,42 @@ void UIHandler::HideMessageBox() {
 }
 
 MessageBox* UIHandler::messageBoxPanel() const { return messageBox.Get(); }
+
+UIBase* UIHandler::MakeOrReusePopup(engine::Ref<UIBase>& kept, const char* path) {
+  if (UIBase* popup = kept.Get()) return popup;
+  const engine::GameObject* source = engine::Resources::Load(path);
+  UIBase* made = source ? source->GetComponent<UIBase>() : nullptr;
+  if (made == nullptr) {
+    engine::Log::Warning(std::string("no popup template at ") + path);
+    return nullptr;
+  }
+  engine::GameObject* copy = engine::Instantiate(source, gameObject());
+  copy->transform().SetLocalScale(engine::Vector3::one());
+  if (auto* rect = copy->GetComponent<ui::RectTransform>()) rect->anchoredPosition = {0, 0};
+  kept = copy->GetComponent<UIBase>();
+  m_interfaces.insert(m_interfaces.begin(), kept);
+  return kept.Get();
+}
+
+void UIHandler::ShowDragonPreviewInfo(std::shared_ptr<DragonInfo> dragon) {
+  UIBase* popup = MakeOrReusePopup(dragonPreviewInfoPanel, kDragonDetailPath);
+  if (popup == nullptr) return;
+  LobbyPopupsSeam::Get().InstallDragonPreview(*popup, std::move(dragon));
+  popup->gameObject()->SetActive(true);
+  popup->Show();
+}
+
+void UIHandler::ShowSkillPoppInfo(std::shared_ptr<DragonInfo> dragon, engine::Component& slot) {
+  UIBase* popup = MakeOrReusePopup(skill_Popup, kSkillConfigPath);
+  if (popup == nullptr) return;
+  LobbyPopupsSeam::Get().InstallSkillConfig(*popup, std::move(dragon), slot);
+  popup->Show();
+}
+
+void UIHandler::ShowSkillPreviewInfo(const DragonSkillInfo& info) {
+  UIBase* popup = MakeOrReusePopup(skillPreviewPopup, kSkillInfoPreviewPath);
+  if (popup == nullptr) return;
+  LobbyPopupsSeam::Get().InstallSkillPreview(*popup, info);
+  popup->gameObject()->SetActive(true);
+  popup->Show();
+}

@@ -4,6 +4,7 @@
 // it; unlike the other singletons it ends with its scene, so the next scene's registry
 // registers itself and lookups always reach the current scene's panels.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,21 @@
 #include "platform/engine/Ref.h"
 
 class MessageBox;
+struct DragonInfo;
+struct DragonSkillInfo;
+
+namespace engine {
+class Component;
+}
 
 class UIHandler : public Singleton<UIHandler> {
  public:
   static constexpr bool kSurvivesSceneLoads = false;
   static constexpr bool kLogsOnDemandCreation = true;
   static constexpr const char* kMessageBoxPath = "UI/MessageBox";
+  static constexpr const char* kDragonDetailPath = "UI/DragonDetailPanel";
+  static constexpr const char* kSkillConfigPath = "UI/SkillConfigPanel";
+  static constexpr const char* kSkillInfoPreviewPath = "UI/SkillInfoPreviewPopup";
 
   // The first registered panel that is a T; a T that became active after set-up is
   // registered on the way. None when no active T is below the registry.
@@ -33,11 +43,25 @@ class UIHandler : public Singleton<UIHandler> {
   void HideMessageBox();
 
   MessageBox* messageBoxPanel() const;
+
+  // The dragon and skill popups, each made from its template at first use under this registry
+  // (scale 1, position 0), kept and reused; each is handed its data through LobbyPopupsSeam.
+  // A popup made here is looked up before the scene's panels of its type, so GetUI finds the
+  // popup rather than a screen's embedded copy of the same panel.
+  // The dragon detail popup: its dragon set, activated, shown.
+  void ShowDragonPreviewInfo(std::shared_ptr<DragonInfo> dragon);
+  // The skill popup: installed for the dragon and its slot, then shown.
+  void ShowSkillPoppInfo(std::shared_ptr<DragonInfo> dragon, engine::Component& slot);
+  // The skill info popup: installed, activated, shown.
+  void ShowSkillPreviewInfo(const DragonSkillInfo& info);
   UIBase* CurrentUI() const { return m_currentUI.Get(); }
 
   std::vector<engine::Ref<UIBase>> m_interfaces;
   engine::Ref<UIBase> m_currentUI;
   engine::Ref<MessageBox> messageBox;
+  engine::Ref<UIBase> dragonPreviewInfoPanel;
+  engine::Ref<UIBase> skill_Popup;
+  engine::Ref<UIBase> skillPreviewPopup;
 
  protected:
   void Awake() override;
@@ -45,6 +69,9 @@ class UIHandler : public Singleton<UIHandler> {
 
  private:
   MessageBox* MakeOrReuseMessageBox();
+  // The kept popup, or a new one from the template at path (none, with a warning, when the
+  // path holds no panel).
+  UIBase* MakeOrReusePopup(engine::Ref<UIBase>& kept, const char* path);
 };
 
 template <class T>

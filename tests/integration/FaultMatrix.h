@@ -33,6 +33,13 @@ enum class Reach {
   GuestSignIn,  // the start-up over, the sign-in panel up: the fault, then PLAY AS GUEST
   HubRefresh,   // signed in, the hub synced and its promotion closed: the fault, then REFRESH
   ReturnToHub,  // as for HubRefresh, then the city's back button: "Game" again, the hub's Show
+  // As for HubRefresh, then the detail popup of the fixture's Mistveil (d-1012) opened as its
+  // card's info button does, and its first slot tapped: the skill popup with the slot's skill
+  // (sk-water-02) selected. The trigger is UNEQUIP.
+  SkillInSlot,
+  // As for SkillInSlot, then UNEQUIP taken by the server and the freed skill selected again.
+  // The trigger is EQUIP.
+  SkillFreed,
 };
 
 // The full-screen panel the player is left on.
@@ -47,6 +54,10 @@ struct Box {
 // the function takes without a word, or no answer it can take (a failure like the others).
 enum class NullReply { Failure, NoData };
 
+// Whether the flow reads the function's answer. One it does not read fails only when no
+// answer comes (a refusal, a time-out, a dropped connection); any answer is a success.
+enum class Answer { Read, Unread };
+
 struct Row {
   const char* name;      // the cases' name part
   const char* function;  // the fault's target: a server function id, or "auth/device"
@@ -59,6 +70,10 @@ struct Row {
   NullReply nullReply = NullReply::Failure;
   // What a "null" taken as no data changes in the holders; nullptr: nothing.
   void (*noDataChanges)(main_road::HolderState&) = nullptr;
+  Answer answer = Answer::Read;
+  // What a call that did not fail changes in the holders, for an answer the flow does not
+  // read; nullptr: nothing.
+  void (*savedChanges)(main_road::HolderState&) = nullptr;
   const char* wrongTypeField = "";  // the member the wrong_type mode changes: one the flow reads
 };
 
@@ -66,6 +81,18 @@ inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
 inline constexpr Box kCheckAccount{"LOGIN FAIL", "Please check your account information again!"};
 // The hub's one box per failed sync chain; its title is the hub's own choice.
 inline constexpr Box kSyncFailed{nullptr, "Can't connect to the server!"};
+// The skill popup's box for a save the server did not take.
+inline constexpr Box kSkillSaveFailed{"Notice", "Can't connect to the server!"};
+
+// The holders' text with one dragon's skill slots (by its quoted name) written anew.
+inline void SetSlotsOf(main_road::HolderState& holders, const std::string& quotedName,
+                       const std::string& slots) {
+  const std::size_t dragon = holders.hero.find(quotedName);
+  if (dragon == std::string::npos) return;
+  const std::size_t open = holders.hero.find("skills [", dragon) + 8;
+  const std::size_t close = holders.hero.find(']', open);
+  holders.hero.replace(open, close - open, slots);
+}
 
 // One row per server function of the main road. A new screen adds a row here for each of its own.
 inline const std::vector<Row> kRows = {
@@ -159,6 +186,32 @@ inline const std::vector<Row> kRows = {
      .before = "the referral record and the referral badges it raised",
      .place = Place::Hub,
      .wrongTypeField = "claimable"},
+    {.name = "SkillRemoval",
+     .function = "update_skills_for_dragons",
+     .reach = Reach::SkillInSlot,
+     .flow = "UNEQUIP in the skill popup of a dragon's slot empties every slot holding the skill and saves "
+             "them all",
+     .before = "the dragons' skill slots, two of which hold the skill",
+     .place = Place::Hub,
+     .failureBox = kSkillSaveFailed,
+     .answer = Answer::Unread,
+     .savedChanges =
+         [](main_road::HolderState& holders) {
+           SetSlotsOf(holders, "\"Tidecaller\"", ",sk-buff-01,,");
+           SetSlotsOf(holders, "\"Mistveil\"", ",,,");
+         },
+     .wrongTypeField = "status"},
+    {.name = "SkillEquip",
+     .function = "update_skills_for_dragons",
+     .reach = Reach::SkillFreed,
+     .flow = "EQUIP in the skill popup puts the selected skill into the dragon's slot and saves every slot",
+     .before = "the dragons' skill slots with the skill in none of them",
+     .place = Place::Hub,
+     .failureBox = kSkillSaveFailed,
+     .answer = Answer::Unread,
+     .savedChanges =
+         [](main_road::HolderState& holders) { SetSlotsOf(holders, "\"Mistveil\"", "sk-water-02,,,"); },
+     .wrongTypeField = "status"},
 };
 
 struct Mode {
@@ -187,8 +240,13 @@ inline devserver::Fault FaultFor(const Row& row, const Mode& mode) {
   }
 }
 
-// Whether the call fails under the mode: everything but a "null" the function takes as no data.
+// Whether the call fails under the mode: everything but a "null" the function takes as no
+// data, and for an answer the flow does not read, only the modes where no answer comes.
 inline bool Fails(const Row& row, const Mode& mode) {
+  if (row.answer == Answer::Unread) {
+    return mode.mode == devserver::FaultMode::Refuse || mode.mode == devserver::FaultMode::Delay ||
+           mode.mode == devserver::FaultMode::Drop;
+  }
   return !(mode.mode == devserver::FaultMode::Null && row.nullReply == NullReply::NoData);
 }
 

@@ -16,9 +16,12 @@
 #include "app/GameStart.h"
 #include "app/ScreenPrinter.h"
 #include "backend/BackendConnection.h"
+#include "backend/records/HeroInfo.h"
+#include "backend/state/HeroManager.h"
 #include "frame/Constant.h"
 #include "frame/GameConfig.h"
 #include "frame/startup/SceneLoadManager.h"
+#include "frame/ui/UIHandler.h"
 #include "lobby/LobbyMainMenu.h"
 #include "platform/net/HttpClient.h"
 #include "tests/integration/FaultMatrix.h"
@@ -124,6 +127,30 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     Step();
   }
 
+  // The skill popup of the fixture's Mistveil's first slot, reached as a player does: the
+  // dragon's card opens its detail popup, whose slot opens the skill popup with the slot's
+  // skill selected.
+  void OpenSkillSlot() {
+    std::shared_ptr<DragonInfo> mistveil;
+    for (const auto& dragon : *HeroManager::Instance()->PlayerHero().ListDragons) {
+      if (dragon && dragon->ID == "d-1012") mistveil = dragon;
+    }
+    ASSERT_NE(mistveil, nullptr) << "the fixture player's Mistveil";
+    UIHandler::Instance()->ShowDragonPreviewInfo(mistveil);
+    Step();
+    Tap("DragonDetailPanel/Content/SkillSlots/SkillSlot1");
+    Step();
+  }
+  // UNEQUIP taken by the server, then the freed skill (the player's second, in the second
+  // cell) selected again.
+  void FreeTheSlotsSkill() {
+    const int saves = ledger->Started("update_skills_for_dragons");
+    Tap("SkillInfo/UnequipButton");
+    ASSERT_TRUE(RunToRest([&] { return ledger->Started("update_skills_for_dragons") > saves; })) << Screen();
+    Tap("SkillConfigPanel/Content/Skills/SkillCell2");
+    Step();
+  }
+
   struct Before {
     main_road::HolderState holders;
     std::string settings;
@@ -144,6 +171,12 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
         return;
       case Reach::ReturnToHub:
         SceneLoadManager::Instance()->BackToHomeFromBuilding();
+        return;
+      case Reach::SkillInSlot:
+        Tap("SkillInfo/UnequipButton");
+        return;
+      case Reach::SkillFreed:
+        Tap("SkillInfo/EquipButton");
         return;
       case Reach::StartUp:
         return;  // the start-up calls by itself
@@ -179,6 +212,12 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     if (row().reach != Reach::GuestSignIn) {
       ASSERT_NO_FATAL_FAILURE(SignInToHub());
     }
+    if (row().reach == Reach::SkillInSlot || row().reach == Reach::SkillFreed) {
+      ASSERT_NO_FATAL_FAILURE(OpenSkillSlot());
+    }
+    if (row().reach == Reach::SkillFreed) {
+      ASSERT_NO_FATAL_FAILURE(FreeTheSlotsSkill());
+    }
     before = ReadBefore();
     SetFault();
     const int callsBefore = ledger->Started(row().function);
@@ -213,6 +252,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
   main_road::HolderState expected = before.holders;
   if (!fault_matrix::Fails(row(), mode()) && row().noDataChanges != nullptr) {
     row().noDataChanges(expected);
+  }
+  if (!fault_matrix::Fails(row(), mode()) && row().savedChanges != nullptr) {
+    row().savedChanges(expected);
   }
   EXPECT_EQ(main_road::ReadHolders().Describe(), expected.Describe());
   EXPECT_EQ(main_road::ReadSettings(), before.settings);
