@@ -15,10 +15,10 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float kCentreGap = 2.0f;    // from the centre line to a side's front column
-constexpr float kColumnStep = 1.5f;   // between a side's columns
-constexpr float kRowStep = 1.5f;      // between the rows of a column
-constexpr float kUnitHeight = 1.5f;   // the slot's collider
+constexpr float kCentreGap = 2.0f;   // from the centre line to a side's front column
+constexpr float kColumnStep = 1.5f;  // between a side's columns
+constexpr float kRowStep = 1.5f;     // between the rows of a column
+constexpr float kUnitHeight = 1.5f;  // the slot's collider
 constexpr float kStrikeDistance = 1.0f;
 
 // Where position n ("1" to "9") stands on a side. The positions fall in three columns by

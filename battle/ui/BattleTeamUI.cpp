@@ -147,8 +147,8 @@ void BattleTeamUI::ChangeBGForSkill(bool isSkillUsing) {
   if (ui::Image* bg = m_bg.Get()) bg->color = isSkillUsing ? m_skillBG : m_normalBG;
 }
 
-void BattleTeamUI::ShowFlashImage(engine::GameObject* target, const std::string& ID, const std::string& skillName,
-                                  std::function<void()> onComplete) {
+void BattleTeamUI::ShowFlashImage(engine::GameObject* target, const std::string& ID,
+                                  const std::string& skillName, std::function<void()> onComplete) {
   SplashImage* splash = m_splashImage.Get();
   if (splash == nullptr) {
     // Without a banner the skill still goes on.
@@ -165,7 +165,8 @@ void BattleTeamUI::UpdateExpSlider() {
   const HeroInfo& hero = Hero();
   const float f = ExpFraction(static_cast<float>(hero.Exp), static_cast<float>(hero.achieved_exp),
                               static_cast<float>(hero.Target_Exp));
-  if (ui::Image* bar = m_expSlider.Get()) tween::DOFillAmount(bar, kBannerExpBase + kBannerExpSpan * f, kExpFillSeconds);
+  if (ui::Image* bar = m_expSlider.Get())
+    tween::DOFillAmount(bar, kBannerExpBase + kBannerExpSpan * f, kExpFillSeconds);
   SetText(m_heroLevel, std::to_string(hero.Level));
   // The server's fraction replaces the result's preview at once (a preview fill still
   // running ends where it was headed).
@@ -194,7 +195,8 @@ void BattleTeamUI::EnableCharSkeleton() {
   // The rig registry comes with the home scene; the screen never makes one of its own.
   if (!SkeletonForUIManager::Active()) return;
   SkeletonForUIManager* rigs = SkeletonForUIManager::Instance();
-  if (engine::GameObject* place = m_charPos.Get()) rigs->SetUpSkeletonCharPosition(place->transform().position());
+  if (engine::GameObject* place = m_charPos.Get())
+    rigs->SetUpSkeletonCharPosition(place->transform().position());
   rigs->EnableCharacterSkeleton({kHeroRigScale, kHeroRigScale, kHeroRigScale});
 }
 

@@ -58,7 +58,7 @@ class BattleTeamUI : public UIBase {
   static constexpr double kVsFoldSeconds = 0.2;
   static constexpr double kIntroSeconds = kVsOpenDelaySeconds + kVsUnfoldSeconds + kVsIconGrowSeconds +
                                           kVsIconSettleSeconds + kVsHoldSeconds + kVsFoldSeconds;
-  static constexpr double kExpFillSeconds = 1.0;       // scaled
+  static constexpr double kExpFillSeconds = 1.0;        // scaled
   static constexpr double kSpeedRingTurnSeconds = 2.0;  // scaled, forever
   static constexpr double kSpeedButtonPopSeconds = 0.2;
   static constexpr double kLevelUpWindowSeconds = 1.5;  // unscaled
@@ -185,7 +185,7 @@ class BattleTeamUI : public UIBase {
   engine::Ref<ui::RectTransform> m_HPBarContent;
   engine::Ref<ui::RectTransform> m_DamageContent;
   engine::Ref<engine::GameObject> m_BattleTeamManagerContent;  // the battle field, scaled with the screen
-  engine::Vector2 m_centerCardPos{0, -580};                     // card-fan settings, not used
+  engine::Vector2 m_centerCardPos{0, -580};                    // card-fan settings, not used
   float m_rotatePerCard = 5;
   float m_cardSpacingX = 150;
 

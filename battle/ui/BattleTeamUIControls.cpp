@@ -49,7 +49,8 @@ void BattleTeamUI::BindButtons() {
 
 void BattleTeamUI::ShowVS() {
   m_phase = Phase::Intro;
-  if (engine::GameObject* left = m_rotateLeftIcon.Get()) tween::DOLocalRotate(left, {0, 0, -180}, kVsIconTurnSeconds);
+  if (engine::GameObject* left = m_rotateLeftIcon.Get())
+    tween::DOLocalRotate(left, {0, 0, -180}, kVsIconTurnSeconds);
   if (engine::GameObject* right = m_rotateRightIcon.Get())
     tween::DOLocalRotate(right, {0, 0, 180}, kVsIconTurnSeconds);
   engine::GameObject* content = m_vsContent.Get();
@@ -75,7 +76,8 @@ void BattleTeamUI::ShowVS() {
       content, [](engine::GameObject* o) { return tween::DOScale(o, WithScaleY(*o, 1), kVsUnfoldSeconds); },
       kVsUnfoldSeconds);
   step(
-      icon, [](engine::GameObject* o) { return tween::DOScale(o, 5.0f, kVsIconGrowSeconds); }, kVsIconGrowSeconds);
+      icon, [](engine::GameObject* o) { return tween::DOScale(o, 5.0f, kVsIconGrowSeconds); },
+      kVsIconGrowSeconds);
   step(
       icon, [](engine::GameObject* o) { return tween::DOScale(o, 2.0f, kVsIconSettleSeconds); },
       kVsIconSettleSeconds);

@@ -58,8 +58,9 @@ void BattleTeamUI::ShowResult(const ResultBattle& result, bool isArena) {
 
   // A preview from the hero as it stands before the re-fetch; a win counts a few points more.
   const HeroInfo& hero = Hero();
-  const float preview = ExpFraction(static_cast<float>(bonus + hero.Exp), static_cast<float>(hero.achieved_exp),
-                                    static_cast<float>(hero.Target_Exp));
+  const float preview =
+      ExpFraction(static_cast<float>(bonus + hero.Exp), static_cast<float>(hero.achieved_exp),
+                  static_cast<float>(hero.Target_Exp));
   FillOver(m_expSlide, preview, kExpFillSeconds);
   FillOver(m_expSlidePVP, preview, kExpFillSeconds);
   SetText(m_level, std::to_string(hero.Level));
@@ -67,7 +68,8 @@ void BattleTeamUI::ShowResult(const ResultBattle& result, bool isArena) {
 
   // Real time, so the window is the same at every battle speed. Owned by the screen.
   tween::DelayedCall(
-      kLevelUpWindowSeconds, [this, levelBefore] { ShowLevelUpIfRaised(levelBefore); }, /*unscaled=*/true, this);
+      kLevelUpWindowSeconds, [this, levelBefore] { ShowLevelUpIfRaised(levelBefore); }, /*unscaled=*/true,
+      this);
 }
 
 engine::Task<void> BattleTeamUI::SyncData() {

@@ -69,7 +69,8 @@ void BattleTeamUI::SetUpSlider(const std::vector<BattleSpeed>& listSpeed, float 
   const std::size_t n = m_sliderItemList.size();
   for (std::size_t i = 0; i + 1 < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
-      if (IsSlower(m_sliderItemList[i], m_sliderItemList[j])) std::swap(m_sliderItemList[i], m_sliderItemList[j]);
+      if (IsSlower(m_sliderItemList[i], m_sliderItemList[j]))
+        std::swap(m_sliderItemList[i], m_sliderItemList[j]);
     }
   }
   // Each becomes the first child in turn, so the fastest ends up last and is drawn on top.

@@ -56,7 +56,8 @@ void BuildButtons(BattleTeamUI* screen, GameObject* content) {
   ui::Button* speed = kit::AddButton("SpeedButton", content, "SPEED", kBattleButton);
   GameObject* speedObject = speed->gameObject();
   screen->m_doubleSpeedButton = speed;
-  screen->m_doubleSpeedActiveObj = Hidden(AddImage("Ring", speedObject, "speed_ring", {112, 112})->gameObject());
+  screen->m_doubleSpeedActiveObj =
+      Hidden(AddImage("Ring", speedObject, "speed_ring", {112, 112})->gameObject());
   screen->m_normalSpeedIcon = AddImage("X1", speedObject, "speed_x1", {64, 64})->gameObject();
   screen->m_x2SpeedIcon = Hidden(AddImage("X2", speedObject, "speed_x2", {64, 64})->gameObject());
   screen->m_x4SpeedIcon = Hidden(AddImage("X4", speedObject, "speed_x4", {64, 64})->gameObject());
@@ -109,7 +110,8 @@ void BuildLevelUpFrame(BattleTeamUI* screen, GameObject* resultContent) {
 void BuildResult(BattleTeamUI* screen, GameObject* canvas) {
   auto* finish = BuildFinishBattle(canvas)->GetComponent<UIFinishBattle>();
   screen->m_finishBattle = finish;
-  screen->m_panelFrame = BuildHeroFrame(finish->m_pveArea.Get(), screen->m_level, screen->m_exp, screen->m_expSlide);
+  screen->m_panelFrame =
+      BuildHeroFrame(finish->m_pveArea.Get(), screen->m_level, screen->m_exp, screen->m_expSlide);
   screen->m_panelFramePvP =
       BuildHeroFrame(finish->m_pvpArea.Get(), screen->m_levelPVP, screen->m_expPVP, screen->m_expSlidePVP);
   BuildLevelUpFrame(screen, finish->m_content.Get());
@@ -135,7 +137,8 @@ GameObject* BuildBattleScreen(GameObject* canvas, GameObject* battleField) {
   for (int i = 0; i < kHealthBarPool; ++i) screen->m_listHPBar.emplace_back(BuildHealthBar(bars, overlay));
   GameObject* texts = UiObject("DamageTexts", panelObject);
   screen->m_DamageContent = texts->GetComponent<ui::RectTransform>();
-  for (int i = 0; i < kDamageTextPool; ++i) screen->m_listDamageText.emplace_back(BuildDamageText(texts, overlay));
+  for (int i = 0; i < kDamageTextPool; ++i)
+    screen->m_listDamageText.emplace_back(BuildDamageText(texts, overlay));
 
   GameObject* content = Hidden(UiObject("Content", panelObject));
   screen->m_content = content;

@@ -23,8 +23,9 @@ constexpr engine::Vector2 kIconSize{24, 24};
 // One side of the skill banner: its turning frame, two swinging wings, the skill's title and
 // where the caster's preview rig stands.
 void BuildBannerSide(GameObject* content, const char* name, engine::Ref<GameObject>& side,
-                     engine::Ref<GameObject>& frame, engine::Ref<GameObject>& wingA, engine::Ref<GameObject>& wingB,
-                     engine::Ref<ui::Text>& title, engine::Ref<ui::RectTransform>& previewPos) {
+                     engine::Ref<GameObject>& frame, engine::Ref<GameObject>& wingA,
+                     engine::Ref<GameObject>& wingB, engine::Ref<ui::Text>& title,
+                     engine::Ref<ui::RectTransform>& previewPos) {
   side = UiObject(name, content);
   frame = kit::AddImage("Frame", side.Get(), "splash_frame", {320, 320})->gameObject();
   wingA = kit::AddImage("WingA", side.Get(), "splash_wing", {160, 320})->gameObject();
@@ -92,10 +93,12 @@ SplashImage* BuildSplashImage(GameObject* parent) {
   GameObject* content = UiObject("Content", object);
   content->SetActive(false);
   splash->m_splashImageContent = content;
-  BuildBannerSide(content, "DragonSide", splash->m_dragonContent, splash->m_avatarDragonFrame, splash->m_wing1,
-                  splash->m_wing2, splash->m_skillNameDragonText, splash->m_skeletonDragonPos);
-  BuildBannerSide(content, "MonsterSide", splash->m_monsterContent, splash->m_avatarMonsterFrame, splash->m_wing3,
-                  splash->m_wing4, splash->m_skillNameMonsterText, splash->m_skeletonMonsterPos);
+  BuildBannerSide(content, "DragonSide", splash->m_dragonContent, splash->m_avatarDragonFrame,
+                  splash->m_wing1, splash->m_wing2, splash->m_skillNameDragonText,
+                  splash->m_skeletonDragonPos);
+  BuildBannerSide(content, "MonsterSide", splash->m_monsterContent, splash->m_avatarMonsterFrame,
+                  splash->m_wing3, splash->m_wing4, splash->m_skillNameMonsterText,
+                  splash->m_skeletonMonsterPos);
   return splash;
 }
 

@@ -60,7 +60,8 @@ class BattleScene : public testing_support::EngineTest {
     GameObject* pivots = Find("BattleTeamManager/Content/" + group);
     ASSERT_NE(pivots, nullptr) << group;
     ASSERT_EQ(pivots->childCount(), scenes::kSlotsPerKind) << group;
-    for (int i = 0; i < scenes::kSlotsPerKind; ++i) EXPECT_EQ(pivots->GetChild(i)->name(), std::to_string(i + 1));
+    for (int i = 0; i < scenes::kSlotsPerKind; ++i)
+      EXPECT_EQ(pivots->GetChild(i)->name(), std::to_string(i + 1));
   }
 
   engine::ListenerId listener = 0;

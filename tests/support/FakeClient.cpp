@@ -152,8 +152,11 @@ engine::Task<std::optional<net::Rpc>> FakeClient::RpcAsync(net::SessionPtr sessi
     return DeliverLater<Reply>(
         [id]() -> Reply { throw net::NetworkError("FakeClient: no reply scripted for " + id); });
   }
-  auto deliver = [answer = *answer] { return DeliverLater<Reply>([answer] { return Resolve<Reply>(answer); }); };
-  if (auto delay = rpcDelays_.find(id); delay != rpcDelays_.end()) return Held(delay->second, std::move(deliver));
+  auto deliver = [answer = *answer] {
+    return DeliverLater<Reply>([answer] { return Resolve<Reply>(answer); });
+  };
+  if (auto delay = rpcDelays_.find(id); delay != rpcDelays_.end())
+    return Held(delay->second, std::move(deliver));
   return deliver();
 }
 

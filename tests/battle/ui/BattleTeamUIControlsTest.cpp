@@ -133,7 +133,8 @@ TEST_F(BattleScreenTest, SpeedButtonRaisesItsEventAndTheFacesFollowTheCycle) {
     int factor;
     bool x1, x2, x4, ring;
   };
-  const Expected cycle[] = {{2, false, true, false, true}, {4, false, false, true, true}, {1, true, false, false, false}};
+  const Expected cycle[] = {
+      {2, false, true, false, true}, {4, false, false, true, true}, {1, true, false, false, false}};
   int taps = 0;
   for (const Expected& e : cycle) {
     SCOPED_TRACE(e.factor);

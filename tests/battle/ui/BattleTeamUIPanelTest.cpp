@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreenLayout,
                                            LayoutCase{"ExactlyOnePointSix", 1.6f, HeroRace::Elf, 1.0f, 1.0f},
                                            LayoutCase{"ThreeByTwo", 1.5f, HeroRace::Human, 0.9f, 0.6f},
                                            LayoutCase{"FourByThree", 4.0f / 3.0f, HeroRace::Orc, 0.8f, 0.0f},
-                                           LayoutCase{"DarkElfStandsLower", 16.0f / 9.0f, HeroRace::DarkElf, 1.0f,
-                                                      0.4f}),
+                                           LayoutCase{"DarkElfStandsLower", 16.0f / 9.0f, HeroRace::DarkElf,
+                                                      1.0f, 0.4f}),
                          testing_support::CaseName());
 
 }  // namespace
