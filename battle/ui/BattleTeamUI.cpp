@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "backend/records/HeroInfo.h"
 #include "backend/state/GameDataManager.h"
@@ -156,9 +157,7 @@ void BattleTeamUI::ShowFlashImage(engine::GameObject* target, const std::string&
     if (onComplete) onComplete();
     return;
   }
-  splash->ShowSplashImage(target, ID, skillName, [onComplete = std::move(onComplete)] {
-    if (onComplete) onComplete();
-  });
+  splash->ShowSplashImage(target, ID, skillName, std::move(onComplete));
 }
 
 void BattleTeamUI::UpdateExpSlider() {
