@@ -7,6 +7,7 @@
 #include "account/gifts/OnlineGiftPage.h"
 #include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/PanelAccess.h"
+#include "lobby/CampaignFight.h"
 #include "lobby/LobbyMainMenu.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Task.h"
@@ -79,7 +80,8 @@ void LobbyScreensInScene::ShowMiniMap(int /*mapIndex*/) {
 }
 
 void LobbyScreensInScene::StartOpenBattleScene() {
-  NotBuiltYet("LobbyLevelSelect");
+  // Without an owner: the fight ends in a scene load, which replaces every panel it touched.
+  engine::Spawn(lobby::OpenBattleScene(lobby::kDefaultCampaignTeam));
 }
 
 void LobbyScreensInScene::StartShowArena() {

@@ -3,7 +3,8 @@
 // scene. Every call looks its panel up in the scene's panel registry at the moment of the
 // call, since each load of "Game" brings new panels; the screens not built yet (hero and
 // dragon screens, formation, campaign map, arena) are not found and the calls that would show
-// them only log.
+// them only log. The replay's fight (StartOpenBattleScene) runs lobby/CampaignFight, which
+// needs no campaign panel.
 //
 // The login-status event the scene flow listens to lives here, not on a panel: the scene flow
 // subscribes once, and the sign-in panel of each scene forwards its own event to it.

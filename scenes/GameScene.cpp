@@ -10,7 +10,6 @@
 #include "frame/startup/LoadManager.h"
 #include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/LoadLogo.h"
-#include "frame/ui/Loading.h"
 #include "frame/ui/LoadingFirstTime.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
@@ -31,6 +30,7 @@
 #include "scenes/content/SoundsManagerContent.h"
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/HudBuilder.h"
+#include "scenes/panels/LoadingBuilder.h"
 #include "scenes/panels/LoginPanelBuilder.h"
 #include "scenes/panels/MemberPackBuilder.h"
 #include "scenes/panels/OnlineGiftBuilder.h"
@@ -55,19 +55,6 @@ void BuildLogo(GameObject* canvas) {
   logo->m_canvasGroup = content->AddComponent<ui::CanvasGroup>();
   AddImageTo(content, "logo_quorvane", {1024, 512});
   AddLabel("Title", content, "QUORVANE");
-}
-
-// The timed loading screen of the battle and city entries, hidden until shown.
-void BuildLoading(GameObject* canvas) {
-  auto* panel = UiObject("Loading", canvas);
-  auto* loading = panel->AddComponent<Loading>();
-  auto* content = UiObject("Content", panel);
-  loading->m_content = content;
-  AddImageTo(content, "loading_background", {1920, 1080});
-  auto* bar = UiObject("Bar", content);
-  loading->m_loadingSlider = kit::AddFillBarTo(bar, "loading_bar", {1200, 40});
-  loading->m_loadText = AddLabel("Percent", content, "LOADING 0%");
-  content->SetActive(false);
 }
 
 // The busy overlay with the first-start bar inside it, both hidden until the loader shows them.

@@ -7,6 +7,7 @@ class Engine;
 namespace scenes {
 
 inline constexpr const char* kGame = "Game";
+inline constexpr const char* kBattle = "Battle";
 
 void RegisterAll(engine::Engine& engine);
 

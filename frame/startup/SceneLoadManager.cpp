@@ -11,6 +11,7 @@
 #include "frame/ui/PanelAccess.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ engine::Routine SceneLoadManager::LoadBattle() {
 }
 
 engine::Routine SceneLoadManager::RunRoute(Route route) {
+  // A battle may be left sped up or paused; the home scene always runs at normal speed.
+  engine::Time::SetTimeScale(1);
   co_await engine::WaitUntil(IsLoaded(engine::SceneManager::LoadSceneAsync(kHomeScene)));
   Lobby().DisableLoginButton();
   if (route != Route::Replay) co_await engine::WaitUntil(IsLogoDone);

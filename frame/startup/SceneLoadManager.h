@@ -1,7 +1,8 @@
 #pragma once
 // SceneLoadManager: every way back into the home scene. Each route loads "Game" again (a new
 // panel registry with new panels), waits for the load, then restores the right lobby screen;
-// all but the replay first wait for the new logo to be done and re-check the session.
+// all but the replay first wait for the new logo to be done and re-check the session. Every
+// route puts the time scale back to 1 as it starts, since a battle may be left sped up or paused.
 // A singleton, so a route started in "Battle" or "Building" runs on after "Game" replaced it.
 //
 //   SceneLoadManager::Instance()->BackToHome();   // the result screen's next button

@@ -91,8 +91,6 @@ TEST_F(LobbyScreensInSceneTest, TheScreensNotInTheSceneOnlyLog) {
        "LobbyScreens: no LobbyLevelSelect panel yet"},
       {"ShowMiniMap", [](LobbyScreens& s) { s.ShowMiniMap(2); },
        "LobbyScreens: no LobbyLevelSelect panel yet"},
-      {"StartOpenBattleScene", [](LobbyScreens& s) { s.StartOpenBattleScene(); },
-       "LobbyScreens: no LobbyLevelSelect panel yet"},
       {"StartShowArena", [](LobbyScreens& s) { s.StartShowArena(); },
        "LobbyScreens: no LobbyArena panel yet"},
   };

@@ -21,6 +21,13 @@ T Resolve(const A& answer) {
   return *answer.value;
 }
 
+// The delivery started only after the given real time.
+template <class Deliver>
+engine::Task<std::optional<net::Rpc>> Held(double unscaledSeconds, Deliver deliver) {
+  co_await engine::Delay(unscaledSeconds, /*unscaled=*/true);
+  co_return co_await deliver();
+}
+
 }  // namespace
 
 FakeClient::FakeClient() : socket_(std::make_shared<FakeSocket>()) {}
@@ -145,7 +152,12 @@ engine::Task<std::optional<net::Rpc>> FakeClient::RpcAsync(net::SessionPtr sessi
     return DeliverLater<Reply>(
         [id]() -> Reply { throw net::NetworkError("FakeClient: no reply scripted for " + id); });
   }
-  return DeliverLater<Reply>([answer = *answer] { return Resolve<Reply>(answer); });
+  auto deliver = [answer = *answer] {
+    return DeliverLater<Reply>([answer] { return Resolve<Reply>(answer); });
+  };
+  if (auto delay = rpcDelays_.find(id); delay != rpcDelays_.end())
+    return Held(delay->second, std::move(deliver));
+  return deliver();
 }
 
 engine::Task<net::FriendList> FakeClient::ListFriendsAsync(net::SessionPtr session, std::optional<int>, int,

@@ -36,6 +36,9 @@ class FakeClient final : public net::Client {
   void ReplyWithNoRecord(const std::string& id);             // {}: RpcAsync answers nullopt
   void RefuseTo(const std::string& id, std::string message, int statusCode = 400, int code = 3);  // ApiError
   void FailTo(const std::string& id, std::string message = "network unreachable");  // NetworkError
+  // Holds every answer to id for this many seconds of real time before it is sent on its way
+  // (the usual two frames come on top), for answers that must come late.
+  void DelayRepliesTo(const std::string& id, double unscaledSeconds) { rpcDelays_[id] = unscaledSeconds; }
 
   // ---- scripting the four sign-ins (one script for all); without one a session for
   // "fake-user" that made no account
@@ -114,6 +117,7 @@ class FakeClient final : public net::Client {
   engine::Task<void> Acknowledge(std::string name, const net::SessionPtr& session);
 
   std::map<std::string, std::deque<RpcAnswer>> rpcScript_;
+  std::map<std::string, double> rpcDelays_;
   std::deque<SignInAnswer> signInScript_;
   std::vector<RpcCall> rpcCalls_;
   std::vector<SignIn> signIns_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/BackendConnection.h"
@@ -182,6 +183,26 @@ TEST_F(SceneFlow, LoadSceneBattleLoadsTheBattleAndNothingMore) {
   ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<UIHandler>() == nullptr; }, 1));
   RunFor(3);
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SceneFlow, EveryRouteHomeRunsTheHomeSceneAtNormalSpeed) {
+  const std::pair<const char*, void (SceneLoadManager::*)()> routes[] = {
+      {"BackToHome", &SceneLoadManager::BackToHome},
+      {"Replay", &SceneLoadManager::Replay},
+      {"BackToHomeFromBuilding", &SceneLoadManager::BackToHomeFromBuilding},
+      {"BackToLogin", &SceneLoadManager::BackToLogin},
+  };
+  for (const auto& [name, route] : routes) {
+    for (float leftAt : {0.0f, 4.0f}) {
+      SCOPED_TRACE(std::string(name) + " left at time scale " + std::to_string(leftAt));
+      engine::Time::SetTimeScale(leftAt);
+      const int loadsBefore = gameLoads;
+      (Flow().*route)();
+      ASSERT_TRUE(RunUntil([&] { return gameLoads > loadsBefore; }, 2));
+      EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+      RunFor(3);  // the route's end, before the next one
+    }
+  }
 }
 
 TEST_F(SceneFlow, TheLoginStatusEventIsLoggedAndTrueShowsTheHub) {
