@@ -20,7 +20,8 @@ struct Transport {
   Endpoint endpoint;
   std::shared_ptr<boost::asio::ssl::context> tls;  // null for plain http
   std::chrono::milliseconds requestTimeout{15000};
-  // Used on the I/O thread only; declared after `io`, so it goes before the thread object.
+  // Parked into on the I/O thread, taken from by either thread; declared after `io`, so it
+  // goes before the thread object.
   std::shared_ptr<ConnectionPool> connections;
 };
 
