@@ -58,21 +58,32 @@ std::unique_ptr<HttpConnection<Stream>> ConnectionPool::Take(const PoolKey& key)
 
 template <class Stream>
 void ConnectionPool::Park(const PoolKey& key, std::unique_ptr<HttpConnection<Stream>> connection) {
-  if (!WatchForStop()) return;
-  const Clock::time_point now = Clock::now();
+  bool startSweeping = false;
   {
     std::lock_guard lock(mutex_);
     if (closed_) return;
     auto& idle = IdleOf<Stream>()[key];
     if (idle.size() >= limits_.idlePerEndpoint) return;
-    idle.push_back(Parked<Stream>{std::move(connection), now});
+    idle.push_back(Parked<Stream>{std::move(connection), Clock::now()});
+    // An armed sweep comes before this connection's idle time ends, and arms the next.
+    startSweeping = !std::exchange(sweeping_, true);
   }
-  // A sweep already armed comes before this connection's idle time ends, and arms the next.
-  if (!sweepAt_) ArmSweep(now + limits_.idleTime);
+  if (!startSweeping) return;
+  if (io_.IsCurrent()) return StartSweeping();
+  std::weak_ptr<ConnectionPool> weak = weak_from_this();
+  if (!io_.Post([weak] {
+        if (auto pool = weak.lock()) pool->StartSweeping();
+      })) {
+    CloseAll();  // the client is stopping
+  }
+}
+
+void ConnectionPool::StartSweeping() {
+  if (!WatchForStop()) return CloseAll();
+  ArmSweep(Clock::now() + limits_.idleTime);
 }
 
 void ConnectionPool::ArmSweep(Clock::time_point at) {
-  sweepAt_ = at;
   sweep_.expires_at(at);
   std::weak_ptr<ConnectionPool> weak = weak_from_this();
   sweep_.async_wait([weak](error_code error) {
@@ -98,9 +109,8 @@ void ConnectionPool::SweepOut(Clock::time_point now, std::vector<std::unique_ptr
 }
 
 void ConnectionPool::Sweep() {
-  sweepAt_.reset();
   const Clock::time_point now = Clock::now();
-  std::vector<std::unique_ptr<HttpConnection<PlainStream>>> plainGone;
+  std::vector<std::unique_ptr<HttpConnection<PlainStream>>> plainGone;  // closed after the lock is let go
   std::vector<std::unique_ptr<HttpConnection<TlsStream>>> securedGone;
   std::optional<Clock::time_point> oldest;
   {
@@ -113,6 +123,7 @@ void ConnectionPool::Sweep() {
     };
     older(plain_);
     older(secured_);
+    sweeping_ = oldest.has_value();
   }
   if (oldest) ArmSweep(*oldest + limits_.idleTime);
 }
@@ -125,30 +136,28 @@ std::size_t ConnectionPool::IdleCount() const {
   return count;
 }
 
+// I/O thread only, like the abort it registers.
 bool ConnectionPool::WatchForStop() {
   if (abortId_ != 0) return true;
   std::weak_ptr<ConnectionPool> weak = weak_from_this();
   abortId_ = io_.AddAbort([weak] {
     if (auto pool = weak.lock()) pool->CloseAll();
   });
-  if (abortId_ != 0) return true;
-  // The client is stopping: nothing is kept any more.
-  std::lock_guard lock(mutex_);
-  closed_ = true;
-  return false;
+  return abortId_ != 0;
 }
 
+// Any thread; the sweep timer only on the I/O thread, where the abort pass calls this.
 void ConnectionPool::CloseAll() {
   Idle<PlainStream> plain;
   Idle<TlsStream> secured;
   {
     std::lock_guard lock(mutex_);
     closed_ = true;
+    sweeping_ = false;
     plain.swap(plain_);
     secured.swap(secured_);
   }
-  sweep_.cancel();
-  sweepAt_.reset();
+  if (io_.IsCurrent()) sweep_.cancel();
 }
 
 template std::unique_ptr<HttpConnection<PlainStream>> ConnectionPool::Take<PlainStream>(const PoolKey&);

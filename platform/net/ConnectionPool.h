@@ -4,8 +4,8 @@
 // new one otherwise, so requests in flight at once each have their own (no pipelining).
 // After a clean, reusable answer the request parks its connection again.
 //
-// Take works on any thread (the calling thread writes a request on a kept-alive connection
-// itself, without waiting for the I/O thread); Park runs on the I/O thread. An idle
+// Take and Park work on any thread (the calling thread writes a request on a kept-alive
+// connection and may read the answer itself, without waiting for the I/O thread). An idle
 // connection has no operation pending on it, so whoever takes it owns it outright: nothing
 // of the I/O thread's has to be cancelled or woken for it.
 //
@@ -58,8 +58,8 @@ class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
   // An idle connection that still looks open, or null. Any thread.
   template <class Stream>
   std::unique_ptr<HttpConnection<Stream>> Take(const PoolKey& key);
-  // Keeps the connection for the next request, or closes it when it cannot be kept.
-  // I/O thread only.
+  // Keeps the connection for the next request, or closes it when it cannot be kept. Any
+  // thread; only the first connection to go idle has the I/O thread arm the sweep.
   template <class Stream>
   void Park(const PoolKey& key, std::unique_ptr<HttpConnection<Stream>> connection);
 
@@ -79,6 +79,7 @@ class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
   Idle<Stream>& IdleOf();
   template <class Stream>
   void SweepOut(Clock::time_point now, std::vector<std::unique_ptr<HttpConnection<Stream>>>& gone);
+  void StartSweeping();
   void ArmSweep(Clock::time_point at);
   void Sweep();
   bool WatchForStop();
@@ -86,13 +87,13 @@ class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
 
   IoThread& io_;
   PoolLimits limits_;
-  mutable std::mutex mutex_;  // guards the idle lists and closed_
+  mutable std::mutex mutex_;  // guards the four below
   Idle<PlainStream> plain_;
   Idle<TlsStream> secured_;
   bool closed_ = false;
+  bool sweeping_ = false;  // a sweep is armed, or its arming posted
   // I/O thread only.
   boost::asio::steady_timer sweep_;
-  std::optional<Clock::time_point> sweepAt_;  // when the armed sweep runs; none when unarmed
   IoThread::AbortId abortId_ = 0;
 };
 

@@ -30,7 +30,7 @@ bool PeerWasGone(const error_code& error) {
 }
 
 template <class Stream>
-class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
+class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, public MainThreadReads::Read {
   using Connection = HttpConnection<Stream>;
 
  public:
@@ -77,6 +77,36 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     }
   }
 
+  // The request went out whole from the calling thread, which may then read the answer too.
+  bool WrittenAhead() const { return connection_ && !aheadError_ && serializer_->is_done(); }
+
+  void PrepareRead() {
+    buffer_.clear();
+    parser_.emplace();
+  }
+
+  // The calling thread, after WrittenAhead: reads as much of the answer as has come.
+  Step ReadNow() override {
+    if constexpr (std::is_same_v<Stream, PlainStream>) {
+      error_code error;
+      http::read(connection_->socket(), buffer_, *parser_, error);
+      if (error == asio::error::would_block) return Step::Waiting;
+      if (error) {
+        aheadError_ = error;  // the I/O thread decides between a retry and a failure
+        return Step::HandOver;
+      }
+      Answered();
+      return Step::Ended;
+    }
+    return Step::HandOver;
+  }
+
+  void HandOver() override {
+    if (!io_.Post([self = this->shared_from_this()] { self->Start(); })) {
+      Finish({std::nullopt, "client is closed"});
+    }
+  }
+
   void Start() {
     std::weak_ptr<Exchange> weak = this->shared_from_this();
     abortId_ = io_.AddAbort([weak] {
@@ -87,7 +117,8 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     deadline_.async_wait([self = this->shared_from_this()](error_code error) {
       if (!error) self->Abort("time-out");
     });
-    if (connection_) {  // taken, and written to as far as it went, by WriteAhead
+    if (connection_) {  // taken, and written to as far as it went, on the calling thread
+      if (parser_) return aheadError_ ? OnRead(aheadError_) : Read();  // and read from there
       if (aheadError_ || serializer_->is_done()) return OnWritten(aheadError_);
       return WriteRest();
     }
@@ -164,8 +195,11 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     // The request did not get out whole, so the server cannot have acted on it.
     if (error && RetriedOnFreshConnection(error)) return;
     if (Stopped(error, "cannot send the request")) return;
-    buffer_.clear();
-    parser_.emplace();
+    PrepareRead();
+    Read();
+  }
+
+  void Read() {
     http::async_read(connection_->stream, buffer_, *parser_,
                      [self = this->shared_from_this()](error_code e, std::size_t) { self->OnRead(e); });
   }
@@ -178,6 +212,10 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     const bool nothingArrived = !parser_->got_some() && buffer_.size() == 0;
     if (error == asio::error::connection_reset && nothingArrived && RetriedOnFreshConnection(error)) return;
     if (Stopped(error, "no answer")) return;
+    Answered();
+  }
+
+  void Answered() {
     http::response<http::string_body> response = parser_->release();
     const bool reusable = response.keep_alive() && !response.need_eof() && buffer_.size() == 0;
     HttpReply reply;
@@ -251,24 +289,29 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
   bool finished_ = false;
 };
 
-// Writes ahead on the calling thread, then hands the exchange to the I/O thread. When the
+// Writes ahead on the calling thread, which reads the answer too when the request went out
+// whole; otherwise the I/O thread goes on from where the calling thread stopped. When the
 // client has stopped, the exchange ends here, closing a connection it took.
 template <class Stream>
-bool Launch(IoThread& io, std::shared_ptr<Exchange<Stream>> exchange) {
+bool Launch(IoThread& io, MainThreadReads* reads, std::shared_ptr<Exchange<Stream>> exchange) {
   exchange->WriteAhead();
+  if (reads && exchange->WrittenAhead()) {
+    exchange->PrepareRead();
+    if (reads->Add(exchange)) return true;
+  }
   return io.Post([exchange = std::move(exchange)] { exchange->Start(); });
 }
 
 }  // namespace
 
-bool StartHttpExchange(IoThread& io, std::shared_ptr<ConnectionPool> pool, const Endpoint& endpoint,
-                       std::shared_ptr<asio::ssl::context> tls, HttpRequest request,
+bool StartHttpExchange(IoThread& io, std::shared_ptr<ConnectionPool> pool, MainThreadReads* reads,
+                       const Endpoint& endpoint, std::shared_ptr<asio::ssl::context> tls, HttpRequest request,
                        std::chrono::milliseconds timeout, HttpDone done) {
   if (endpoint.tls) {
-    return Launch(io, std::make_shared<Exchange<TlsStream>>(io, std::move(pool), endpoint, std::move(tls),
+    return Launch(io, reads, std::make_shared<Exchange<TlsStream>>(io, std::move(pool), endpoint, std::move(tls),
                                                             std::move(request), timeout, std::move(done)));
   }
-  return Launch(io, std::make_shared<Exchange<PlainStream>>(io, std::move(pool), endpoint, nullptr,
+  return Launch(io, reads, std::make_shared<Exchange<PlainStream>>(io, std::move(pool), endpoint, nullptr,
                                                             std::move(request), timeout, std::move(done)));
 }
 

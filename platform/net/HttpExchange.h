@@ -14,6 +14,7 @@
 #include "platform/net/ConnectionPool.h"
 #include "platform/net/Endpoint.h"
 #include "platform/net/IoThread.h"
+#include "platform/net/MainThreadReads.h"
 
 namespace net {
 
@@ -41,11 +42,12 @@ using HttpDone = std::function<void(HttpOutcome)>;
 
 // Call on the thread that makes the request (not the I/O thread). When a plain kept-alive
 // connection is idle, the request is written on it right here, so the server has it without
-// waiting for the I/O thread to wake; the rest (the answer, or whatever the socket did not
-// take at once) goes on the I/O thread. `done` runs exactly once, on the I/O thread, unless
-// this answers false: the client has stopped and nothing more happens. `tls` is null for http.
-bool StartHttpExchange(IoThread& io, std::shared_ptr<ConnectionPool> pool, const Endpoint& endpoint,
-                       std::shared_ptr<boost::asio::ssl::context> tls, HttpRequest request,
-                       std::chrono::milliseconds timeout, HttpDone done);
+// waiting for the I/O thread to wake, and when it went out whole and `reads` is given, this
+// thread reads the answer too (MainThreadReads). The rest goes on the I/O thread. `done`
+// runs exactly once, on whichever thread read the answer or failed, unless this answers
+// false: the client has stopped and nothing more happens. `tls` is null for http.
+bool StartHttpExchange(IoThread& io, std::shared_ptr<ConnectionPool> pool, MainThreadReads* reads,
+                       const Endpoint& endpoint, std::shared_ptr<boost::asio::ssl::context> tls,
+                       HttpRequest request, std::chrono::milliseconds timeout, HttpDone done);
 
 }  // namespace net

@@ -17,7 +17,7 @@ std::exception_ptr ClientClosed() {
 engine::Task<HttpReply> SendRequest(std::shared_ptr<const Transport> transport, HttpRequest request) {
   engine::Completion<HttpOutcome> outcome;
   const bool started = StartHttpExchange(
-      *transport->io, transport->connections, transport->endpoint, transport->tls, std::move(request),
+      *transport->io, transport->connections, transport->mainThreadReads.get(), transport->endpoint, transport->tls, std::move(request),
       transport->requestTimeout, [outcome](HttpOutcome result) mutable { outcome.SetValue(std::move(result)); });
   if (!started) std::rethrow_exception(ClientClosed());
   HttpOutcome result = co_await outcome;
