@@ -9,6 +9,7 @@
 #include <boost/json.hpp>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/BackendChoice.h"
@@ -44,7 +45,10 @@ struct Rig {
   }
   ~Rig() { engine::Log::SetEngineSink({}); }
 
-  // Runs frames (without time passing) until every task is done.
+  // Runs frames (without time passing) until every task is done, yielding the CPU after
+  // each, as the tests' PumpUntil does. A main thread that never yields competes for its CPU
+  // with the server thread its own request has just woken (the scheduler tends to wake a
+  // thread on the waker's CPU), which then measures the scheduler rather than the client.
   template <class T>
   void Finish(std::vector<engine::Task<T>>& tasks) {
     for (auto& t : tasks) t.Start();
@@ -53,6 +57,7 @@ struct Rig {
       for (auto& t : tasks) all = all && t.IsDone();
       if (all) return;
       world.StepNs(0);
+      std::this_thread::yield();
     }
   }
 

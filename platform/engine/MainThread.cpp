@@ -18,7 +18,29 @@ void DispatchQueue::Post(std::function<void()> work) {
   posted_.notify_all();
 }
 
+template <class F>
+void DispatchQueue::EachPoller(F&& visit) const {
+  if (pollers_.empty()) return;
+  // A copy: a poller may add another (a resumed task makes a request) while it runs.
+  std::vector<std::weak_ptr<MainThreadPoller>> pollers = pollers_;
+  std::erase_if(pollers_, [](const std::weak_ptr<MainThreadPoller>& p) { return p.expired(); });
+  for (const auto& weak : pollers) {
+    if (std::shared_ptr<MainThreadPoller> poller = weak.lock()) {
+      try {
+        visit(*poller);
+      } catch (...) {
+        Log::Error("Error in main-thread work: " + detail::DescribeError(std::current_exception()));
+      }
+    }
+  }
+}
+
+void DispatchQueue::AddPoller(std::weak_ptr<MainThreadPoller> poller) {
+  pollers_.push_back(std::move(poller));
+}
+
 void DispatchQueue::Drain() {
+  EachPoller([](MainThreadPoller& poller) { poller.Poll(); });
   std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(mutex_);
@@ -39,6 +61,7 @@ bool DispatchQueue::empty() const {
 }
 
 bool DispatchQueue::WaitForPost(std::chrono::nanoseconds timeout) const {
+  EachPoller([](MainThreadPoller& poller) { poller.BeforeWait(); });
   std::unique_lock lock(mutex_);
   return posted_.wait_for(lock, timeout, [this] { return !pending_.empty(); });
 }

@@ -5,6 +5,11 @@
 // It also counts the awaited work other threads owe it (a Completion a task awaits and
 // that is not delivered yet), so a clock that runs faster than real time can hold the next
 // frame until a reply is in rather than run past it (the app's fast clock).
+//
+// A poller is work the main thread checks on itself instead of having another thread do it
+// and post the outcome (the HTTP client reading an answer that has come in): each drain
+// polls first, so what a poll delivers runs in the same drain, and the queue lets the
+// pollers hand what they hold to another thread before it blocks for a post.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -14,6 +19,14 @@
 
 namespace engine {
 
+class MainThreadPoller {
+ public:
+  virtual ~MainThreadPoller() = default;
+  virtual void Poll() = 0;
+  // Before the main thread blocks: what is still to come must reach the queue as a post.
+  virtual void BeforeWait() = 0;
+};
+
 class DispatchQueue {
  public:
   void Post(std::function<void()> work);
@@ -22,6 +35,9 @@ class DispatchQueue {
   bool empty() const;
   // Blocks until something is pending or the time-out passes; answers whether something is.
   bool WaitForPost(std::chrono::nanoseconds timeout) const;
+
+  // Main thread only. Polled until the poller is gone.
+  void AddPoller(std::weak_ptr<MainThreadPoller> poller);
 
   // Awaited work outstanding: a waiter registered and not yet answered. Any thread.
   void AddAwaited();
@@ -33,6 +49,11 @@ class DispatchQueue {
   mutable std::condition_variable posted_;
   std::vector<std::function<void()>> pending_;
   int awaited_ = 0;
+  // Main thread only; WaitForPost hands their work over, so they change under a const queue.
+  mutable std::vector<std::weak_ptr<MainThreadPoller>> pollers_;
+
+  template <class F>
+  void EachPoller(F&& visit) const;
 };
 
 class MainThread {

@@ -188,6 +188,7 @@ HttpClient::HttpClient(std::string scheme, std::string host, int port, std::stri
 }
 
 HttpClient::~HttpClient() {
+  transport_->mainThreadReads->HandOverAll();  // so the abort pass ends them with the rest
   transport_->io->Stop();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // HttpClient: the real Client, speaking docs/protocol.md over HTTP/1.1: plain http, or
 // https with the server's certificate verified (system roots, or only the given CA file).
-// All network I/O runs on one thread the client owns; every operation resumes on the main
-// thread. Sockets from NewSocket share that thread and the endpoint. Requests reuse
-// kept-alive connections (ConnectionPool); requests in flight at once use one each.
+// Network I/O runs on one thread the client owns, except that a request on an idle
+// kept-alive http connection is written, and its answer read, on the main thread
+// (MainThreadReads); every operation resumes on the main thread. Sockets from NewSocket
+// share that thread and the endpoint. Requests reuse kept-alive connections
+// (ConnectionPool); requests in flight at once use one each.
 //
 // Failures: a status of 400 or more is an ApiError with the body's code and message; no
 // connection, a time-out or an answer that does not fit the protocol is a NetworkError.

@@ -1,13 +1,11 @@
 #pragma once
 // HttpConnection: one HTTP/1.1 connection to the backend, plain or TLS, that outlives the
 // request it was opened for when the server keeps it alive (ConnectionPool). While it sits
-// idle its timer and a wait for readability watch it; both belong to the pool then.
+// idle nothing is pending on it, so the thread that takes it may use it at once.
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/stream.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/stream_traits.hpp>
-#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -20,14 +18,12 @@ template <class Stream>
 struct HttpConnection {
   // `tls` is null for a plain connection.
   HttpConnection(boost::asio::io_context& context, std::shared_ptr<boost::asio::ssl::context> settings)
-      : tls(std::move(settings)), stream(MakeStream(context, tls.get())), idleTimer(context) {}
+      : tls(std::move(settings)), stream(MakeStream(context, tls.get())) {}
 
   boost::asio::ip::tcp::socket& socket() { return boost::beast::get_lowest_layer(stream); }
 
   std::shared_ptr<boost::asio::ssl::context> tls;  // outlives the stream that uses it
   Stream stream;
-  boost::asio::steady_timer idleTimer;
-  std::uint64_t idleTurn = 0;  // which idle spell of the pool's the watchers belong to
 
  private:
   static Stream MakeStream(boost::asio::io_context& context, boost::asio::ssl::context* settings) {

@@ -7,6 +7,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <optional>
 #include <type_traits>
 
 #include "platform/net/TlsContext.h"
@@ -29,7 +30,7 @@ bool PeerWasGone(const error_code& error) {
 }
 
 template <class Stream>
-class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
+class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, public MainThreadReads::Read {
   using Connection = HttpConnection<Stream>;
 
  public:
@@ -43,7 +44,7 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
         tls_(std::move(tls)),
         resolver_(io.context()),
         deadline_(io.context()),
-        timeout_(timeout),
+        deadlineAt_(asio::steady_timer::clock_type::now() + timeout),
         done_(std::move(done)) {
     request_.method(request.method);
     request_.target(request.target);
@@ -59,16 +60,68 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     request_.prepare_payload();
   }
 
+  // The calling thread, before Start is posted: on an idle plain connection the request
+  // goes out at once, as far as the socket takes it without blocking. The connection has
+  // nothing pending and belongs to this exchange alone, and the post that hands it over to
+  // the I/O thread orders these writes before anything done there.
+  void WriteAhead() {
+    if constexpr (std::is_same_v<Stream, PlainStream>) {
+      connection_ = pool_->template Take<Stream>(poolKey_);
+      if (!connection_) return;
+      reused_ = true;
+      serializer_.emplace(request_);
+      error_code error;
+      if (!connection_->socket().non_blocking()) connection_->socket().non_blocking(true, error);
+      if (!error) http::write(connection_->socket(), *serializer_, error);
+      if (error != asio::error::would_block) aheadError_ = error;
+    }
+  }
+
+  // The request went out whole from the calling thread, which may then read the answer too.
+  bool WrittenAhead() const { return connection_ && !aheadError_ && serializer_->is_done(); }
+
+  void PrepareRead() {
+    buffer_.clear();
+    parser_.emplace();
+  }
+
+  // The calling thread, after WrittenAhead: reads as much of the answer as has come.
+  Step ReadNow() override {
+    if constexpr (std::is_same_v<Stream, PlainStream>) {
+      error_code error;
+      http::read(connection_->socket(), buffer_, *parser_, error);
+      if (error == asio::error::would_block) return Step::Waiting;
+      if (error) {
+        aheadError_ = error;  // the I/O thread decides between a retry and a failure
+        return Step::HandOver;
+      }
+      Answered();
+      return Step::Ended;
+    }
+    return Step::HandOver;
+  }
+
+  void HandOver() override {
+    if (!io_.Post([self = this->shared_from_this()] { self->Start(); })) {
+      Finish({std::nullopt, "client is closed"});
+    }
+  }
+
   void Start() {
     std::weak_ptr<Exchange> weak = this->shared_from_this();
     abortId_ = io_.AddAbort([weak] {
       if (auto self = weak.lock()) self->Abort("client is closed");
     });
     if (abortId_ == 0) return Finish({std::nullopt, "client is closed"});
-    deadline_.expires_after(timeout_);
+    deadline_.expires_at(deadlineAt_);
     deadline_.async_wait([self = this->shared_from_this()](error_code error) {
       if (!error) self->Abort("time-out");
     });
+    if (connection_) {  // taken, and written to as far as it went, on the calling thread
+      if (parser_) return aheadError_ ? OnRead(aheadError_) : Read();  // and read from there
+      if (aheadError_ || serializer_->is_done()) return OnWritten(aheadError_);
+      return WriteRest();
+    }
     connection_ = pool_->template Take<Stream>(poolKey_);
     if (connection_) {
       reused_ = true;
@@ -129,7 +182,12 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
   }
 
   void Write() {
-    http::async_write(connection_->stream, request_,
+    serializer_.emplace(request_);
+    WriteRest();
+  }
+
+  void WriteRest() {
+    http::async_write(connection_->stream, *serializer_,
                       [self = this->shared_from_this()](error_code e, std::size_t) { self->OnWritten(e); });
   }
 
@@ -137,8 +195,11 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     // The request did not get out whole, so the server cannot have acted on it.
     if (error && RetriedOnFreshConnection(error)) return;
     if (Stopped(error, "cannot send the request")) return;
-    buffer_.clear();
-    parser_.emplace();
+    PrepareRead();
+    Read();
+  }
+
+  void Read() {
     http::async_read(connection_->stream, buffer_, *parser_,
                      [self = this->shared_from_this()](error_code e, std::size_t) { self->OnRead(e); });
   }
@@ -151,6 +212,10 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
     const bool nothingArrived = !parser_->got_some() && buffer_.size() == 0;
     if (error == asio::error::connection_reset && nothingArrived && RetriedOnFreshConnection(error)) return;
     if (Stopped(error, "no answer")) return;
+    Answered();
+  }
+
+  void Answered() {
     http::response<http::string_body> response = parser_->release();
     const bool reusable = response.keep_alive() && !response.need_eof() && buffer_.size() == 0;
     HttpReply reply;
@@ -210,11 +275,13 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
   std::shared_ptr<asio::ssl::context> tls_;
   tcp::resolver resolver_;
   asio::steady_timer deadline_;
-  std::chrono::milliseconds timeout_;
+  asio::steady_timer::time_point deadlineAt_;
   HttpDone done_;
   http::request<http::string_body> request_;
+  std::optional<http::request_serializer<http::string_body>> serializer_;  // of request_, per connection
   std::unique_ptr<Connection> connection_;
   bool reused_ = false;
+  error_code aheadError_;  // how WriteAhead's write failed
   beast::flat_buffer buffer_;
   std::optional<http::response_parser<http::string_body>> parser_;
   IoThread::AbortId abortId_ = 0;
@@ -222,20 +289,30 @@ class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
   bool finished_ = false;
 };
 
+// Writes ahead on the calling thread, which reads the answer too when the request went out
+// whole; otherwise the I/O thread goes on from where the calling thread stopped. When the
+// client has stopped, the exchange ends here, closing a connection it took.
+template <class Stream>
+bool Launch(IoThread& io, MainThreadReads* reads, std::shared_ptr<Exchange<Stream>> exchange) {
+  exchange->WriteAhead();
+  if (reads && exchange->WrittenAhead()) {
+    exchange->PrepareRead();
+    if (reads->Add(exchange)) return true;
+  }
+  return io.Post([exchange = std::move(exchange)] { exchange->Start(); });
+}
+
 }  // namespace
 
-void StartHttpExchange(IoThread& io, std::shared_ptr<ConnectionPool> pool, const Endpoint& endpoint,
-                       std::shared_ptr<asio::ssl::context> tls, HttpRequest request,
+bool StartHttpExchange(IoThread& io, std::shared_ptr<ConnectionPool> pool, MainThreadReads* reads,
+                       const Endpoint& endpoint, std::shared_ptr<asio::ssl::context> tls, HttpRequest request,
                        std::chrono::milliseconds timeout, HttpDone done) {
   if (endpoint.tls) {
-    std::make_shared<Exchange<TlsStream>>(io, std::move(pool), endpoint, std::move(tls), std::move(request),
-                                          timeout, std::move(done))
-        ->Start();
-  } else {
-    std::make_shared<Exchange<PlainStream>>(io, std::move(pool), endpoint, nullptr, std::move(request),
-                                            timeout, std::move(done))
-        ->Start();
+    return Launch(io, reads, std::make_shared<Exchange<TlsStream>>(io, std::move(pool), endpoint, std::move(tls),
+                                                            std::move(request), timeout, std::move(done)));
   }
+  return Launch(io, reads, std::make_shared<Exchange<PlainStream>>(io, std::move(pool), endpoint, nullptr,
+                                                            std::move(request), timeout, std::move(done)));
 }
 
 }  // namespace net

@@ -16,14 +16,10 @@ std::exception_ptr ClientClosed() {
 
 engine::Task<HttpReply> SendRequest(std::shared_ptr<const Transport> transport, HttpRequest request) {
   engine::Completion<HttpOutcome> outcome;
-  IoThread* io = transport->io.get();
-  const bool posted =
-      io->Post([io, pool = transport->connections, endpoint = transport->endpoint, tls = transport->tls,
-                timeout = transport->requestTimeout, request = std::move(request), outcome]() mutable {
-        StartHttpExchange(*io, std::move(pool), endpoint, std::move(tls), std::move(request), timeout,
-                          [outcome](HttpOutcome result) mutable { outcome.SetValue(std::move(result)); });
-      });
-  if (!posted) std::rethrow_exception(ClientClosed());
+  const bool started = StartHttpExchange(
+      *transport->io, transport->connections, transport->mainThreadReads.get(), transport->endpoint, transport->tls, std::move(request),
+      transport->requestTimeout, [outcome](HttpOutcome result) mutable { outcome.SetValue(std::move(result)); });
+  if (!started) std::rethrow_exception(ClientClosed());
   HttpOutcome result = co_await outcome;
   if (!result.reply) throw NetworkError(result.failure);
   co_return std::move(*result.reply);

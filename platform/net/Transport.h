@@ -12,6 +12,7 @@
 #include "platform/net/Endpoint.h"
 #include "platform/net/HttpExchange.h"
 #include "platform/net/IoThread.h"
+#include "platform/net/MainThreadReads.h"
 
 namespace net {
 
@@ -20,8 +21,11 @@ struct Transport {
   Endpoint endpoint;
   std::shared_ptr<boost::asio::ssl::context> tls;  // null for plain http
   std::chrono::milliseconds requestTimeout{15000};
-  // Used on the I/O thread only; declared after `io`, so it goes before the thread object.
+  // Parked into on the I/O thread, taken from by either thread; declared after `io`, so it
+  // goes before the thread object.
   std::shared_ptr<ConnectionPool> connections;
+  // Answers the main thread reads itself; main thread only, handed over before `io` stops.
+  std::shared_ptr<MainThreadReads> mainThreadReads = std::make_shared<MainThreadReads>();
 };
 
 // One request and its answer, whatever the status; a transport failure throws NetworkError.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,31 @@ TEST_F(ThreadedConnectionPool, IdleConnectionIsClosedAfterTheIdleTime) {
   EXPECT_EQ(Call("echo"), "1");
   EXPECT_TRUE(PumpUntil([&] { return server.ConnectionsEndedByTheClient() == 1; }));
   EXPECT_EQ(Call("echo"), "2");
+}
+
+TEST_F(ThreadedConnectionPool, CallsBeyondTheIdleConnectionsOpenNewOnesBesideThem) {
+  MakeClient();
+  server.HoldUntil(8);
+  EXPECT_EQ(CallTogether("hold", 8).size(), 8u);
+  // Eight go out on the kept-alive connections from the main thread, eight on new ones from
+  // the I/O thread, and no answer comes before all sixteen are in.
+  server.HoldUntil(16);
+  std::vector<std::string> outcomes = CallTogether("hold", 16);
+  std::vector<int> numbers;
+  for (const std::string& outcome : outcomes) numbers.push_back(std::atoi(outcome.c_str()));
+  std::sort(numbers.begin(), numbers.end());
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(numbers[i], i + 1) << outcomes[i];
+  EXPECT_EQ(server.ConnectionsAccepted(), 16);
+}
+
+TEST_F(ThreadedConnectionPool, DestroyingTheClientDuringACallOnAKeptAliveConnectionEndsIt) {
+  MakeClient();
+  EXPECT_EQ(Call("echo"), "1");
+  auto task = client->RpcAsync(session, "silent");
+  task.Start();
+  client.reset();
+  ASSERT_TRUE(Finish(task));
+  EXPECT_EQ(Outcome(task), "NetworkError client is closed");
 }
 
 TEST_F(ThreadedConnectionPool, DestroyingTheClientClosesItsIdleConnections) {

@@ -1,6 +1,7 @@
 #include "tests/platform/net/KeepAliveServer.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <future>
@@ -59,6 +60,7 @@ class KeepAliveServer::Connection : public std::enable_shared_from_this<Connecti
     if (id_ == "close") return Answer(true);
     if (id_ == "reset_once" && seen == 0) return Reset();
     if (id_ == "drop_once" && seen == 0) return Close();
+    if (id_ == "slow") return AnswerLater();
     if (id_ == "hold") {
       server_.held_.push_back(shared_from_this());
       if (static_cast<int>(server_.held_.size()) < server_.holdUntil_) return;
@@ -66,6 +68,11 @@ class KeepAliveServer::Connection : public std::enable_shared_from_this<Connecti
       return;
     }
     Answer(false);
+  }
+
+  void AnswerLater() {
+    auto timer = std::make_shared<asio::steady_timer>(socket_.get_executor(), std::chrono::milliseconds(100));
+    timer->async_wait([self = shared_from_this(), timer](error_code) { self->Answer(false); });
   }
 
   void Close() {

@@ -6,6 +6,7 @@
 //   "hold"       answered only once HoldUntil(n) calls are held at the same time
 //   "close"      answered with Connection: close, then the connection is closed
 //   "silent"     never answered
+//   "slow"       answered 100 ms after it arrived
 //   "reset_once" the first one resets the connection unanswered; later ones are answered
 //   "drop_once"  the first one closes the connection unanswered; later ones are answered
 // It serves on a thread of its own until destroyed.

@@ -1,0 +1,54 @@
+#include "platform/net/MainThreadReads.h"
+
+#include <utility>
+
+#include "platform/engine/Completion.h"
+
+namespace net {
+
+bool MainThreadReads::Add(std::shared_ptr<Read> read) {
+  std::shared_ptr<engine::DispatchQueue> queue = engine::CurrentDispatchQueue();
+  if (!queue) return false;
+  if (polledBy_.lock() != queue) {
+    queue->AddPoller(weak_from_this());
+    polledBy_ = queue;
+  }
+  held_.push_back(Held{std::move(read), Clock::now()});
+  return true;
+}
+
+void MainThreadReads::HandOverAll() {
+  for (Held& held : std::exchange(held_, {})) held.read->HandOver();
+}
+
+void MainThreadReads::Poll() {
+  Visit(false);
+}
+
+void MainThreadReads::BeforeWait() {
+  Visit(true);
+}
+
+void MainThreadReads::Visit(bool handOverWaiting) {
+  if (held_.empty()) return;
+  const Clock::time_point now = Clock::now();
+  // Taken out first: a read that ends resumes nothing yet, but its `done` may make another.
+  std::vector<Held> visiting = std::exchange(held_, {});
+  for (Held& held : visiting) {
+    switch (held.read->ReadNow()) {
+      case Read::Step::Ended:
+        break;
+      case Read::Step::Waiting:
+        if (!handOverWaiting && now - held.since < kGrace) {
+          held_.push_back(std::move(held));
+          break;
+        }
+        [[fallthrough]];
+      case Read::Step::HandOver:
+        held.read->HandOver();
+        break;
+    }
+  }
+}
+
+}  // namespace net
