@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need.
+# Installs the Debian packages the build, the tests and the benchmarks need (mold: the linker).
 set -euo pipefail
 packages=(
-  g++ cmake ninja-build
+  g++ cmake ninja-build mold
   libboost1.81-dev libboost-json1.81-dev libssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsimdjson-dev
