@@ -36,6 +36,9 @@ class FakeClient final : public net::Client {
   void ReplyWithNoRecord(const std::string& id);             // {}: RpcAsync answers nullopt
   void RefuseTo(const std::string& id, std::string message, int statusCode = 400, int code = 3);  // ApiError
   void FailTo(const std::string& id, std::string message = "network unreachable");  // NetworkError
+  // Drops what is still scripted for `id` (the repeating last answer too), so the next
+  // script is the one used.
+  void ClearScript(const std::string& id);
 
   // ---- scripting the four sign-ins (one script for all); without one a session for
   // "fake-user" that made no account
