@@ -66,7 +66,8 @@ std::optional<BuildingInfoServer> GameData::GetBuildingInfoServer(BuildingType t
   return std::nullopt;
 }
 
-std::shared_ptr<ResourceUserBuildingData> GameData::GetResourceUserBuildingData(const std::string& buildingCode) const {
+std::shared_ptr<ResourceUserBuildingData> GameData::GetResourceUserBuildingData(
+    const std::string& buildingCode) const {
   if (_listResourceUserBuildings.empty()) return std::make_shared<ResourceUserBuildingData>();
   return FirstWithCode(_listResourceUserBuildings, buildingCode);
 }

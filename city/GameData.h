@@ -55,7 +55,8 @@ class GameData : public engine::Behaviour {
   engine::Task<bool> SyncUserBuildingData();
   // A building action; the server checks and deducts the cost. On acceptance the four
   // totals are set from the reply and the top-bar counters redrawn.
-  engine::Task<bool> SpendUserResource(SpendAction action, std::string userBuildingId, std::string buildingCode);
+  engine::Task<bool> SpendUserResource(SpendAction action, std::string userBuildingId,
+                                       std::string buildingCode);
   // A harvest, answered as a spend.
   engine::Task<bool> CollectUserResource(std::string userBuildingId);
   // The leader dragon of an elemental building: the reply's status, no box, no totals.
@@ -66,12 +67,15 @@ class GameData : public engine::Behaviour {
   std::shared_ptr<ResourceInfo> GetResourceInfo(ResourceType resourceType) const;
   // With an empty code: the first row of that type. With a code: the first row of that code,
   // whatever its type. None when no row matches.
-  std::optional<BuildingInfoServer> GetBuildingInfoServer(BuildingType type, const std::string& buildingCode) const;
+  std::optional<BuildingInfoServer> GetBuildingInfoServer(BuildingType type,
+                                                          const std::string& buildingCode) const;
   // With no resource buildings at all, a new blank record that is not kept; otherwise the
   // first record of that code, or none.
-  std::shared_ptr<ResourceUserBuildingData> GetResourceUserBuildingData(const std::string& buildingCode) const;
+  std::shared_ptr<ResourceUserBuildingData> GetResourceUserBuildingData(
+      const std::string& buildingCode) const;
   // The same over the elemental buildings.
-  std::shared_ptr<ElementalUserBuildingData> GetElementalUserBuildingData(const std::string& buildingCode) const;
+  std::shared_ptr<ElementalUserBuildingData> GetElementalUserBuildingData(
+      const std::string& buildingCode) const;
   std::shared_ptr<StorageUserBuildingData> GetStorageUserBuildingData() const { return _storageUserBuilding; }
 
   // The pictures of the first table row of that type or element; empty when the scene set none.
@@ -88,10 +92,14 @@ class GameData : public engine::Behaviour {
   std::vector<ElementalBuildingSprite> _listElementalBuildingSprites;
 
   // ---- the player's totals ----
-  std::shared_ptr<ResourceInfo> VyreAmount = std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Vyre, 0});
-  std::shared_ptr<ResourceInfo> GoldAmount = std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Gold, 0});
-  std::shared_ptr<ResourceInfo> IronAmount = std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Iron, 0});
-  std::shared_ptr<ResourceInfo> WoodAmount = std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Wood, 0});
+  std::shared_ptr<ResourceInfo> VyreAmount =
+      std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Vyre, 0});
+  std::shared_ptr<ResourceInfo> GoldAmount =
+      std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Gold, 0});
+  std::shared_ptr<ResourceInfo> IronAmount =
+      std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Iron, 0});
+  std::shared_ptr<ResourceInfo> WoodAmount =
+      std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Wood, 0});
 
  protected:
   void Awake() override;

@@ -55,10 +55,14 @@ engine::Task<bool> GameData::SyncUserInfo() {
   const engine::Ref<GameData> self(this);
   std::optional<UserInfo> info = co_await BackendConnection::Instance()->GetUserInfo();
   if (!self || !info) co_return false;
-  VyreAmount = std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Vyre, static_cast<float>(info->vyre)});
-  GoldAmount = std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Gold, static_cast<float>(info->gold)});
-  IronAmount = std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Iron, static_cast<float>(info->iron)});
-  WoodAmount = std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Wood, static_cast<float>(info->wood)});
+  VyreAmount =
+      std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Vyre, static_cast<float>(info->vyre)});
+  GoldAmount =
+      std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Gold, static_cast<float>(info->gold)});
+  IronAmount =
+      std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Iron, static_cast<float>(info->iron)});
+  WoodAmount =
+      std::make_shared<ResourceInfo>(ResourceInfo{ResourceType::Wood, static_cast<float>(info->wood)});
   co_return true;
 }
 
@@ -105,16 +109,17 @@ engine::Task<bool> GameData::SpendUserResource(SpendAction action, std::string u
 
 engine::Task<bool> GameData::CollectUserResource(std::string userBuildingId) {
   const engine::Ref<GameData> self(this);
-  UserResourceReply reply = co_await BackendConnection::Instance()->CollectUserResource(std::move(userBuildingId));
+  UserResourceReply reply =
+      co_await BackendConnection::Instance()->CollectUserResource(std::move(userBuildingId));
   if (!self) co_return false;
   co_return ApplyResourceReply(reply);
 }
 
 engine::Task<bool> GameData::ChooseDragonLeader(std::string userDragonId, std::string userBuildingId) {
   const engine::Ref<GameData> self(this);
-  DragonLeaderReply reply =
-      co_await BackendConnection::Instance()->ChooseDragonLeader(std::move(userDragonId), std::move(userBuildingId));
-  co_return self && reply.status;
+  DragonLeaderReply reply = co_await BackendConnection::Instance()->ChooseDragonLeader(
+      std::move(userDragonId), std::move(userBuildingId));
+  co_return self&& reply.status;
 }
 
 bool GameData::ApplyResourceReply(const UserResourceReply& reply) {

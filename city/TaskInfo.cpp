@@ -5,23 +5,21 @@
 #include <utility>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Time.h"
 
 namespace QV::Building {
 
-TaskInfo::TaskInfo() : _crrDuration(Duration), m_startNs(engine::Time::unscaledTimeNs()) {}
+TaskInfo::TaskInfo() : _crrDuration(Duration) {}
 
 TaskInfo::TaskInfo(std::int32_t duration, engine::LocalDateTime dateTime)
     : TaskGUID(engine::Guid::NewGuid()),
       Duration(duration),
       InitialDateTime(dateTime),
-      _crrDuration(duration),
-      m_startNs(engine::Time::unscaledTimeNs()) {}
+      _crrDuration(duration) {}
 
 std::int32_t TaskInfo::CrrDuration() {
-  const std::int64_t elapsed = (engine::Time::unscaledTimeNs() - m_startNs) / 1'000'000'000;
-  const std::int64_t left = static_cast<std::int64_t>(Duration) - elapsed;
-  _crrDuration = static_cast<std::int32_t>(std::max<std::int64_t>(left, std::numeric_limits<std::int32_t>::min()));
+  const std::int64_t left = static_cast<std::int64_t>(Duration) - m_elapsed.Elapsed();
+  _crrDuration =
+      static_cast<std::int32_t>(std::max<std::int64_t>(left, std::numeric_limits<std::int32_t>::min()));
   return _crrDuration;
 }
 
@@ -51,7 +49,7 @@ engine::Routine TaskInfo::Poll(std::shared_ptr<TaskInfo> task) {
       task->IsTaskCompleted(true);
       co_return;
     }
-    co_await engine::WaitForSecondsRealtime(1);
+    co_await task->m_elapsed.NextTick();
   }
 }
 

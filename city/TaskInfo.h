@@ -5,7 +5,8 @@
 //
 // Elapsed time runs on the engine's unscaled clock from the task's creation (whole seconds,
 // truncated), so a long frame or a paused time scale neither lengthens nor shortens it; the
-// poll looks at most once a second. InitialDateTime keeps the local time the caller gave.
+// poll looks once a second, on the whole seconds after the start, so the last look lands in
+// the frame that reaches the end. InitialDateTime keeps the local time the caller gave.
 //
 // Tasks live in a shared_ptr (make them with std::make_shared): the poll holds its task, so
 // a building may drop or replace its task while the poll runs.
@@ -16,6 +17,7 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Guid.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SecondTicker.h"
 
 namespace engine {
 class Component;
@@ -58,7 +60,7 @@ class TaskInfo : public std::enable_shared_from_this<TaskInfo> {
 
   std::int32_t _crrDuration = 0;
   bool _isTaskCompleted = false;
-  std::int64_t m_startNs = 0;  // the engine's unscaled time at creation
+  engine::SecondTicker m_elapsed;  // from creation
 };
 
 }  // namespace QV::Building

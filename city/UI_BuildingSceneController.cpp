@@ -15,7 +15,9 @@ engine::Ref<UI_BuildingSceneController>& Registered() {
 }  // namespace
 
 UI_BuildingSceneController* UI_BuildingSceneController::Instance() {
-  if (!Registered()) Registered() = engine::Ref<UI_BuildingSceneController>(engine::FindObjectOfType<UI_BuildingSceneController>());
+  if (!Registered())
+    Registered() =
+        engine::Ref<UI_BuildingSceneController>(engine::FindObjectOfType<UI_BuildingSceneController>());
   return Registered().Get();
 }
 
@@ -37,7 +39,8 @@ void UI_BuildingSceneController::UpdateResourceNode(const std::shared_ptr<Resour
   if (!resourceInfo) return;
   for (const engine::Ref<UI_ResourceNode>& node : listResourceNodes) {
     UI_ResourceNode* live = node.Get();
-    if (live != nullptr && live->ResourceInfo && live->ResourceInfo->ResourceType == resourceInfo->ResourceType) {
+    if (live != nullptr && live->ResourceInfo &&
+        live->ResourceInfo->ResourceType == resourceInfo->ResourceType) {
       live->SetResourceInfo(resourceInfo);
       return;
     }

@@ -8,6 +8,7 @@
 #include "city/UI_ProgressBar.h"
 #include "frame/ui/PanelAccess.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SecondTicker.h"
 #include "platform/ui/Text.h"
 
 namespace QV::Building {
@@ -60,7 +61,10 @@ void UI_ProgressItem::OnDisable() {
 }
 
 engine::Routine UI_ProgressItem::CountUp(float crr, float total, bool withText) {
-  for (float c = crr;; c += 1) {
+  // One up per second, counted from the clock, so a late pass catches up.
+  const engine::SecondTicker ticker;
+  for (;;) {
+    const float c = crr + static_cast<float>(ticker.Elapsed());
     if (c > total) {
       if (withText) SetText(timeText, "60:00");
       co_return;
@@ -70,7 +74,7 @@ engine::Routine UI_ProgressItem::CountUp(float crr, float total, bool withText) 
       const auto s = static_cast<std::int64_t>(c);
       SetText(timeText, fmt::format("{:02}:{:02}:{:02}", s / 3600, s % 3600 / 60, s % 60));
     }
-    co_await engine::WaitForSeconds(1);
+    co_await ticker.NextTick();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "frame/ui/PanelAccess.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/LocalClock.h"
+#include "platform/engine/SecondTicker.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -49,7 +50,8 @@ void UI_ProgressionCooldown::SetInfo(const engine::LocalDateTime& destination, s
   const long long left = engine::SecondsBetween(localNow(), destination);
   TimeLeft = static_cast<std::int32_t>(std::clamp<long long>(left, std::numeric_limits<std::int32_t>::min(),
                                                              std::numeric_limits<std::int32_t>::max()));
-  SetFill(fillImage, ProgressFraction(static_cast<float>(multiplier - TimeLeft), static_cast<float>(multiplier)));
+  SetFill(fillImage,
+          ProgressFraction(static_cast<float>(multiplier - TimeLeft), static_cast<float>(multiplier)));
   SetText(countText, TimeText(TimeLeft));
   if (gameObject()->activeInHierarchy()) StartRoutine(RunCountdown());
 }
@@ -63,14 +65,18 @@ std::string UI_ProgressionCooldown::TimeText(std::int32_t seconds) {
 }
 
 engine::Routine UI_ProgressionCooldown::RunCountdown() {
-  for (bool first = true;; first = false) {
-    if (!first) --TimeLeft;
+  // One second off per pass, counted from the clock: a pass that comes late takes off every
+  // second gone since the count began.
+  const engine::SecondTicker ticker;
+  const std::int64_t startLeft = TimeLeft;
+  for (;;) {
+    TimeLeft = static_cast<std::int32_t>(std::max<std::int64_t>(startLeft - ticker.Elapsed(), -1));
     if (TimeLeft < 0) {
       Hide();
       co_return;
     }
     SetText(countText, TimeText(TimeLeft));
-    co_await engine::WaitForSeconds(1);
+    co_await ticker.NextTick();
   }
 }
 

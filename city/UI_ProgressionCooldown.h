@@ -57,7 +57,7 @@ class UI_ProgressionCooldown : public UIBase {
   engine::Ref<ui::Text> countText;
   engine::Ref<engine::Camera> targetCamera;
   engine::Ref<ui::RectTransform> m_canvasRect;
-  std::int32_t TimeLeft = -1;  // seconds; -1 when idle
+  std::int32_t TimeLeft = -1;       // seconds; -1 when idle
   engine::Vector3 _targetPosition;  // zero: nothing to follow
 
   // The device's local clock; tests put a fake in its place.

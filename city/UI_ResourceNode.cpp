@@ -15,7 +15,8 @@ constexpr engine::Color kFullColor{1, 0, 0, 1};
 
 // The counters write their amounts in the en-US form whatever the device's culture is.
 const engine::Culture& EnUs() {
-  static const engine::Culture culture(engine::Culture::Patterns{"en-US", "M/d/yyyy HH:mm:ss", "HH:mm", ",", "."});
+  static const engine::Culture culture(
+      engine::Culture::Patterns{"en-US", "M/d/yyyy HH:mm:ss", "HH:mm", ",", "."});
   return culture;
 }
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-
 #include "city/GameData.h"
 #include "city/ProgressFraction.h"
 #include "frame/ui/PanelAccess.h"
 #include "platform/engine/LocalClock.h"
+#include "platform/engine/SecondTicker.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -58,13 +58,15 @@ void UI_WorkerNode::OnDetailClick() {
 }
 
 engine::Routine UI_WorkerNode::RunRows() {
+  const engine::SecondTicker ticker;
   while (!ListTask.empty()) {
     const engine::LocalDateTime now = localNow();
     const std::size_t count = ListTask.size();
     for (std::size_t i = 0; i < count; ++i) {
       const ClientUserBuildingData& record = *ListTask[i];
       SetRowShown(i, true);
-      const long long remaining = record.NextUpgradeTime ? engine::SecondsBetween(now, *record.NextUpgradeTime) : 0;
+      const long long remaining =
+          record.NextUpgradeTime ? engine::SecondsBetween(now, *record.NextUpgradeTime) : 0;
       if (i < listItem.size()) {
         SetText(listItem[i].name, record.BuildingName);
         SetFill(listItem[i].fillImage, ProgressFraction(static_cast<float>(record.TimeUpgrade - remaining),
@@ -76,7 +78,7 @@ engine::Routine UI_WorkerNode::RunRows() {
         break;
       }
     }
-    co_await engine::WaitForSeconds(1);
+    co_await ticker.NextTick();
   }
 }
 

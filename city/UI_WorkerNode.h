@@ -42,7 +42,7 @@ class UI_WorkerNode : public engine::Behaviour {
 
   engine::Ref<ui::Text> amountText;
   engine::Ref<engine::GameObject> detailPopup;
-  std::vector<Item> listItem;  // two rows
+  std::vector<Item> listItem;                                     // two rows
   std::vector<std::shared_ptr<ClientUserBuildingData>> ListTask;  // the buildings upgrading now
 
   // The device's local clock; tests put a fake in its place.

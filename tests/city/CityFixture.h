@@ -125,7 +125,8 @@ class CityFixture : public gateway_test::ScriptedGatewayTest {
     box = boxObject->GetComponent<MessageBox>();
     root->uiBasesList.emplace_back(box);
 
-    for (ResourceType type : {ResourceType::Vyre, ResourceType::Gold, ResourceType::Iron, ResourceType::Wood}) {
+    for (ResourceType type :
+         {ResourceType::Vyre, ResourceType::Gold, ResourceType::Iron, ResourceType::Wood}) {
       auto* counterObject = engine::GameObject::Create("Counter", canvas);
       auto* counter = counterObject->AddComponent<QV::Building::UI_ResourceNode>();
       counter->ResourceInfo->ResourceType = type;

@@ -28,9 +28,11 @@ class CityStore : public CityFixture {
  public:
   // The four totals as "vyre,gold,iron,wood".
   std::string Totals() const {
-    auto amount = [&](ResourceType type) { return std::to_string(static_cast<int>(store->GetResourceInfo(type)->CurrentAmount)); };
-    return amount(ResourceType::Vyre) + "," + amount(ResourceType::Gold) + "," + amount(ResourceType::Iron) + "," +
-           amount(ResourceType::Wood);
+    auto amount = [&](ResourceType type) {
+      return std::to_string(static_cast<int>(store->GetResourceInfo(type)->CurrentAmount));
+    };
+    return amount(ResourceType::Vyre) + "," + amount(ResourceType::Gold) + "," + amount(ResourceType::Iron) +
+           "," + amount(ResourceType::Wood);
   }
   // The codes of the store's lists as "resource codes | elemental codes | warehouse code".
   std::string Lists() const {
@@ -56,7 +58,8 @@ struct ActionCase {
 };
 QV_PRINT_CASE(ActionCase, c.name)
 
-const std::string kAccepted = R"({"status":true,"message":"","data":{"gold":13620.0,"iron":7900,"wood":8700,"vyre":335}})";
+const std::string kAccepted =
+    R"({"status":true,"message":"","data":{"gold":13620.0,"iron":7900,"wood":8700,"vyre":335}})";
 const std::string kRefused = R"({"status":false,"message":"not enough gold. Try later","data":null})";
 const std::string kRefusedSilently = R"({"status":false,"message":"","data":null})";
 
@@ -81,27 +84,29 @@ TEST_P(CityStoreActions, ReplySetsTheTotalsOrTellsThePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CityStoreActions,
-    ::testing::Values(
-        ActionCase{"SpendAccepted", "spend_user_resource", Outcome::Reply, kAccepted, true, "335,13620,7900,8700", "",
-                   ""},
-        ActionCase{"SpendRefusedWithAMessage", "spend_user_resource", Outcome::Reply, kRefused, false, "0,0,0,0",
-                   "Notice / Not enough gold. Try later", "Spend Action: not enough gold. Try later"},
-        ActionCase{"SpendRefusedWithoutAMessage", "spend_user_resource", Outcome::Reply, kRefusedSilently, false,
-                   "0,0,0,0", "", "Spend Action: no answer from the server"},
-        ActionCase{"SpendUnreachable", "spend_user_resource", Outcome::Unreachable, "", false, "0,0,0,0", "",
-                   "Spend Action: no answer from the server"},
-        ActionCase{"SpendRefusedByTheBackend", "spend_user_resource", Outcome::Refused, "", false, "0,0,0,0", "",
-                   "Spend Action: no answer from the server"},
-        ActionCase{"SpendNull", "spend_user_resource", Outcome::Null, "", false, "0,0,0,0", "",
-                   "Spend Action: no answer from the server"},
-        ActionCase{"HarvestAccepted", "collect_user_resource", Outcome::Reply, kAccepted, true,
-                   "335,13620,7900,8700", "", ""},
-        ActionCase{"HarvestRefusedWithAMessage", "collect_user_resource", Outcome::Reply, kRefused, false,
-                   "0,0,0,0", "Notice / Not enough gold. Try later", "Spend Action: not enough gold. Try later"},
-        ActionCase{"HarvestUnreachable", "collect_user_resource", Outcome::Unreachable, "", false, "0,0,0,0", "",
-                   "Spend Action: no answer from the server"},
-        ActionCase{"HarvestMalformed", "collect_user_resource", Outcome::Malformed, "", false, "0,0,0,0", "",
-                   "Spend Action: no answer from the server"}),
+    ::testing::Values(ActionCase{"SpendAccepted", "spend_user_resource", Outcome::Reply, kAccepted, true,
+                                 "335,13620,7900,8700", "", ""},
+                      ActionCase{"SpendRefusedWithAMessage", "spend_user_resource", Outcome::Reply, kRefused,
+                                 false, "0,0,0,0", "Notice / Not enough gold. Try later",
+                                 "Spend Action: not enough gold. Try later"},
+                      ActionCase{"SpendRefusedWithoutAMessage", "spend_user_resource", Outcome::Reply,
+                                 kRefusedSilently, false, "0,0,0,0", "",
+                                 "Spend Action: no answer from the server"},
+                      ActionCase{"SpendUnreachable", "spend_user_resource", Outcome::Unreachable, "", false,
+                                 "0,0,0,0", "", "Spend Action: no answer from the server"},
+                      ActionCase{"SpendRefusedByTheBackend", "spend_user_resource", Outcome::Refused, "",
+                                 false, "0,0,0,0", "", "Spend Action: no answer from the server"},
+                      ActionCase{"SpendNull", "spend_user_resource", Outcome::Null, "", false, "0,0,0,0", "",
+                                 "Spend Action: no answer from the server"},
+                      ActionCase{"HarvestAccepted", "collect_user_resource", Outcome::Reply, kAccepted, true,
+                                 "335,13620,7900,8700", "", ""},
+                      ActionCase{"HarvestRefusedWithAMessage", "collect_user_resource", Outcome::Reply,
+                                 kRefused, false, "0,0,0,0", "Notice / Not enough gold. Try later",
+                                 "Spend Action: not enough gold. Try later"},
+                      ActionCase{"HarvestUnreachable", "collect_user_resource", Outcome::Unreachable, "",
+                                 false, "0,0,0,0", "", "Spend Action: no answer from the server"},
+                      ActionCase{"HarvestMalformed", "collect_user_resource", Outcome::Malformed, "", false,
+                                 "0,0,0,0", "", "Spend Action: no answer from the server"}),
     testing_support::CaseName());
 
 TEST_F(CityStore, AcceptedActionSetsTheTotalsTheCountersAlreadyHold) {
@@ -197,9 +202,8 @@ TEST_F(CityStore, BadRecordInTheMiddleLeavesTheCityAsItWas) {
 
   auto bad = Building(BuildingType::ATTACK, "WT");
   bad.next_spawn_time = "tomorrow";
-  Reply("get_user_building_info",
-                  BuildingsReply({Building(BuildingType::RESOURCE_IRON, "IRON_MINE"), bad,
-                                  Building(BuildingType::WAREHOUSE, "WH_NEW")}));
+  Reply("get_user_building_info", BuildingsReply({Building(BuildingType::RESOURCE_IRON, "IRON_MINE"), bad,
+                                                  Building(BuildingType::WAREHOUSE, "WH_NEW")}));
   auto sync = store->SyncUserBuildingData();
   sync.Start();
   ASSERT_TRUE(RunUntil([&] { return sync.IsDone(); }, 2.0));
@@ -208,7 +212,8 @@ TEST_F(CityStore, BadRecordInTheMiddleLeavesTheCityAsItWas) {
 }
 
 TEST_F(CityStore, FailedBuildingsFetchChangesNothing) {
-  LoadBuildings({Building(BuildingType::RESOURCE_GOLD, "GOLD_MINE"), Building(BuildingType::WAREHOUSE, "WH")});
+  LoadBuildings(
+      {Building(BuildingType::RESOURCE_GOLD, "GOLD_MINE"), Building(BuildingType::WAREHOUSE, "WH")});
   const std::string before = Lists();
   for (Outcome failure : {Outcome::Null, Outcome::Empty, Outcome::Unreachable, Outcome::Malformed}) {
     Script("get_user_building_info", failure);
@@ -222,7 +227,8 @@ TEST_F(CityStore, FailedBuildingsFetchChangesNothing) {
 }
 
 TEST_F(CityStore, RecordLookupsByCode) {
-  EXPECT_NE(store->GetResourceUserBuildingData("NOWHERE"), nullptr) << "no resource buildings: a blank record";
+  EXPECT_NE(store->GetResourceUserBuildingData("NOWHERE"), nullptr)
+      << "no resource buildings: a blank record";
   EXPECT_TRUE(store->ListResourceUserBuildings().empty()) << "which is not kept";
   EXPECT_NE(store->GetElementalUserBuildingData("NOWHERE"), nullptr);
 
@@ -237,10 +243,10 @@ TEST_F(CityStore, RecordLookupsByCode) {
 
 TEST_F(CityStore, BuildingTableIsAppendedAndLookedUpByKindOrCode) {
   Reply("get_building_info",
-                  R"({"status":true,"message":"","data":[)"
-                  R"({"building_type":"RESOURCE_GOLD","building_code":"GOLD_MINE","time_skip_fee_divier":"2"},)"
-                  R"({"building_type":"ATTACK","building_code":"FL","time_skip_fee_divier":"3"},)"
-                  R"({"building_type":"ATTACK","building_code":"WT","time_skip_fee_divier":"4"}]})");
+        R"({"status":true,"message":"","data":[)"
+        R"({"building_type":"RESOURCE_GOLD","building_code":"GOLD_MINE","time_skip_fee_divier":"2"},)"
+        R"({"building_type":"ATTACK","building_code":"FL","time_skip_fee_divier":"3"},)"
+        R"({"building_type":"ATTACK","building_code":"WT","time_skip_fee_divier":"4"}]})");
   ASSERT_TRUE(Await(store->SyncBuildingInfo(BuildingType::ATTACK, "FL")));
   ASSERT_TRUE(Await(store->SyncBuildingInfo(BuildingType::ATTACK, "FL")));
 

@@ -44,11 +44,14 @@ class UpgradeTask : public testing_support::EngineTest {
 struct PollCase {
   const char* name;
   std::int32_t duration;
-  double frameSeconds;
+  std::int64_t frameNs;
   float timeScale;
   std::int64_t completesAtNs;  // the frame the last poll lands in, after the task's start
 };
 QV_PRINT_CASE(PollCase, c.name)
+
+constexpr std::int64_t kStep = testing_support::EngineTest::kStepFrameNs;
+constexpr std::int64_t kWall = testing_support::EngineTest::kWallClockFrameNs;
 
 class UpgradeTaskPoll : public UpgradeTask, public ::testing::WithParamInterface<PollCase> {};
 
@@ -56,7 +59,7 @@ TEST_P(UpgradeTaskPoll, CompletesOnceInThePollThatFindsNoTimeLeft) {
   const PollCase& c = GetParam();
   engine::Time::SetTimeScale(c.timeScale);
   auto task = Started(c.duration);
-  RunFor(c.duration + 3.0, c.frameSeconds);
+  StepFrames(FramesToReach((c.duration + 3) * 1'000'000'000LL, c.frameNs), c.frameNs);
   engine::Time::SetTimeScale(1);
   ASSERT_EQ(completions.size(), 1u);
   EXPECT_EQ(completions[0], c.completesAtNs);
@@ -67,13 +70,16 @@ TEST_P(UpgradeTaskPoll, CompletesOnceInThePollThatFindsNoTimeLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Table, UpgradeTaskPoll,
     ::testing::Values(
-        // At 60 frames a second each one-second wait is 60 frames, so the 60th poll lands on 60 s.
-        PollCase{"SixtyFramesASecond", 60, 1.0 / 60.0, 1.0f, 3600 * testing_support::EngineTest::kStepFrameNs},
-        // 0.7 s frames: polls at 0, 1.4, 2.8 and 4.2 s; the last finds 4 s gone of 3.
-        PollCase{"CoarseFrames", 3, 0.7, 1.0f, 4'200'000'000},
+        // The last poll lands in the first frame at or past the end: frame 3600 of 1/60 s.
+        PollCase{"SixtyFramesASecond", 60, kStep, 1.0f, 3600 * kStep},
+        // The wall clock's frames are a nanosecond shorter: 60 of them fall short of a second,
+        // and polls one second after the last would have come 61 frames apart (61 s in all).
+        PollCase{"WallClockFrames", 60, kWall, 1.0f, 3601 * kWall},
+        // 0.7 s frames: polls at 0, 1.4, 2.1 and 3.5 s, each on the first frame past a whole second.
+        PollCase{"CoarseFrames", 3, 700'000'000, 1.0f, 3'500'000'000},
         // The task counts real time: a paused game does not hold the upgrade.
-        PollCase{"PausedTimeScale", 3, 0.5, 0.0f, 3'000'000'000},
-        PollCase{"NoTimeCompletesAtTheFirstPoll", 0, 1.0 / 60.0, 1.0f, 0}),
+        PollCase{"PausedTimeScale", 3, 500'000'000, 0.0f, 3'000'000'000},
+        PollCase{"NoTimeCompletesAtTheFirstPoll", 0, kStep, 1.0f, 0}),
     testing_support::CaseName());
 
 TEST_F(UpgradeTask, RemainingTimeIsWholeSecondsAndGoesNegativeWhenOverdue) {
@@ -129,9 +135,7 @@ TEST_F(UpgradeTask, HostGoneOrStoppedNeverCompletes) {
 }
 
 TEST_F(UpgradeTask, PollKeepsItsTaskWhenTheBuildingLetsGoOfIt) {
-  {
-    auto dropped = Started(2);
-  }
+  { auto dropped = Started(2); }
   RunFor(2.1);
   EXPECT_EQ(completions.size(), 1u);
 }
