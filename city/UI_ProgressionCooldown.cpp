@@ -50,14 +50,15 @@ void UI_ProgressionCooldown::SetInfo(const engine::LocalDateTime& destination, s
   const long long left = engine::SecondsBetween(localNow(), destination);
   TimeLeft = static_cast<std::int32_t>(std::clamp<long long>(left, std::numeric_limits<std::int32_t>::min(),
                                                              std::numeric_limits<std::int32_t>::max()));
-  SetFill(fillImage,
-          ProgressFraction(static_cast<float>(multiplier - TimeLeft), static_cast<float>(multiplier)));
+  const float total = static_cast<float>(multiplier);
+  SetFill(fillImage, ProgressFraction(total - static_cast<float>(TimeLeft), total));
   SetText(countText, TimeText(TimeLeft));
   if (gameObject()->activeInHierarchy()) StartRoutine(RunCountdown());
 }
 
 std::string UI_ProgressionCooldown::TimeText(std::int32_t seconds) {
   constexpr std::int32_t kHour = QVBuildingConstant::AnHourInSeconds;
+  seconds = std::max(seconds, 0);  // an end already past reads as no time left
   std::string text;
   if (seconds >= kHour) text = fmt::format("{:02}h ", seconds / kHour);
   const std::int32_t inHour = seconds % kHour;

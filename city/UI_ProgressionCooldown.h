@@ -49,7 +49,7 @@ class UI_ProgressionCooldown : public UIBase {
 
   // Restarts the countdown to `destination`; the ring shows (multiplier - time left) / multiplier.
   void SetInfo(const engine::LocalDateTime& destination, std::int32_t multiplier);
-  // "01h 02m 05s", "59m 59s", "00m 00s".
+  // "01h 02m 05s", "59m 59s", "00m 00s" (also for a time already past).
   static std::string TimeText(std::int32_t seconds);
 
   engine::Ref<engine::GameObject> contentNode;

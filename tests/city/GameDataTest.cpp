@@ -9,6 +9,7 @@
 
 #include "backend/records/CityEnums.h"
 #include "backend/records/CityRecords.h"
+#include "backend/records/PlayerEnums.h"
 #include "city/GameData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -182,6 +183,24 @@ TEST_F(CityStore, BuildingsAreSplitByKindInServerOrder) {
   EXPECT_EQ(store->GetStorageUserBuildingData()->StoreMaxCapGold, 20000);
 }
 
+TEST_F(CityStore, NullOrEmptyUpgradeEndMeansNoUpgradeInEveryKind) {
+  std::string records;
+  for (const char* type : {"RESOURCE_GOLD", "ATTACK", "WAREHOUSE"}) {
+    for (const char* end : {"null", "\"\""}) {
+      if (!records.empty()) records += ",";
+      records += std::string(R"({"building_type":")") + type + R"(","building_code":")" + type +
+                 R"(","next_spawn_time":"2026-03-02T06:00:00","next_upgrade_time":)" + end + "}";
+    }
+  }
+  Reply("get_user_building_info", R"({"status":true,"message":"","data":[)" + records + "]}");
+  ASSERT_TRUE(Await(store->SyncUserBuildingData()));
+  ASSERT_EQ(store->ListResourceUserBuildings().size(), 2u);
+  ASSERT_EQ(store->ListElementalUserBuildings().size(), 2u);
+  for (const auto& r : store->ListResourceUserBuildings()) EXPECT_FALSE(r->NextUpgradeTime.has_value());
+  for (const auto& e : store->ListElementalUserBuildings()) EXPECT_FALSE(e->NextUpgradeTime.has_value());
+  EXPECT_FALSE(store->GetStorageUserBuildingData()->NextUpgradeTime.has_value());
+}
+
 TEST_F(CityStore, WarehouseStaysWithoutOneAndTheLastOfSeveralWins) {
   EXPECT_EQ(store->GetStorageUserBuildingData()->StoreMaxCapGold, 0) << "a blank record at first";
   auto first = Building(BuildingType::WAREHOUSE, "WH");
@@ -237,6 +256,32 @@ TEST_F(CityStore, RecordLookupsByCode) {
   EXPECT_EQ(store->GetResourceUserBuildingData("GOLD_MINE"), store->ListResourceUserBuildings()[0]);
   EXPECT_EQ(store->GetElementalUserBuildingData("NOWHERE"), nullptr);
   EXPECT_EQ(store->GetElementalUserBuildingData("FL"), store->ListElementalUserBuildings()[0]);
+}
+
+TEST_F(CityStore, PictureTablesAnswerTheFirstRowOfATypeOrElement) {
+  auto sprite = [](const char* name) {
+    engine::Sprite s;
+    s.name = name;
+    return s;
+  };
+  auto row = [&](ResourceType type, const char* building, const char* resource) {
+    QV::Building::ResourceBuildingSprite r;
+    r.ResourceType = type;
+    r.BuildingSprite = sprite(building);
+    r.ResourceSprite = sprite(resource);
+    return r;
+  };
+  store->_listBuildingSprite = {row(ResourceType::Gold, "gold_a", "coin_a"),
+                                row(ResourceType::Gold, "gold_b", "coin_b"),
+                                row(ResourceType::Vyre, "vyre_house", "vyre")};
+  store->_listElementalBuildingSprites = {{Element::Water, sprite("water_a")},
+                                          {Element::Water, sprite("water_b")}};
+  EXPECT_EQ(store->GetBuildingSprite(ResourceType::Gold).name, "gold_a");
+  EXPECT_EQ(store->GetResourceSprite(ResourceType::Gold).name, "coin_a");
+  EXPECT_EQ(store->GetBuildingSprite(ResourceType::Vyre).name, "vyre_house") << "the warehouse's picture";
+  EXPECT_EQ(store->GetElementBuildingSprite(Element::Water).name, "water_a");
+  EXPECT_TRUE(store->GetBuildingSprite(ResourceType::Iron).empty()) << "a row the scene did not set";
+  EXPECT_TRUE(store->GetElementBuildingSprite(Element::Fire).empty());
 }
 
 // ---- the building table ----

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CountdownText,
                                            TextCase{"JustUnderAnHour", 3599, "59m 59s"},
                                            TextCase{"AnHour", 3600, "01h 00m 00s"},
                                            TextCase{"ADay", 86400, "24h 00m 00s"},
-                                           TextCase{"Zero", 0, "00m 00s"}),
+                                           TextCase{"Zero", 0, "00m 00s"}, TextCase{"Past", -5, "00m 00s"}),
                          testing_support::CaseName());
 
 class CountdownIcon : public testing_support::EngineTest {
@@ -103,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(Table, CountdownIconFrames,
                                            FrameCase{"TenthOfASecond", 0.1},
                                            FrameCase{"ThirdOfASecond", 1.0 / 3.0}),
                          testing_support::CaseName());
+
+TEST_F(CountdownIcon, EndAlreadyPastHidesAtOnce) {
+  icon->Show();
+  icon->SetInfo(InSeconds(-30), 60);
+  EXPECT_EQ(Count(), "<hidden>");
+  EXPECT_FLOAT_EQ(icon->fillImage->fillAmount(), 1.0f);
+  icon->SetInfo(engine::LocalDateTime{1, 1, 1, 0, 0, 0}, 60);
+  EXPECT_EQ(Count(), "<hidden>") << "an end long gone does not overflow";
+}
 
 TEST_F(CountdownIcon, RingShowsTheShareDone) {
   icon->SetInfo(InSeconds(25), 100);

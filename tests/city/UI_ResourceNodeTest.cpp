@@ -66,6 +66,16 @@ TEST_F(ResourceCounter, CounterTakesTheRecordAUserInfoSyncMade) {
   EXPECT_EQ(Counter(ResourceType::Vyre)->ResourceInfo, store->VyreAmount);
 }
 
+TEST_F(ResourceCounter, CounterOfNoResourceIsLeftAlone) {
+  QV::Building::UI_ResourceNode* counter = Counter(ResourceType::Iron);
+  counter->ResourceInfo = std::make_shared<QV::Building::ResourceInfo>(
+      QV::Building::ResourceInfo{static_cast<ResourceType>(9), 5});
+  counter->resourceText->text = "as drawn";
+  root->UpdateResourceNode();
+  EXPECT_EQ(counter->resourceText->text, "as drawn") << "not even a redraw";
+  EXPECT_EQ(counter->ResourceCapacity, QV::Building::UI_ResourceNode::kNoCap);
+}
+
 TEST_F(ResourceCounter, OneRecordRedrawsOnlyItsCounter) {
   root->UpdateResourceNode();
   auto gold =
