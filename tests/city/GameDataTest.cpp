@@ -2,7 +2,6 @@
 // the top-bar counters and to the player's screen.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,7 +77,11 @@ TEST_P(CityStoreActions, ReplySetsTheTotalsOrTellsThePlayer) {
   EXPECT_EQ(Run(c.functionId), c.answer);
   EXPECT_EQ(Totals(), c.totals);
   EXPECT_EQ(Box(), c.box);
-  EXPECT_TRUE(LogContains(c.logLine)) << c.logLine;
+  if (c.logLine.empty()) {
+    EXPECT_FALSE(LogContains("Spend Action"));
+  } else {
+    EXPECT_TRUE(LogContains(c.logLine)) << c.logLine;
+  }
   // The counters read the store's totals only when the server accepted.
   EXPECT_EQ(Counter(ResourceType::Gold)->resourceText->text, c.answer ? "13,620" : "");
 }
