@@ -11,7 +11,7 @@
 #include "backend/state/HeroManager.h"
 #include "frame/Constant.h"
 #include "frame/ui/PanelAccess.h"
-#include "lobby/LocalClock.h"
+#include "platform/engine/LocalClock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -60,7 +60,7 @@ void UI_StaminaInfo::SpendStamina() {
     m_countdown = StartRoutine(RunCooldown(Constant::StaminaCooldownTime));
     return;
   }
-  const long long elapsed = lobby::SecondsBetween(*start, now);
+  const long long elapsed = engine::SecondsBetween(*start, now);
   if (elapsed <= Constant::StaminaCooldownTime) {
     // A start in the future (the clock was set back) counts down from more than a period.
     const long long remaining = Constant::StaminaCooldownTime - elapsed;

@@ -10,11 +10,11 @@
 #include "backend/BackendConnection.h"
 #include "backend/state/HeroManager.h"
 #include "frame/Constant.h"
-#include "lobby/LocalClock.h"
 #include "lobby/UI_HUD.h"
 #include "lobby/UI_StaminaInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Culture.h"
+#include "platform/engine/LocalClock.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
@@ -59,9 +59,9 @@ class StaminaCountdown : public testing_support::EngineTest {
 
   // The local clock: kStart plus the whole seconds of virtual time.
   static LocalDateTime Now() {
-    return lobby::AddSeconds(kStart, static_cast<long long>(engine::Time::unscaledTime()));
+    return engine::AddSeconds(kStart, static_cast<long long>(engine::Time::unscaledTime()));
   }
-  static LocalDateTime SecondsAgo(long long seconds) { return lobby::AddSeconds(Now(), -seconds); }
+  static LocalDateTime SecondsAgo(long long seconds) { return engine::AddSeconds(Now(), -seconds); }
   static std::string Text(const LocalDateTime& time) { return engine::Culture::ToStoredText(time); }
 
   // Shows the stamina group with this stamina, which enables the widget.

@@ -36,6 +36,10 @@ void FakeClient::ReplyTo(const std::string& id, std::string payload) {
   rpcScript_[id].push_back({std::optional<net::Rpc>(net::Rpc{id, std::move(payload)}), std::nullopt, ""});
 }
 
+void FakeClient::ClearScript(const std::string& id) {
+  rpcScript_.erase(id);
+}
+
 void FakeClient::ReplyWithoutPayload(const std::string& id) {
   rpcScript_[id].push_back({std::optional<net::Rpc>(net::Rpc{id, std::nullopt}), std::nullopt, ""});
 }

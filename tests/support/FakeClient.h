@@ -40,6 +40,10 @@ class FakeClient final : public net::Client {
   // (the usual two frames come on top), for answers that must come late.
   void DelayRepliesTo(const std::string& id, double unscaledSeconds) { rpcDelays_[id] = unscaledSeconds; }
 
+  // Drops what is still scripted for `id` (the repeating last answer too), so the next
+  // script is the one used.
+  void ClearScript(const std::string& id);
+
   // ---- scripting the four sign-ins (one script for all); without one a session for
   // "fake-user" that made no account
   void SignInAs(net::Session session);

@@ -1,13 +1,13 @@
-#include "lobby/LocalClock.h"
+#include "platform/engine/LocalClock.h"
 
 #include <chrono>
 
-namespace lobby {
+namespace engine {
 namespace {
 
 using namespace std::chrono;
 
-long long SecondsSinceEpoch(const engine::LocalDateTime& time) {
+long long SecondsSinceEpoch(const LocalDateTime& time) {
   const sys_days day =
       year{time.year} / month{static_cast<unsigned>(time.month)} / static_cast<unsigned>(time.day);
   return duration_cast<seconds>(day.time_since_epoch()).count() + time.hour * 3600LL + time.minute * 60LL +
@@ -16,11 +16,11 @@ long long SecondsSinceEpoch(const engine::LocalDateTime& time) {
 
 }  // namespace
 
-long long SecondsBetween(const engine::LocalDateTime& from, const engine::LocalDateTime& to) {
+long long SecondsBetween(const LocalDateTime& from, const LocalDateTime& to) {
   return SecondsSinceEpoch(to) - SecondsSinceEpoch(from);
 }
 
-engine::LocalDateTime AddSeconds(const engine::LocalDateTime& time, long long seconds) {
+LocalDateTime AddSeconds(const LocalDateTime& time, long long seconds) {
   const long long total = SecondsSinceEpoch(time) + seconds;
   long long days = total / 86400;
   long long rest = total % 86400;
@@ -37,4 +37,4 @@ engine::LocalDateTime AddSeconds(const engine::LocalDateTime& time, long long se
           static_cast<int>(rest % 60)};
 }
 
-}  // namespace lobby
+}  // namespace engine
