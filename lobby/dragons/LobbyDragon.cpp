@@ -65,7 +65,8 @@ engine::Task<void> LobbyDragon::Open() {
   BusyOverlayScope busy;
 
   bool fetched = false;
-  if (BackendConnection* gateway = BackendConnection::Instance()) fetched = co_await gateway->FetchUserSkill();
+  if (BackendConnection* gateway = BackendConnection::Instance())
+    fetched = co_await gateway->FetchUserSkill();
   busy.End();
   // A failed fetch keeps the lists and the selection of the last opening.
   if (!fetched) co_return;

@@ -1,7 +1,6 @@
 // LobbyDragon: what the selected dragon shows: rig, header, stats with the hero's bonus, body
 // parts, ability bonuses, aura and skill slots.
 #include <boost/describe/enum_to_string.hpp>
-
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -39,7 +38,8 @@ std::string WithHeroBonus(float value, float heroPercent) {
 }
 
 void WriteBodyPart(const engine::Ref<ui::Text>& label, const engine::Ref<ui::Text>& rarity,
-                   const engine::Ref<ui::Text>& value, const char* labelText, Rare rare, const std::string& valueText) {
+                   const engine::Ref<ui::Text>& value, const char* labelText, Rare rare,
+                   const std::string& valueText) {
   SetText(label, labelText);
   SetText(rarity, UpperName(rare));
   SetText(value, valueText);
@@ -93,7 +93,8 @@ void LobbyDragon::UpdateUI() {
   UpdateRarityBonus(dragon);
   LoadAura();
   if (SkillConfigPanel* panel = tabSkill.Get(); panel != nullptr && !m_UI_SkillItemPreviews.empty()) {
-    if (UI_SkillItemPreview* first = m_UI_SkillItemPreviews.front().Get()) panel->Install(m_dragonInfo, *first);
+    if (UI_SkillItemPreview* first = m_UI_SkillItemPreviews.front().Get())
+      panel->Install(m_dragonInfo, *first);
   }
 }
 
@@ -110,8 +111,8 @@ void LobbyDragon::UpdateSkillUI(const DragonInfo& dragon) {
 }
 
 void LobbyDragon::UpdateRarityBonus(const DragonInfo& dragon) {
-  for (const engine::Ref<ui::Text>* text :
-       {&bonus_atk_text, &bonus_def_text, &bonus_hp_text, &bonus_crit_text, &bonus_speed_text, &bonus_avoid_text}) {
+  for (const engine::Ref<ui::Text>* text : {&bonus_atk_text, &bonus_def_text, &bonus_hp_text,
+                                            &bonus_crit_text, &bonus_speed_text, &bonus_avoid_text}) {
     SetActive(*text, false);
   }
   const AbilityStatServer& stats = dragon.ability_stat;

@@ -51,9 +51,9 @@ constexpr BodyPartRow kBodyParts[] = {
 };
 
 constexpr std::pair<const char*, engine::Ref<ui::Text> LobbyDragon::*> kBonuses[] = {
-    {"AttackBonus", &LobbyDragon::bonus_atk_text},   {"DefenseBonus", &LobbyDragon::bonus_def_text},
-    {"HealthBonus", &LobbyDragon::bonus_hp_text},    {"CriticalBonus", &LobbyDragon::bonus_crit_text},
-    {"SpeedBonus", &LobbyDragon::bonus_speed_text},  {"AvoidBonus", &LobbyDragon::bonus_avoid_text},
+    {"AttackBonus", &LobbyDragon::bonus_atk_text},  {"DefenseBonus", &LobbyDragon::bonus_def_text},
+    {"HealthBonus", &LobbyDragon::bonus_hp_text},   {"CriticalBonus", &LobbyDragon::bonus_crit_text},
+    {"SpeedBonus", &LobbyDragon::bonus_speed_text}, {"AvoidBonus", &LobbyDragon::bonus_avoid_text},
 };
 
 void BuildHeader(LobbyDragon& panel, GameObject* info) {
@@ -118,7 +118,8 @@ GameObject* BuildSkillTab(LobbyDragon& panel, GameObject* tabs) {
 void BuildTabs(LobbyDragon& panel, GameObject* info) {
   auto* buttons = UiObject("TabButtons", info);
   auto* tabs = UiObject("Tabs", info);
-  const std::pair<const char*, const char*> kTabs[] = {{"InfoTabButton", "INFO"}, {"SkillTabButton", "SKILLS"}};
+  const std::pair<const char*, const char*> kTabs[] = {{"InfoTabButton", "INFO"},
+                                                       {"SkillTabButton", "SKILLS"}};
   for (int i = 0; i < 2; ++i) {
     ui::Button* button = kit::AddButton(kTabs[i].first, buttons, kTabs[i].second, kTabButton);
     kit::OnClick(button, &panel, &LobbyDragon::OpenTab, i);

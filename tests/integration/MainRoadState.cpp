@@ -162,13 +162,13 @@ std::string ReadScreen() {
       return list ? list->m_List.size() : 0;
     };
     const std::shared_ptr<DragonInfo>& selected = dragons->DragonLobbySeletected();
-    line(fmt::format("dragons: cards {} / {}, selected {}, header {} {} {}", cards(dragons->m_DragonListPanel),
-                     cards(dragons->m_DragonListPanelExpand), selected ? selected->ID : "none",
-                     ShownWord(Shown(dragons->m_dragonClassName)), Quoted(dragons->m_dragonNameText),
-                     Quoted(dragons->m_dragonClassText)));
-    line(fmt::format("dragon stats: {} {} {} {} {} {}", Quoted(dragons->m_attackText), Quoted(dragons->m_HPText),
-                     Quoted(dragons->m_defText), Quoted(dragons->m_dodgeText), Quoted(dragons->m_critText),
-                     Quoted(dragons->m_speedMP)));
+    line(fmt::format("dragons: cards {} / {}, selected {}, header {} {} {}",
+                     cards(dragons->m_DragonListPanel), cards(dragons->m_DragonListPanelExpand),
+                     selected ? selected->ID : "none", ShownWord(Shown(dragons->m_dragonClassName)),
+                     Quoted(dragons->m_dragonNameText), Quoted(dragons->m_dragonClassText)));
+    line(fmt::format("dragon stats: {} {} {} {} {} {}", Quoted(dragons->m_attackText),
+                     Quoted(dragons->m_HPText), Quoted(dragons->m_defText), Quoted(dragons->m_dodgeText),
+                     Quoted(dragons->m_critText), Quoted(dragons->m_speedMP)));
     std::string slots;
     for (const auto& slot : dragons->m_UI_SkillItemPreviews) {
       slots += slot ? (Shown(slot->lockObject) ? "locked " : "[" + slot->GetSkill()->ID + "] ") : "- ";

@@ -3,9 +3,8 @@
 // skill tab, the layout step and the way back.
 #include <gtest/gtest.h>
 
-#include <boost/describe/enum_to_string.hpp>
-
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,8 +49,8 @@ std::string SkillsReply(const std::vector<std::shared_ptr<Skill>>& skills) {
     if (text.size() > 1) text += ",";
     text += R"({"ID":")" + skill->ID + R"(","Name":")" + skill->Name + R"(","SkillType":"AttackDamage",)" +
             R"("BoSymbol":"","Description":"","DragonClass":")" +
-            boost::describe::enum_to_string(skill->DragonClass, "") + R"(","DragonType":")" + skill->DragonType +
-            R"("})";
+            boost::describe::enum_to_string(skill->DragonClass, "") + R"(","DragonType":")" +
+            skill->DragonType + R"("})";
   }
   return text + "]";
 }
@@ -101,7 +100,9 @@ class DragonManager : public DragonScreensTest {
   }
   UI_DragonListPanel& List() const { return *manager->m_DragonListPanel; }
   UI_DragonListPanel& Expanded() const { return *manager->m_DragonListPanelExpand; }
-  UI_SkillItemPreview& Slot(int i) const { return *manager->m_UI_SkillItemPreviews.at(static_cast<std::size_t>(i)); }
+  UI_SkillItemPreview& Slot(int i) const {
+    return *manager->m_UI_SkillItemPreviews.at(static_cast<std::size_t>(i));
+  }
   static bool Marked(const engine::Ref<DragonRecuitItem>& card) { return card->m_checkBox->activeSelf(); }
   static std::string Text(const engine::Ref<ui::Text>& label) { return label->text; }
   DragonBodyManager* RigOf(const std::string& id) const {
@@ -138,8 +139,8 @@ class DragonManager : public DragonScreensTest {
   std::vector<std::string> ShownBonuses() const {
     std::vector<std::string> shown;
     for (const engine::Ref<ui::Text>* text :
-         {&manager->bonus_atk_text, &manager->bonus_def_text, &manager->bonus_hp_text, &manager->bonus_crit_text,
-          &manager->bonus_speed_text, &manager->bonus_avoid_text}) {
+         {&manager->bonus_atk_text, &manager->bonus_def_text, &manager->bonus_hp_text,
+          &manager->bonus_crit_text, &manager->bonus_speed_text, &manager->bonus_avoid_text}) {
       if ((*text)->gameObject()->activeSelf()) shown.push_back((*text)->text);
     }
     return shown;
@@ -277,13 +278,16 @@ TEST_P(DragonManagerStats, CarryTheHerosBonusRoundedHalfToEven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DragonManagerStats,
-    ::testing::Values(
-        StatCase{"NearestWhole", 99, 250, 95.25f, "99 <size=25><color=green>(+2)</color></size>",
-                 "250 <size=25><color=green>(+12)</color></size>", "95 <size=25><color=green>(+10)</color></size>"},
-        StatCase{"HalvesToEven", 25, 270, 5, "25 <size=25><color=green>(+0)</color></size>",
-                 "270 <size=25><color=green>(+14)</color></size>", "5 <size=25><color=green>(+0)</color></size>"},
-        StatCase{"HalfUpToEven", 75, 99.9f, 0, "75 <size=25><color=green>(+2)</color></size>",
-                 "99 <size=25><color=green>(+5)</color></size>", "0 <size=25><color=green>(+0)</color></size>"}),
+    ::testing::Values(StatCase{"NearestWhole", 99, 250, 95.25f,
+                               "99 <size=25><color=green>(+2)</color></size>",
+                               "250 <size=25><color=green>(+12)</color></size>",
+                               "95 <size=25><color=green>(+10)</color></size>"},
+                      StatCase{"HalvesToEven", 25, 270, 5, "25 <size=25><color=green>(+0)</color></size>",
+                               "270 <size=25><color=green>(+14)</color></size>",
+                               "5 <size=25><color=green>(+0)</color></size>"},
+                      StatCase{"HalfUpToEven", 75, 99.9f, 0, "75 <size=25><color=green>(+2)</color></size>",
+                               "99 <size=25><color=green>(+5)</color></size>",
+                               "0 <size=25><color=green>(+0)</color></size>"}),
     testing_support::CaseName());
 
 TEST_F(DragonManager, DodgeCritAndSpeedAreCutToWholeNumbers) {
@@ -420,8 +424,9 @@ TEST_F(DragonManager, HandlersAreAttachedOnceHoweverOftenTheScreenIsShown) {
   EXPECT_EQ(manager->tabSkill->OnChangeSkill.listenerCount(), 1);
   EXPECT_EQ(Slot(0).onClickSelect.listenerCount(), 1);
   const auto installs = [&] {
-    return std::count_if(logLines().begin(), logLines().end(),
-                         [](const auto& line) { return line.text.find("InitSkillList") != std::string::npos; });
+    return std::count_if(logLines().begin(), logLines().end(), [](const auto& line) {
+      return line.text.find("InitSkillList") != std::string::npos;
+    });
   };
   const auto before = installs();
   ASSERT_TRUE(Slot(1).m_buttonSkill->Press());
