@@ -14,6 +14,7 @@
 #include "lobby/LayoutRatio.h"
 #include "lobby/MemberPack.h"
 #include "lobby/UI_HUD.h"
+#include "lobby/dragons/LobbyDragon.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
@@ -180,7 +181,15 @@ void LobbyMainMenu::OnClickRecuitCharacter() {
 }
 
 void LobbyMainMenu::OnClickDragonManager() {
-  NoPanelFor("OnClickDragonManager", "LobbyDragon");
+  LobbyDragon* dragons = Panel<LobbyDragon>();
+  if (dragons == nullptr) {
+    NoPanelFor("OnClickDragonManager", "LobbyDragon");
+    return;
+  }
+  SwitchOff(m_dragonInventoryHeroToggle);
+  PlayButtonSound();
+  Hide();
+  dragons->Show();
 }
 
 void LobbyMainMenu::OnClickHeroManager() {

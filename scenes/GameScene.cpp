@@ -28,6 +28,7 @@
 #include "scenes/content/HeroRigs.h"
 #include "scenes/content/SkillEntries.h"
 #include "scenes/content/SoundsManagerContent.h"
+#include "scenes/panels/DragonManagerBuilder.h"
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/HudBuilder.h"
 #include "scenes/panels/LoadingBuilder.h"
@@ -78,8 +79,9 @@ void BuildBusyOverlay(GameObject* canvas) {
 }
 
 // The panel registry and its panels; it ends with the scene. Later siblings stand over earlier
-// ones: the sign-in panel and the hub at the bottom, the top bar over the hub, the popups over
-// both, and the logo, the loading screen and the busy overlay over everything.
+// ones: the sign-in panel, the hub and the screens it opens at the bottom, the top bar over
+// them, the popups over all of these, and the logo, the loading screen and the busy overlay
+// over everything.
 void BuildCanvas() {
   auto* canvas = UiObject("Canvas", nullptr);
   canvas->AddComponent<ui::Canvas>();
@@ -87,6 +89,7 @@ void BuildCanvas() {
   LobbyScreensInScene::ForwardLoginStatus(*login);
   BuildHub(canvas);
   BuildRecruitPanel(canvas);
+  BuildDragonManager(canvas);
   // The top bar waits for the hub, which shows it.
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);

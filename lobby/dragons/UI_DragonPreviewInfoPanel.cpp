@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <string>
 
 #include "backend/records/HeroInfo.h"
 #include "backend/state/HeroManager.h"
 #include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
+#include "lobby/dragons/DragonStatText.h"
+#include "lobby/skills/DrawSkillSlots.h"
 #include "lobby/skills/SkillConfigPanel.h"
 #include "lobby/skills/UI_SkillItemPreview.h"
 #include "platform/ui/Canvas.h"
@@ -16,14 +17,8 @@
 
 namespace {
 
-// The value cut to a whole number towards zero, written without decimals (a negative zero
-// reads "0").
-std::string Truncated(float value) {
-  return fmt::format("{:.0f}", std::trunc(value) + 0.0f);
-}
-
 std::string WithHeroBonus(float value, float heroPercent) {
-  return Truncated(value) + UI_DragonPreviewInfoPanel::kBonusOpen +
+  return dragon_text::Truncated(value) + UI_DragonPreviewInfoPanel::kBonusOpen +
          fmt::format("{:.2f}", value * heroPercent / 100) + UI_DragonPreviewInfoPanel::kBonusClose;
 }
 
@@ -45,9 +40,9 @@ void UI_DragonPreviewInfoPanel::Show() {
   SetText(m_attackText, WithHeroBonus(dragon.attack, hero.Attack));
   SetText(m_HPText, WithHeroBonus(dragon.HP, hero.Health));
   SetText(m_defText, WithHeroBonus(dragon.defense, hero.Defense));
-  SetText(m_dodgeText, Truncated(dragon.dodge) + "%");
-  SetText(m_critText, Truncated(dragon.crit) + "%");
-  SetText(m_speedMP, Truncated(dragon.speed));
+  SetText(m_dodgeText, dragon_text::Truncated(dragon.dodge) + "%");
+  SetText(m_critText, dragon_text::Truncated(dragon.crit) + "%");
+  SetText(m_speedMP, dragon_text::Truncated(dragon.speed));
   SubscribeSlotsOnce();
   UpdateSkillUI(dragon);
 }
@@ -65,19 +60,7 @@ void UI_DragonPreviewInfoPanel::SubscribeSlotsOnce() {
 }
 
 void UI_DragonPreviewInfoPanel::UpdateSkillUI(const DragonInfo& dragon) {
-  for (const engine::Ref<UI_SkillItemPreview>& slot : m_UI_SkillItemPreviews) {
-    if (!slot) continue;
-    slot->ResetSlot();
-    slot->SetLock(true);
-  }
-  // A dragon may claim more unlocked slots than the popup has or than its skill list holds.
-  const std::size_t unlocked = static_cast<std::size_t>(std::max(dragon.skillSlot, 0));
-  for (std::size_t i = 0; i < unlocked && i < m_UI_SkillItemPreviews.size(); ++i) {
-    UI_SkillItemPreview* slot = m_UI_SkillItemPreviews[i].Get();
-    if (slot == nullptr) continue;
-    slot->SetLock(false);
-    slot->SetInfo(i < dragon.Skills.size() ? dragon.Skills[i] : nullptr);
-  }
+  DrawSkillSlots(m_UI_SkillItemPreviews, dragon);
 }
 
 void UI_DragonPreviewInfoPanel::OnSelectSkillIcon(UI_SkillItemPreview& slot) {

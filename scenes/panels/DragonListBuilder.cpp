@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "scenes/panels/ElementBadgesBuilder.h"
 #include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
@@ -20,28 +21,6 @@ using kit::AddImage;
 using kit::UiObject;
 
 constexpr int kStars = 6;
-
-engine::Sprite Icon(const char* name) {
-  return engine::Sprite{name, {40, 40}};
-}
-
-UI_ElementIcon* AddBadges(GameObject* card) {
-  auto* go = UiObject("ElementIcon", card);
-  auto* badges = go->AddComponent<UI_ElementIcon>();
-  badges->m_elementIcon = AddImage("Element", go, "", {40, 40});
-  badges->m_classIcon = AddImage("Class", go, "", {40, 40});
-  badges->m_sprite_fire_element = Icon("element_fire");
-  badges->m_sprite_earth_element = Icon("element_earth");
-  badges->m_sprite_thunder_element = Icon("element_thunder");
-  badges->m_sprite_water_element = Icon("element_water");
-  badges->m_sprite_wood_element = Icon("element_wood");
-  badges->m_sprite_tanker_class = Icon("class_tanker");
-  badges->m_sprite_support_class = Icon("class_support");
-  badges->m_sprite_worrior_class = Icon("class_warrior");
-  badges->m_sprite_range_class = Icon("class_ranger");
-  badges->m_sprite_mage_class = Icon("class_mage");
-  return badges;
-}
 
 DragonRecuitItem* BuildCardTemplate() {
   auto* root = GameObject::CreateTemplate("DragonCard");
@@ -62,7 +41,7 @@ DragonRecuitItem* BuildCardTemplate() {
     star->SetActive(false);
     card->m_star.emplace_back(star);
   }
-  card->uI_Element = AddBadges(root);
+  card->uI_Element = AddElementBadges("ElementIcon", root);
   GameObject* check = AddImage("CheckBox", root, "icon_check", {48, 48})->gameObject();
   check->SetActive(false);
   card->m_checkBox = check;

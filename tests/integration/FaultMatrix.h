@@ -40,10 +40,14 @@ enum class Reach {
   // As for SkillInSlot, then UNEQUIP taken by the server and the freed skill selected again.
   // The trigger is EQUIP.
   SkillFreed,
+  // As for HubRefresh, then the hub's DRAGONS button opens the dragon manager (its skill fetch
+  // taken) and its BACK returns to the hub, whose sync chain comes to rest. The trigger is
+  // DRAGONS again; the screen kept is the dragon manager as its first opening drew it.
+  DragonManagerReopen,
 };
 
 // The full-screen panel the player is left on.
-enum class Place { SignInPanel, Hub };
+enum class Place { SignInPanel, Hub, DragonManager };
 
 struct Box {
   const char* title;  // nullptr: whichever title the flow gives it
@@ -186,6 +190,14 @@ inline const std::vector<Row> kRows = {
      .before = "the referral record and the referral badges it raised",
      .place = Place::Hub,
      .wrongTypeField = "claimable"},
+    {.name = "DragonManagerSkills",
+     .function = "get_user_skills",
+     .reach = Reach::DragonManagerReopen,
+     .flow = "opening the dragon manager refreshes the owned skills before it rebuilds its lists",
+     .before = "the dragon manager as its last opening drew it: both lists, the first dragon selected, its "
+               "stats and skill slots; the player's skill list",
+     .place = Place::DragonManager,
+     .wrongTypeField = "ID"},
     {.name = "SkillRemoval",
      .function = "update_skills_for_dragons",
      .reach = Reach::SkillInSlot,

@@ -3,8 +3,8 @@
 // TrackingClient, so that a case knows when the flow has come to rest and that it reached the
 // faulted call. Each case brings the flow to the call as its row says, sets the fault, lets
 // the flow run to rest, then checks what the player is left with: a full-screen panel (the
-// sign-in panel or the hub) as it was, the row's message box or none, the busy overlay down,
-// and the holders and the settings store as they were before the call.
+// sign-in panel, the hub or the dragon manager) as it was, the row's message box or none, the
+// busy overlay down, and the holders and the settings store as they were before the call.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -151,6 +151,18 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     Step();
   }
 
+  // The dragon manager opened from the hub and left again by its BACK, every call of both
+  // at rest; answers the manager's screen as that opening drew it.
+  std::string OpenAndLeaveTheDragonManager() {
+    Tap("DragonInventoryHero/Toggle");
+    Tap("DragonsButton");
+    EXPECT_TRUE(RunToRest([] { return main_road::DragonManagerShown(); })) << Screen();
+    const std::string opened = main_road::ReadScreen();
+    Tap("LobbyDragon/Content/BackButton");
+    EXPECT_TRUE(RunToRest([] { return main_road::HubShown(); })) << Screen();
+    return opened;
+  }
+
   struct Before {
     main_road::HolderState holders;
     std::string settings;
@@ -177,6 +189,10 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
         return;
       case Reach::SkillFreed:
         Tap("SkillInfo/EquipButton");
+        return;
+      case Reach::DragonManagerReopen:
+        Tap("DragonInventoryHero/Toggle");
+        Tap("DragonsButton");
         return;
       case Reach::StartUp:
         return;  // the start-up calls by itself
@@ -218,7 +234,13 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     if (row().reach == Reach::SkillFreed) {
       ASSERT_NO_FATAL_FAILURE(FreeTheSlotsSkill());
     }
+    std::string openedScreen;
+    if (row().reach == Reach::DragonManagerReopen) {
+      openedScreen = OpenAndLeaveTheDragonManager();
+      ASSERT_FALSE(HasFailure());
+    }
     before = ReadBefore();
+    if (!openedScreen.empty()) before.screen = openedScreen;
     SetFault();
     const int callsBefore = ledger->Started(row().function);
     Trigger();
@@ -228,10 +250,16 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
   }
 
   // Never a blank screen: the row's panel is up, as it was.
-  if (row().place == Place::SignInPanel) {
-    EXPECT_TRUE(main_road::SignInPanelShown()) << Screen();
-  } else {
-    EXPECT_TRUE(main_road::HubShown()) << Screen();
+  switch (row().place) {
+    case Place::SignInPanel:
+      EXPECT_TRUE(main_road::SignInPanelShown()) << Screen();
+      break;
+    case Place::Hub:
+      EXPECT_TRUE(main_road::HubShown()) << Screen();
+      break;
+    case Place::DragonManager:
+      EXPECT_TRUE(main_road::DragonManagerShown()) << Screen();
+      break;
   }
   EXPECT_EQ(main_road::ReadScreen(), before.screen) << "kept: " << row().before;
   EXPECT_FALSE(main_road::BusyOverlayShown());

@@ -24,6 +24,9 @@
 #include "lobby/LobbyRecuitCharacter.h"
 #include "lobby/MemberPack.h"
 #include "lobby/UI_HUD.h"
+#include "lobby/dragons/LobbyDragon.h"
+#include "lobby/dragons/UI_DragonListPanel.h"
+#include "lobby/skills/UI_SkillItemPreview.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Settings.h"
@@ -153,6 +156,25 @@ std::string ReadScreen() {
         Quoted(hud->m_staminaText), Quoted(hud->m_totalStaminaText), ShownWord(Shown(hud->m_drawToken)),
         Quoted(hud->m_tokenText), ShownWord(Shown(hud->m_vyreToken)), Quoted(hud->m_tokenVyreText)));
   }
+  line(std::string("dragon manager: ") + ShownWord(DragonManagerShown()));
+  if (LobbyDragon* dragons = Panel<LobbyDragon>(); dragons != nullptr && DragonManagerShown()) {
+    const auto cards = [](const engine::Ref<UI_DragonListPanel>& list) {
+      return list ? list->m_List.size() : 0;
+    };
+    const std::shared_ptr<DragonInfo>& selected = dragons->DragonLobbySeletected();
+    line(fmt::format("dragons: cards {} / {}, selected {}, header {} {} {}",
+                     cards(dragons->m_DragonListPanel), cards(dragons->m_DragonListPanelExpand),
+                     selected ? selected->ID : "none", ShownWord(Shown(dragons->m_dragonClassName)),
+                     Quoted(dragons->m_dragonNameText), Quoted(dragons->m_dragonClassText)));
+    line(fmt::format("dragon stats: {} {} {} {} {} {}", Quoted(dragons->m_attackText),
+                     Quoted(dragons->m_HPText), Quoted(dragons->m_defText), Quoted(dragons->m_dodgeText),
+                     Quoted(dragons->m_critText), Quoted(dragons->m_speedMP)));
+    std::string slots;
+    for (const auto& slot : dragons->m_UI_SkillItemPreviews) {
+      slots += slot ? (Shown(slot->lockObject) ? "locked " : "[" + slot->GetSkill()->ID + "] ") : "- ";
+    }
+    line("dragon skill slots: " + slots);
+  }
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   if (hub == nullptr || !HubShown()) return screen;
   line(fmt::format("hero: {} level {} exp {} of {}, image {}, avatar {}, level area {}",
@@ -190,6 +212,11 @@ bool BusyOverlayShown() {
 bool SignInPanelShown() {
   Login* login = Panel<Login>();
   return login != nullptr && login->gameObject()->activeInHierarchy();
+}
+
+bool DragonManagerShown() {
+  LobbyDragon* dragons = Panel<LobbyDragon>();
+  return dragons != nullptr && dragons->IsOpen();
 }
 
 bool HubShown() {

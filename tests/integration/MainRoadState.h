@@ -32,7 +32,8 @@ std::string DescribeMails(const std::vector<MailServer>& mails);
 std::string ReadSettings();
 
 // Which panels a player sees and, with the hub up, what it draws (texts, avatar, badges,
-// offers, the top bar). Countdown texts are left out: they change with the clock.
+// offers, the top bar); with the dragon manager up, its lists, selection, stats and slots.
+// Countdown texts are left out: they change with the clock.
 std::string ReadScreen();
 
 struct ShownBox {
@@ -45,5 +46,6 @@ std::optional<ShownBox> ReadMessageBox();
 bool BusyOverlayShown();
 bool SignInPanelShown();
 bool HubShown();
+bool DragonManagerShown();
 
 }  // namespace main_road

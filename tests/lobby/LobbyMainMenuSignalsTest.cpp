@@ -470,8 +470,6 @@ TEST_P(HubLaterScreens, ButtonOnlyLogs) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, HubLaterScreens,
     ::testing::Values(
-        LaterScreen{"Dragons", &LobbyMainMenu::OnClickDragonManager,
-                    "OnClickDragonManager: no LobbyDragon panel"},
         LaterScreen{"Hero", &LobbyMainMenu::OnClickHeroManager,
                     "OnClickHeroManager: no LobbyCharacter panel"},
         LaterScreen{"HeroStats", &LobbyMainMenu::OnShowCharStat, "OnShowCharStat: no LobbyCharacter panel"},
