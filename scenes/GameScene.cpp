@@ -28,6 +28,7 @@
 #include "scenes/content/SoundsManagerContent.h"
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/HudBuilder.h"
+#include "scenes/panels/InventoryBuilder.h"
 #include "scenes/panels/LoginPanelBuilder.h"
 #include "scenes/panels/MemberPackBuilder.h"
 #include "scenes/panels/OnlineGiftBuilder.h"
@@ -88,14 +89,16 @@ void BuildBusyOverlay(GameObject* canvas) {
 }
 
 // The panel registry and its panels; it ends with the scene. Later siblings stand over earlier
-// ones: the sign-in panel and the hub at the bottom, the top bar over the hub, the popups over
-// both, and the logo, the loading screen and the busy overlay over everything.
+// ones: the sign-in panel, the hub and the inventory screen at the bottom, the top bar over
+// them, the popups over all three, and the logo, the loading screen and the busy overlay over
+// everything.
 void BuildCanvas() {
   auto* canvas = UiObject("Canvas", nullptr);
   canvas->AddComponent<ui::Canvas>();
   Login* login = BuildLoginPanel(canvas);
   LobbyScreensInScene::ForwardLoginStatus(*login);
   BuildHub(canvas);
+  BuildInventoryPage(canvas);
   BuildRecruitPanel(canvas);
   // The top bar waits for the hub, which shows it.
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
