@@ -83,7 +83,7 @@ UI_InventoryGrid* BuildGrid(std::string_view name, GameObject* parent, MakeView 
   auto* content = UiObject("Content", go);
   grid->contentNode = content;
   grid->scrollViewContent = UiObject("Items", content);
-  InventoryItemClient* itemTemplate = makeView("Template", go);
+  InventoryItemClient* itemTemplate = makeView("Item", go);
   itemTemplate->gameObject()->SetActive(false);
   grid->itemTemplate = itemTemplate;
   content->SetActive(false);
