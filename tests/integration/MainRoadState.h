@@ -31,8 +31,9 @@ std::string DescribeMails(const std::vector<MailServer>& mails);
 // read it back.
 std::string ReadSettings();
 
-// Which panels a player sees and, with the hub up, what it draws (texts, avatar, badges,
-// offers, the top bar). Countdown texts are left out: they change with the clock.
+// Which panels a player sees and, with the hub or the inventory screen up, what it draws
+// (texts, avatar, badges, offers, the top bar; tabs, items, detail, action, result popup).
+// Countdown texts are left out: they change with the clock.
 std::string ReadScreen();
 
 struct ShownBox {
@@ -45,5 +46,6 @@ std::optional<ShownBox> ReadMessageBox();
 bool BusyOverlayShown();
 bool SignInPanelShown();
 bool HubShown();
+bool InventoryShown();
 
 }  // namespace main_road
