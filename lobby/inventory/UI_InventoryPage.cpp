@@ -104,12 +104,10 @@ void UI_InventoryPage::OnItemClick(InventoryItemClient& view) {
   std::string description = view.GetInventoryItemDescription();
   hasAction_ = false;
 
-  if (auto* misc = dynamic_cast<MiscInventoryItem*>(&view)) {
-    const auto& item = misc->Item();
-    const bool chest = item && (item->type == InventoryType::vyre_small_chest ||
-                                item->type == InventoryType::dragon_bodypart_rare_chest);
+  if (dynamic_cast<MiscInventoryItem*>(&view) != nullptr) {
     // A chest the server offers no action for shows no button.
-    if (chest && !item->actions.empty() && actionButton) {
+    const InventoryItemServer<MiscMetadataServer>* item = OfferedChest(&view);
+    if (item != nullptr && actionButton) {
       actionButton->onClick.RemoveAllListeners();
       const engine::Ref<UI_InventoryPage> self(this);
       actionButton->onClick.AddListener([self] {
@@ -148,11 +146,21 @@ void UI_InventoryPage::OnUpdateUserInventory(const ResponseInventoryServer& repl
       break;
     }
   }
-  // The detail area stays as it was; a chosen view the reload emptied offers no action.
-  if (InventoryItemClient* chosen = chooseItem_.Get(); chosen != nullptr && !chosen->HoldsItem()) {
+  // The detail area stays as it was; a chosen view that no longer holds a chest (the opened
+  // chest was the last, and the view now holds the next item or none) offers no action.
+  if (chooseItem_ && OfferedChest(chooseItem_.Get()) == nullptr) {
     hasAction_ = false;
     ShowActionButton(false);
   }
+}
+
+const InventoryItemServer<MiscMetadataServer>* UI_InventoryPage::OfferedChest(InventoryItemClient* view) {
+  auto* misc = dynamic_cast<MiscInventoryItem*>(view);
+  if (misc == nullptr || !misc->Item()) return nullptr;
+  const InventoryItemServer<MiscMetadataServer>& item = *misc->Item();
+  const bool chest =
+      item.type == InventoryType::vyre_small_chest || item.type == InventoryType::dragon_bodypart_rare_chest;
+  return chest && !item.actions.empty() ? &item : nullptr;
 }
 
 void UI_InventoryPage::SyncInventory() {

@@ -99,6 +99,8 @@ class UI_InventoryPage : public UIBase {
   void WriteCount(const UI_InventoryGrid& grid);
   void ShowActionButton(bool shown);
   InventoryItemClient::SelectHandler SelectHandler();
+  // The chest a view holds now, when the server offers an action for it; none otherwise.
+  static const InventoryItemServer<MiscMetadataServer>* OfferedChest(InventoryItemClient* view);
 
   engine::Ref<InventoryItemClient> chooseItem_;
   bool hasAction_ = false;

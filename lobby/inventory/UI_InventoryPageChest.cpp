@@ -4,7 +4,6 @@
 #include "backend/state/GameDataManager.h"
 #include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
-#include "lobby/inventory/MiscInventoryItem.h"
 #include "lobby/inventory/UI_InventoryPage.h"
 #include "lobby/inventory/UI_ResultPopup.h"
 #include "platform/ui/Button.h"
@@ -13,12 +12,8 @@ namespace QV::Inventory {
 
 void UI_InventoryPage::OnClickOpenChest() {
   // The action runs only for a chest the chosen view holds now, one request at a time.
-  auto* misc = dynamic_cast<MiscInventoryItem*>(chooseItem_.Get());
-  if (misc == nullptr || requestRunning_) return;
-  const auto& item = misc->Item();
-  if (!item || item->actions.empty()) return;
-  if (item->type != InventoryType::vyre_small_chest && item->type != InventoryType::dragon_bodypart_rare_chest)
-    return;
+  const InventoryItemServer<MiscMetadataServer>* item = OfferedChest(chooseItem_.Get());
+  if (item == nullptr || requestRunning_) return;
   engine::Spawn(StartInventoryAction(item->actions.front(), item->type, item->data),
                 engine::Ref<UI_InventoryPage>(this));
 }

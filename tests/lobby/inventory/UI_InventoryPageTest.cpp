@@ -210,19 +210,36 @@ TEST_F(InventoryTest, ReloadReusesViewsAndCountsOnlyThoseShown) {
   EXPECT_EQ(TextOf(page->textAmountItem), "4/100");
 }
 
-TEST_F(InventoryTest, ReloadThatEmptiesTheChosenChestTakesItsActionAway) {
+struct ReloadCase {
+  const char* name;
+  const char* misc;  // the miscellaneous rows of the reload
+  bool actionStays;
+};
+QV_PRINT_CASE(ReloadCase, c.name)
+
+class InventoryReloadUnderTheChest : public InventoryTest, public ::testing::WithParamInterface<ReloadCase> {};
+
+// The chest's view is chosen when the list comes again: the action stays only while that view
+// still holds a chest, and never runs for another item or none.
+TEST_P(InventoryReloadUnderTheChest, ActionFollowsWhatTheChosenViewHolds) {
+  const ReloadCase& c = GetParam();
+  Reply("start_user_inventory_actions", R"({"status":true,"message":"","data":[]})");
   ASSERT_NO_FATAL_FAILURE(OpenAndLoad());
   ASSERT_NO_FATAL_FAILURE(ChooseTab(UI_InventoryPage::kMiscGrid));
-  Grid(2).ItemViews().at(2)->InvokeCallback();  // the dragon stone
-  Grid(2).ItemViews().at(0)->InvokeCallback();  // the chest
   ASSERT_TRUE(ActionShown());
-  Reply("get_user_inventory", InventoryOf("", kBodyPart, kSkill));
+  Reply("get_user_inventory", InventoryOf(c.misc, kBodyPart, kSkill));
   ASSERT_NO_FATAL_FAILURE(Reload());
-  EXPECT_FALSE(ActionShown());
+  EXPECT_EQ(ActionShown(), c.actionStays);
   page->OnClickOpenChest();
-  RunFor(0.2);
-  EXPECT_TRUE(ActionPayloads().empty()) << "no action for a view that holds no item";
+  RunFor(0.3);
+  EXPECT_EQ(ActionPayloads().size(), c.actionStays ? 1u : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Reloads, InventoryReloadUnderTheChest,
+                         ::testing::Values(ReloadCase{"ChestStill", kVyreChest, true},
+                                           ReloadCase{"NextItemMovedUp", kGold, false},
+                                           ReloadCase{"Nothing", "", false}),
+                         testing_support::CaseName());
 
 TEST_F(InventoryTest, MoreItemsThanViewsWithoutATemplateFillOnlyTheViewsThereAre) {
   Grid(2).itemTemplate = nullptr;
