@@ -8,6 +8,7 @@
 // in the result popup; a refusal (or a call that failed) shows "Notice" with its message and
 // changes nothing. The action button is disabled while the request runs. An inventory that
 // cannot be read shows the gateway's "Failed" box and the grids keep their views.
+#include <string>
 #include <vector>
 
 #include "backend/records/InventoryRecords.h"

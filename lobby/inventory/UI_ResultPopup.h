@@ -2,7 +2,6 @@
 // UI_ResultPopup: what opening a chest gave. A body part (an item whose metadata is a JSON
 // object) shows on the body-part view; a dragon stone on the dragon-stone view; anything
 // else on the gold/vyre view. It stays open until its close control hides it.
-#include "backend/records/ReplyEnvelopes.h"
 #include "backend/records/InventoryRecords.h"
 #include "frame/ui/UIBase.h"
 #include "lobby/inventory/DragonPartInventoryItem.h"
