@@ -13,6 +13,7 @@
 #include "frame/ui/UIHandler.h"
 #include "lobby/LayoutRatio.h"
 #include "lobby/MemberPack.h"
+#include "lobby/inventory/UI_InventoryPage.h"
 #include "lobby/UI_HUD.h"
 #include "lobby/dragons/LobbyDragon.h"
 #include "platform/engine/Log.h"
@@ -33,8 +34,8 @@ void PlayButtonSound() {
   SoundsManager::Instance()->PlayButtonSound();
 }
 
-// The screens these buttons open are not part of this build's home scene yet: the button
-// only says so and leaves the hub as it is.
+// The screens these buttons open are not part of this build's home scene yet (or not of the
+// scene the hub stands in): the button only says so and leaves the hub as it is.
 void NoPanelFor(const char* handler, const char* screen) {
   Log::Info(std::string(handler) + ": no " + screen + " panel in this scene");
 }
@@ -213,7 +214,15 @@ void LobbyMainMenu::OnClickBuilding() {
 }
 
 void LobbyMainMenu::OnClickInventory() {
-  NoPanelFor("OnClickInventory", "UI_InventoryPage");
+  auto* inventory = Panel<QV::Inventory::UI_InventoryPage>();
+  if (inventory == nullptr) {
+    NoPanelFor("OnClickInventory", "UI_InventoryPage");
+    return;
+  }
+  SwitchOff(m_dragonInventoryHeroToggle);
+  PlayButtonSound();
+  Hide();
+  inventory->Show();
 }
 
 void LobbyMainMenu::OnClickRefferal() {

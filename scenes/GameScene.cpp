@@ -32,6 +32,7 @@
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/HudBuilder.h"
 #include "scenes/panels/LoadingBuilder.h"
+#include "scenes/panels/InventoryBuilder.h"
 #include "scenes/panels/LoginPanelBuilder.h"
 #include "scenes/panels/MemberPackBuilder.h"
 #include "scenes/panels/OnlineGiftBuilder.h"
@@ -88,6 +89,7 @@ void BuildCanvas() {
   Login* login = BuildLoginPanel(canvas);
   LobbyScreensInScene::ForwardLoginStatus(*login);
   BuildHub(canvas);
+  BuildInventoryPage(canvas);
   BuildRecruitPanel(canvas);
   BuildDragonManager(canvas);
   // The top bar waits for the hub, which shows it.

@@ -6,6 +6,7 @@
 
 #include "backend/BackendConnection.h"
 #include "backend/functions/GiftStart.h"
+#include "backend/functions/InventoryRowKinds.h"
 #include "backend/records/InventoryRecords.h"
 #include "backend/records/InventoryType.h"
 #include "backend/records/OnlineGiftRecords.h"
@@ -44,7 +45,9 @@ OnlineGiftItemServer ToClientGift(const OnlineGiftItemResponse& gift) {
 }  // namespace
 
 engine::Task<std::optional<ResponseInventoryServer>> BackendConnection::GetUserInventory() {
-  std::optional<std::string> reply = co_await FetchDataServer("get_user_inventory");
+  const std::optional<std::string> answer = co_await FetchDataServer("get_user_inventory");
+  const std::optional<std::string> reply =
+      backend_functions::WithoutUnknownInventoryKinds(answer, {"misc", "body_part", "skill"});
   try {
     co_return json::Deserialize<ResponseInventoryServer>(reply);
   } catch (const std::exception& e) {
@@ -59,8 +62,9 @@ engine::Task<InventoryActionReply> BackendConnection::StartInventoryAction(
   try {
     const QV::Inventory::SendInventoryAction request{std::move(action),
                                                      QV::Inventory::InventoryTypeName(type), std::move(data)};
-    std::optional<std::string> reply =
+    const std::optional<std::string> answer =
         co_await SendDataServer2("start_user_inventory_actions", json::Serialize(request));
+    const std::optional<std::string> reply = backend_functions::WithoutUnknownInventoryKinds(answer, {"data"});
     std::optional<InventoryActionReply> envelope = json::Deserialize<InventoryActionReply>(reply);
     if (envelope) co_return *envelope;
     co_return InventoryActionReply::Failure(kNoReplyMessage);

@@ -44,14 +44,20 @@ enum class Reach {
   // taken) and its BACK returns to the hub, whose sync chain comes to rest. The trigger is
   // DRAGONS again; the screen kept is the dragon manager as its first opening drew it.
   DragonManagerReopen,
+  // As for HubRefresh, then the hub's INVENTORY and its first load: the fault, then HOME and
+  // INVENTORY again (the screen's Show loads the inventory once more).
+  InventoryReopen,
+  // As for InventoryReopen, then the ITEMS tab, which chooses the first chest: the fault, then
+  // the chest's action button.
+  InventoryChest,
 };
 
 // The full-screen panel the player is left on.
-enum class Place { SignInPanel, Hub, DragonManager };
+enum class Place { SignInPanel, Hub, DragonManager, Inventory };
 
 struct Box {
   const char* title;  // nullptr: whichever title the flow gives it
-  const char* text;
+  const char* text;   // nullptr: whichever text (a parser's or a transport's message)
 };
 
 // What the payload "null" is to the function: the backend's "no data for this player", which
@@ -71,6 +77,9 @@ struct Row {
   Place place;
   std::optional<Box> failureBox = std::nullopt;  // the one box a failure shows; none: the flow fails quietly
   std::optional<Box> refusalBox = std::nullopt;  // where a refusal is told apart from the other failures
+  // Where an answer that does not read (Malformed, WrongType, a record without its payload)
+  // is told apart from the other failures.
+  std::optional<Box> unreadableBox = std::nullopt;
   NullReply nullReply = NullReply::Failure;
   // What a "null" taken as no data changes in the holders; nullptr: nothing.
   void (*noDataChanges)(main_road::HolderState&) = nullptr;
@@ -97,6 +106,10 @@ inline void SetSlotsOf(main_road::HolderState& holders, const std::string& quote
   const std::size_t close = holders.hero.find(']', open);
   holders.hero.replace(open, close - open, slots);
 }
+// The inventory's box for a reply that does not read, with the parser's message.
+inline constexpr Box kInventoryUnreadable{"Failed", nullptr};
+// A chest opening that failed in any way: the failure's message.
+inline constexpr Box kChestNotice{"Notice", nullptr};
 
 // One row per server function of the main road. A new screen adds a row here for each of its own.
 inline const std::vector<Row> kRows = {
@@ -224,6 +237,24 @@ inline const std::vector<Row> kRows = {
      .savedChanges =
          [](main_road::HolderState& holders) { SetSlotsOf(holders, "\"Mistveil\"", "sk-water-02,,,"); },
      .wrongTypeField = "status"},
+    {.name = "InventoryList",
+     .function = "get_user_inventory",
+     .reach = Reach::InventoryReopen,
+     .flow = "the inventory screen's Show, after HOME and the hub's INVENTORY, loads the inventory again",
+     .before = "the inventory screen with the body-part tab on, the first load's items in the three grids, "
+               "the count and the detail texts",
+     .place = Place::Inventory,
+     .unreadableBox = kInventoryUnreadable,
+     .wrongTypeField = "amount"},
+    {.name = "InventoryChest",
+     .function = "start_user_inventory_actions",
+     .reach = Reach::InventoryChest,
+     .flow = "the chosen chest's action button sends its first action",
+     .before = "the inventory screen on its ITEMS tab with the chest chosen and its action offered, no "
+               "result popup",
+     .place = Place::Inventory,
+     .failureBox = kChestNotice,
+     .wrongTypeField = "status"},
 };
 
 struct Mode {
@@ -266,6 +297,9 @@ inline bool Fails(const Row& row, const Mode& mode) {
 inline std::optional<Box> ExpectedBox(const Row& row, const Mode& mode) {
   if (!Fails(row, mode)) return std::nullopt;
   if (mode.mode == devserver::FaultMode::Refuse && row.refusalBox) return row.refusalBox;
+  const bool unreadable = mode.mode == devserver::FaultMode::Malformed ||
+                          mode.mode == devserver::FaultMode::WrongType || mode.mode == devserver::FaultMode::None;
+  if (unreadable && row.unreadableBox) return row.unreadableBox;
   return row.failureBox;
 }
 

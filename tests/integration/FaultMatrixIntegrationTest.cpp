@@ -3,8 +3,9 @@
 // TrackingClient, so that a case knows when the flow has come to rest and that it reached the
 // faulted call. Each case brings the flow to the call as its row says, sets the fault, lets
 // the flow run to rest, then checks what the player is left with: a full-screen panel (the
-// sign-in panel, the hub or the dragon manager) as it was, the row's message box or none, the
-// busy overlay down, and the holders and the settings store as they were before the call.
+// sign-in panel, the hub, the dragon manager or the inventory screen) as it was, the row's
+// message box or none, the busy overlay down, and the holders and the settings store as they
+// were before the call.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -162,6 +163,22 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     EXPECT_TRUE(RunToRest([] { return main_road::HubShown(); })) << Screen();
     return opened;
   }
+  // From the synced hub: the hub's INVENTORY, to the end of the screen's first load.
+  void OpenInventory() {
+    const int loads = ledger->Started("get_user_inventory");
+    Tap("DragonInventoryHero/Toggle");
+    Tap("InventoryButton");
+    ASSERT_TRUE(RunToRest([&] { return ledger->Started("get_user_inventory") > loads; })) << Screen();
+    ASSERT_TRUE(main_road::InventoryShown()) << Screen();
+  }
+  // On the inventory screen: the ITEMS tab, which chooses its first item, a chest.
+  void ChooseChest() {
+    Tap("GridTabs/MiscTab");
+    Step();
+    ASSERT_NE(main_road::ReadScreen().find("action shown"), std::string::npos)
+        << "a chest with its action\n"
+        << main_road::ReadScreen();
+  }
 
   struct Before {
     main_road::HolderState holders;
@@ -193,6 +210,14 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::DragonManagerReopen:
         Tap("DragonInventoryHero/Toggle");
         Tap("DragonsButton");
+        return;
+      case Reach::InventoryReopen:
+        Tap("Header/HomeButton");
+        Tap("DragonInventoryHero/Toggle");
+        Tap("InventoryButton");
+        return;
+      case Reach::InventoryChest:
+        Tap("Detail/ActionButton");
         return;
       case Reach::StartUp:
         return;  // the start-up calls by itself
@@ -239,6 +264,12 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       openedScreen = OpenAndLeaveTheDragonManager();
       ASSERT_FALSE(HasFailure());
     }
+    if (row().reach == Reach::InventoryReopen || row().reach == Reach::InventoryChest) {
+      ASSERT_NO_FATAL_FAILURE(OpenInventory());
+    }
+    if (row().reach == Reach::InventoryChest) {
+      ASSERT_NO_FATAL_FAILURE(ChooseChest());
+    }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;
     SetFault();
@@ -260,6 +291,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     case Place::DragonManager:
       EXPECT_TRUE(main_road::DragonManagerShown()) << Screen();
       break;
+    case Place::Inventory:
+      EXPECT_TRUE(main_road::InventoryShown()) << Screen();
+      break;
   }
   EXPECT_EQ(main_road::ReadScreen(), before.screen) << "kept: " << row().before;
   EXPECT_FALSE(main_road::BusyOverlayShown());
@@ -270,8 +304,11 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     if (box && expected->title != nullptr) {
       EXPECT_EQ(box->title, expected->title);
     }
-    if (box) {
+    if (box && expected->text != nullptr) {
       EXPECT_EQ(box->text, expected->text);
+    }
+    if (box) {
+      EXPECT_FALSE(box->text.empty()) << "a box that says what went wrong";
     }
   } else {
     EXPECT_FALSE(box) << "no message box, but \"" << box->title << "\" / \"" << box->text << "\"";

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "account/Login.h"
@@ -27,6 +28,11 @@
 #include "lobby/dragons/LobbyDragon.h"
 #include "lobby/dragons/UI_DragonListPanel.h"
 #include "lobby/skills/UI_SkillItemPreview.h"
+#include "lobby/inventory/InventoryItemClient.h"
+#include "lobby/inventory/UI_InventoryGrid.h"
+#include "lobby/inventory/UI_InventoryPage.h"
+#include "lobby/inventory/UI_ResultPopup.h"
+#include "platform/ui/Toggle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Settings.h"
@@ -99,6 +105,30 @@ std::string DescribeReferral(const GameDataManager& holder) {
   text += " ids:";
   for (const std::string& id : holder.ReferralListID) text += " " + id;
   return text;
+}
+
+// The inventory screen: the tab on, every grid's shown items, the count, the detail area with
+// its action button, and the result popup.
+void DescribeInventory(const QV::Inventory::UI_InventoryPage& page, const std::function<void(const std::string&)>& line) {
+  std::string tabs;
+  for (const engine::Ref<ui::Toggle>& tab : page.togglesInventory) tabs += tab && tab->isOn() ? "on " : "off ";
+  line("inventory tabs: " + tabs + "count " + Quoted(page.textAmountItem) + ", draw " + Quoted(page.drawTokenText) +
+       ", vyre " + Quoted(page.vyreTokenText));
+  for (const engine::Ref<QV::Inventory::UI_InventoryGrid>& grid : page.InventoryGrids()) {
+    if (!grid) continue;
+    std::string items;
+    for (const QV::Inventory::InventoryItemClient* view : grid->ItemViews()) {
+      if (Shown(view->contentNode)) items += " " + view->GetInventoryItemName() + " x" + Quoted(view->amountText);
+    }
+    line(fmt::format("inventory grid {}: {}{}", grid->gameObject()->name(), ShownWord(grid->ContentActiveSelf()),
+                     items));
+  }
+  const bool actionShown = Shown(page.actionButton);
+  line(fmt::format("inventory detail: {} {} {}, action {}{}", ShownWord(Shown(page.detailItemZone)),
+                   Quoted(page.itemName), Quoted(page.descriptionText), ShownWord(actionShown),
+                   actionShown && !page.actionButton->interactable ? " (disabled)" : ""));
+  if (const auto* popup = page.GetUI<QV::Inventory::UI_ResultPopup>())
+    line(std::string("inventory result popup: ") + ShownWord(Shown(popup->contentNode)));
 }
 
 }  // namespace
@@ -175,6 +205,10 @@ std::string ReadScreen() {
     }
     line("dragon skill slots: " + slots);
   }
+  if (auto* inventory = Panel<QV::Inventory::UI_InventoryPage>()) {
+    line(std::string("inventory: ") + ShownWord(InventoryShown()));
+    if (InventoryShown()) DescribeInventory(*inventory, line);
+  }
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   if (hub == nullptr || !HubShown()) return screen;
   line(fmt::format("hero: {} level {} exp {} of {}, image {}, avatar {}, level area {}",
@@ -222,6 +256,11 @@ bool DragonManagerShown() {
 bool HubShown() {
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   return hub != nullptr && hub->IsShown() && Shown(hub->m_content);
+}
+
+bool InventoryShown() {
+  auto* inventory = Panel<QV::Inventory::UI_InventoryPage>();
+  return inventory != nullptr && Shown(inventory->contentNode);
 }
 
 }  // namespace main_road

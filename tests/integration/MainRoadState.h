@@ -32,7 +32,8 @@ std::string DescribeMails(const std::vector<MailServer>& mails);
 std::string ReadSettings();
 
 // Which panels a player sees and, with the hub up, what it draws (texts, avatar, badges,
-// offers, the top bar); with the dragon manager up, its lists, selection, stats and slots.
+// offers, the top bar); with the dragon manager up, its lists, selection, stats and slots; with
+// the inventory screen up, its tabs, items, detail, action and result popup.
 // Countdown texts are left out: they change with the clock.
 std::string ReadScreen();
 
@@ -47,5 +48,6 @@ bool BusyOverlayShown();
 bool SignInPanelShown();
 bool HubShown();
 bool DragonManagerShown();
+bool InventoryShown();
 
 }  // namespace main_road

@@ -88,8 +88,10 @@ TEST_F(WorldFunctionsIntegration, EveryFunctionOfTheFamilyAnswersFromTheDevServe
   EXPECT_FALSE(table->data.empty());
 }
 
-TEST_F(WorldFunctionsIntegration, OpenedChestIsGoneFromTheNextInventory) {
+TEST_F(WorldFunctionsIntegration, OpenedChestIsGoneFromTheNextInventoryAndWhatItMadeIsIn) {
   ASSERT_EQ(ChestsLeft("chest-91"), 1);
+  const auto before = Run(gateway->GetUserInventory());
+  ASSERT_TRUE(before.has_value());
   QV::Inventory::MiscMetadataServer chest;
   chest.id = "chest-91";
   const auto opened =
@@ -97,6 +99,15 @@ TEST_F(WorldFunctionsIntegration, OpenedChestIsGoneFromTheNextInventory) {
   EXPECT_TRUE(opened.status);
   EXPECT_FALSE(opened.data.empty());
   EXPECT_EQ(ChestsLeft("chest-91"), 0);
+  // The fixture's chest makes a common tail and 3 vyre: a body part more, and a vyre row.
+  const auto after = Run(gateway->GetUserInventory());
+  ASSERT_TRUE(after.has_value());
+  ASSERT_EQ(after->body_part.size(), before->body_part.size() + 1);
+  EXPECT_EQ(after->body_part.back().name, "C_Tail_WT");
+  EXPECT_EQ(after->body_part.back().data.rarity, "Common");
+  ASSERT_FALSE(after->misc.empty());
+  EXPECT_EQ(after->misc.back().type, InventoryType::vyre);
+  EXPECT_EQ(after->misc.back().amount, 3);
   const auto again =
       Run(gateway->StartInventoryAction("open_chest", InventoryType::dragon_bodypart_rare_chest, chest));
   EXPECT_FALSE(again.status);

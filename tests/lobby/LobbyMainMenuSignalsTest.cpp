@@ -476,8 +476,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterScreen{"Campaign", &LobbyMainMenu::OnClickStage, "OnClickStage: no LobbyLevelSelect panel"},
         LaterScreen{"Arena", &LobbyMainMenu::OnOpenArena, "OnOpenArena: no LobbyArena panel"},
         LaterScreen{"City", &LobbyMainMenu::OnClickBuilding, "OnClickBuilding: no LobbyBuilding panel"},
-        LaterScreen{"Inventory", &LobbyMainMenu::OnClickInventory,
-                    "OnClickInventory: no UI_InventoryPage panel"},
         LaterScreen{"Referral", &LobbyMainMenu::OnClickRefferal, "OnClickRefferal: no Referral panel"},
         LaterScreen{"Mail", &LobbyMainMenu::OpenMail, "OpenMail: no UI_Mail panel"},
         LaterScreen{"Settings", &LobbyMainMenu::OpenSetting, "OpenSetting: no UI_Setting_Popup panel"}),

@@ -209,6 +209,27 @@ TEST_F(WorldGateway, UnreadableActionOrUserReplyIsWrittenToTheStandardOutput) {
   EXPECT_EQ(stdoutLines().size(), 2u);
 }
 
+// A row of a kind the client does not know reads without its kind; the reply's other rows,
+// and the rest of that row, still read.
+TEST_F(WorldGateway, RowOfAnUnknownKindLosesOnlyItsKind) {
+  client->ReplyTo("get_user_inventory",
+                  R"({"misc":[{"type":"mystery_box","name":"Odd","amount":5},{"type":"gold","name":"Gold","amount":9}],)"
+                  R"("body_part":[],"skill":[]})");
+  const auto inventory = Await(gateway->GetUserInventory());
+  ASSERT_TRUE(inventory.has_value());
+  ASSERT_EQ(inventory->misc.size(), 2u);
+  EXPECT_EQ(inventory->misc[0].name, "Odd");
+  EXPECT_EQ(inventory->misc[0].amount, 5);
+  EXPECT_EQ(inventory->misc[1].type, InventoryType::gold);
+  EXPECT_TRUE(LogContains("Inventory row \"Odd\" in misc: unknown kind \"mystery_box\", read without it"));
+
+  client->ReplyTo("start_user_inventory_actions",
+                  R"({"status":true,"message":"","data":[{"type":"relic","amount":1},{"type":"vyre","amount":3}]})");
+  const auto made = Await(gateway->StartInventoryAction("open_chest", InventoryType::vyre_small_chest, Chest()));
+  EXPECT_EQ(Summary(made), "true||2");
+  EXPECT_EQ(made.data[1].type, InventoryType::vyre);
+}
+
 TEST_F(WorldGateway, ActionTypeTravelsAsItsMemberName) {
   client->ReplyTo("start_user_inventory_actions", kActionReply);
   for (auto [type, name] :

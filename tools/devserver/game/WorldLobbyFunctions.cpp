@@ -27,8 +27,43 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// Opening a chest or using an item takes one of it from the inventory and answers the items
-// it made (the fixture's); an item the player does not hold is refused in the envelope.
+// Puts what an opened chest made into the player's inventory: a body part (metadata an
+// object) joins the body parts; any other item adds its amount to the row of its type, or
+// becomes a new row whose metadata carries the made value, as the inventory's rows do.
+void AddMadeItems(boost::json::object& inventory, const boost::json::value& made) {
+  const auto* envelope = made.if_object();
+  const auto* items = envelope ? envelope->if_contains("data") : nullptr;
+  if (items == nullptr || !items->is_array()) return;
+  for (const boost::json::value& value : items->get_array()) {
+    if (!value.is_object()) continue;
+    boost::json::object item = value.get_object();
+    const auto* data = item.if_contains("data");
+    if (data != nullptr && data->is_object()) {
+      boost::json::value& parts = inventory["body_part"];
+      if (!parts.is_array()) parts.emplace_array();
+      parts.get_array().push_back(item);
+      continue;
+    }
+    boost::json::value& miscValue = inventory["misc"];
+    if (!miscValue.is_array()) miscValue.emplace_array();
+    boost::json::array& misc = miscValue.get_array();
+    const std::string type = TextMember(item, "type");
+    auto row = std::find_if(misc.begin(), misc.end(), [&](const boost::json::value& existing) {
+      return existing.is_object() && TextMember(existing.get_object(), "type") == type;
+    });
+    if (row != misc.end()) {
+      boost::json::object& existing = row->get_object();
+      existing["amount"] = IntMember(existing, "amount") + IntMember(item, "amount");
+      continue;
+    }
+    item["data"] = boost::json::object{{"id", type}, {"data", data != nullptr ? *data : boost::json::value()}};
+    misc.push_back(item);
+  }
+}
+
+// Opening a chest or using an item takes one of it from the inventory, puts the items it made
+// (the fixture's) into the inventory and answers them; an item the player does not hold is
+// refused in the envelope.
 std::optional<std::string> InventoryAction(WorldStore& store, const CallContext& call) {
   const boost::json::object request = PayloadObject(call);
   const std::string type = TextMember(request, "type");
@@ -54,6 +89,7 @@ std::optional<std::string> InventoryAction(WorldStore& store, const CallContext&
         } else {
           item["amount"] = left;
         }
+        AddMadeItems(world.inventory, made);
         return boost::json::serialize(made);
       }
     }
