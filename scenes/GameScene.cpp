@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "account/AccountPopupsInstalled.h"
 #include "account/Login.h"
 #include "account/chat/ChatInboxInScene.h"
 #include "backend/BackendConnection.h"
@@ -130,6 +131,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   SingletonRoot<MainMenuManager>("MainMenuManager");
   // The seams through which lower layers reach this scene's panels.
   LobbyScreensInScene::Install();
+  AccountPopupsInstalled::Install();
   QV::Chat::ChatInboxInScene::Install();
   PurchaseScreensInScene::Install();
   SingletonRoot<SceneLoadManager>("SceneLoadManager");

@@ -1,6 +1,6 @@
 // The mail functions: fetch the mailbox, mark a mail seen, claim rewards and delete mails.
-// The claim is the one server function called on the backend client itself, and it and the
-// deletion let their errors reach the mailbox.
+// The claim and the deletion call the backend client themselves: the claim lets its error
+// reach the mailbox, the deletion answers which mails the server deleted.
 #include <exception>
 
 #include "backend/BackendConnection.h"
@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/json/ReadError.h"
 #include "platform/json/Serializer.h"
+#include "platform/net/Errors.h"
 
 using engine::Log;
 
@@ -69,9 +70,22 @@ engine::Task<std::vector<MailServer>> BackendConnection::ClaimMail(std::vector<M
   co_return JsonHelper::FromJson<MailServer>("{\"Items\":" + *reply->Payload + "}");
 }
 
-engine::Task<void> BackendConnection::DeleteAllMails(std::vector<MailServer> mails) {
+engine::Task<std::vector<std::string>> BackendConnection::DeleteAllMails(std::vector<MailServer> mails) {
+  std::vector<std::string> deleted;
   for (const MailServer& mail : mails) {
-    // One after another: each call is awaited before the next is made.
-    co_await SendDataServer2("delete_announcement", SeenOrDeleteRequest(mail));
+    // One after another: each call is awaited before the next is made, and a failed one does
+    // not stop the rest. Only the ids the server answered go back, so the mailbox drops no
+    // mail the server still holds.
+    try {
+      std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, "delete_announcement",
+                                                                 SeenOrDeleteRequest(mail), NoRetry());
+      Log::Info("DeleteMail response : " + (reply ? reply->ToString() : std::string()));
+      deleted.push_back(mail.id);
+    } catch (const net::ApiError& e) {
+      Log::Info(std::string("Exception : ") + e.what());
+    } catch (const std::exception& e) {
+      Log::Info(std::string("Error: ") + e.what());
+    }
   }
+  co_return deleted;
 }

@@ -18,6 +18,8 @@ class UIHandler : public Singleton<UIHandler> {
   static constexpr bool kSurvivesSceneLoads = false;
   static constexpr bool kLogsOnDemandCreation = true;
   static constexpr const char* kMessageBoxPath = "UI/MessageBox";
+  static constexpr const char* kMailPopupPath = "UI/MailPopup";
+  static constexpr const char* kSettingPopupPath = "UI/SettingPopup";
 
   // The first registered panel that is a T; a T that became active after set-up is
   // registered on the way. None when no active T is below the registry.
@@ -33,11 +35,19 @@ class UIHandler : public Singleton<UIHandler> {
   void HideMessageBox();
 
   MessageBox* messageBoxPanel() const;
+
+  // The account popups (frame/ui/UIHandlerAccountPopups.cpp), each made from its template
+  // on the first call, kept below the registry and reused: activated, then shown (the
+  // settings popup on tab IDTab first). A template that cannot be made throws, keeping nothing.
+  void ShowMail();
+  void ShowSetting(int IDTab = 0);
   UIBase* CurrentUI() const { return m_currentUI.Get(); }
 
   std::vector<engine::Ref<UIBase>> m_interfaces;
   engine::Ref<UIBase> m_currentUI;
   engine::Ref<MessageBox> messageBox;
+  engine::Ref<UIBase> mail_Popup;
+  engine::Ref<UIBase> setting_Popup;
 
  protected:
   void Awake() override;
@@ -45,6 +55,9 @@ class UIHandler : public Singleton<UIHandler> {
 
  private:
   MessageBox* MakeOrReuseMessageBox();
+  // A copy of the template at path below the registry, scale 1, centred; the component
+  // `find` picks on it goes into `field`. The kept one when field still holds it.
+  UIBase* MakeOrReusePopup(engine::Ref<UIBase>& field, const char* path, UIBase* (*find)(engine::GameObject&));
 };
 
 template <class T>

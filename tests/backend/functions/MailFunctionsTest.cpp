@@ -147,7 +147,7 @@ TEST_F(AccountMailGateway, MailSeenAnswersTrueWhateverTheCallDid) {
   EXPECT_EQ(client->rpcCalls()[1].payload, R"({"id":"mail-1002"})");
 }
 
-TEST_F(AccountMailGateway, MailDeleteAllCallsOncePerMailEachAfterTheLastAndGoesOnPastFailures) {
+TEST_F(AccountMailGateway, MailDeleteAllCallsOncePerMailEachAfterTheLastGoesOnPastFailuresAndAnswersTheDeleted) {
   client->ReplyTo("delete_announcement", "{}");
   client->FailTo("delete_announcement");
   client->ReplyTo("delete_announcement", "{}");
@@ -156,13 +156,14 @@ TEST_F(AccountMailGateway, MailDeleteAllCallsOncePerMailEachAfterTheLastAndGoesO
   EXPECT_EQ(client->rpcCalls().size(), 1u) << "the second call waits for the first reply";
   ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }, 2.0));
   EXPECT_FALSE(task.Failed());
+  EXPECT_EQ(task.Result(), (std::vector<std::string>{"mail-1", "mail-3"})) << "the failed one is not answered";
   ASSERT_EQ(client->rpcCalls().size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(client->rpcCalls()[i].id, "delete_announcement");
     EXPECT_EQ(client->rpcCalls()[i].payload, "{\"id\":\"mail-" + std::to_string(i + 1) + "\"}");
   }
 
-  Await(gateway->DeleteAllMails({}));
+  EXPECT_TRUE(Await(gateway->DeleteAllMails({})).empty());
   EXPECT_EQ(client->rpcCalls().size(), 3u) << "no mail, no call";
 }
 
