@@ -143,8 +143,8 @@ class BackendConnection : public Singleton<BackendConnection> {
   engine::Task<bool> ClaimAllUserReferralReward();
   engine::Task<bool> ClaimUserReferralReward(std::string id);
   engine::Task<bool> UseReferralReward(std::string code);
-  // Mail. ClaimMail lets its error reach the caller; DeleteAllMails answers the ids of the
-  // mails whose deletion the server answered, in list order.
+  // Mail. ClaimMail lets its error reach the caller; DeleteAllMails answers, in list order,
+  // the ids of the mails whose deletion the server confirmed ({"status": true}).
   engine::Task<bool> FetchMailServer();
   engine::Task<bool> UpdateSeenMail(MailServer mail);
   engine::Task<std::vector<MailServer>> ClaimMail(std::vector<MailServer> mail);

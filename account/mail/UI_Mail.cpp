@@ -78,6 +78,8 @@ void UI_Mail::DrawTab(bool logTab) {
     // A log mail counts as read once listed; the server is not told.
     if (logTab) mail.seen = true;
     engine::GameObject* copy = engine::Instantiate(mailItemTemplate->gameObject(), mailContainer.Get());
+    // Named after its mail, so a row can be told from the others ("tap MailList/mail-1001").
+    copy->SetName(mail.id);
     copy->SetActive(true);
     auto* row = copy->GetComponent<UI_MailItem>();
     row->Install(mail);

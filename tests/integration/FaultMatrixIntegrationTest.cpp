@@ -124,6 +124,14 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     Step();
   }
 
+  // The hub's mail button, through its menu group; the log tab when asked.
+  void OpenMailbox(bool logTab) {
+    Tap("FriendRankingMarketMail/Toggle");
+    Tap("MailButton");
+    if (logTab) Tap("MailPopup/Tabs/LogTab");
+    ASSERT_TRUE(RunToRest([] { return main_road::MailboxShown(); })) << Screen();
+  }
+
   struct Before {
     main_road::HolderState holders;
     std::string settings;
@@ -144,6 +152,10 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
         return;
       case Reach::ReturnToHub:
         SceneLoadManager::Instance()->BackToHomeFromBuilding();
+        return;
+      case Reach::MailInbox:
+      case Reach::MailLog:
+        Tap(row().tap);
         return;
       case Reach::StartUp:
         return;  // the start-up calls by itself
@@ -179,6 +191,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     if (row().reach != Reach::GuestSignIn) {
       ASSERT_NO_FATAL_FAILURE(SignInToHub());
     }
+    if (row().reach == Reach::MailInbox || row().reach == Reach::MailLog) {
+      ASSERT_NO_FATAL_FAILURE(OpenMailbox(row().reach == Reach::MailLog));
+    }
     before = ReadBefore();
     SetFault();
     const int callsBefore = ledger->Started(row().function);
@@ -194,7 +209,10 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
   } else {
     EXPECT_TRUE(main_road::HubShown()) << Screen();
   }
-  EXPECT_EQ(main_road::ReadScreen(), before.screen) << "kept: " << row().before;
+  const std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())
+                                         ? main_road::WithHubCountersAsHeld(before.screen)
+                                         : before.screen;
+  EXPECT_EQ(main_road::ReadScreen(), expectedScreen) << "kept: " << row().before;
   EXPECT_FALSE(main_road::BusyOverlayShown());
 
   const std::optional<main_road::ShownBox> box = main_road::ReadMessageBox();

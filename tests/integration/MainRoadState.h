@@ -32,8 +32,11 @@ std::string DescribeMails(const std::vector<MailServer>& mails);
 std::string ReadSettings();
 
 // Which panels a player sees and, with the hub up, what it draws (texts, avatar, badges,
-// offers, the top bar). Countdown texts are left out: they change with the clock.
+// offers, the top bar) and the mailbox over it, once made. Countdown texts are left out:
+// they change with the clock.
 std::string ReadScreen();
+// The screen with the hub's counter line as the held values draw it.
+std::string WithHubCountersAsHeld(const std::string& screen);
 
 struct ShownBox {
   std::string title;
@@ -45,5 +48,6 @@ std::optional<ShownBox> ReadMessageBox();
 bool BusyOverlayShown();
 bool SignInPanelShown();
 bool HubShown();
+bool MailboxShown();
 
 }  // namespace main_road

@@ -375,7 +375,7 @@ TEST_P(MailboxDelete, RemovesExactlyTheMailsWhoseDeletionWasAnswered) {
   const DeleteCase& c = GetParam();
   for (bool answered : c.answered) {
     if (answered) {
-      client->ReplyTo("delete_announcement", "{}");
+      client->ReplyTo("delete_announcement", R"({"message":["Deleted."],"status":true})");
     } else {
       client->FailTo("delete_announcement");
     }
