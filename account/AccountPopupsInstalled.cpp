@@ -11,7 +11,9 @@ void AccountPopupsInstalled::Install() {
   if (&AccountPopupsSeam::Get() != instance.get()) AccountPopupsSeam::Install(instance);
 }
 
-UIBase* AccountPopupsInstalled::MailPopupOn(engine::GameObject& copy) { return copy.GetComponent<UI_Mail>(); }
+UIBase* AccountPopupsInstalled::MailPopupOn(engine::GameObject& copy) {
+  return copy.GetComponent<UI_Mail>();
+}
 
 UIBase* AccountPopupsInstalled::SettingPopupOn(engine::GameObject& copy) {
   return copy.GetComponent<UI_Setting_Popup>();

@@ -23,7 +23,9 @@ using engine::Log;
 
 namespace {
 
-bool InLogTab(const MailServer& mail) { return mail.IsFinished(); }
+bool InLogTab(const MailServer& mail) {
+  return mail.IsFinished();
+}
 
 RewardType RewardTypeOf(const std::string& type) {
   if (type == "DRAW") return RewardType::DRAW;
@@ -59,9 +61,13 @@ void UI_Mail::Back() {
   gameObject()->SetActive(false);
 }
 
-void UI_Mail::ShowMailTab() { DrawTab(false); }
+void UI_Mail::ShowMailTab() {
+  DrawTab(false);
+}
 
-void UI_Mail::ShowLogTab() { DrawTab(true); }
+void UI_Mail::ShowLogTab() {
+  DrawTab(true);
+}
 
 void UI_Mail::DrawTab(bool logTab) {
   m_logTabShown = logTab;

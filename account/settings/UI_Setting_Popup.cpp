@@ -1,6 +1,7 @@
 #include "account/settings/UI_Setting_Popup.h"
 
 #include <string>
+#include <utility>
 
 #include "account/Login.h"
 #include "backend/BackendConnection.h"
@@ -55,13 +56,18 @@ void UI_Setting_Popup::Start() {
   SetupUIData();
 }
 
-void UI_Setting_Popup::OnEnable() { UpdateUI(); }
-
-void UI_Setting_Popup::OnDestroy() {
-  if (m_linkedSocialListener) Login::onLinkedSocial.RemoveListener(*std::exchange(m_linkedSocialListener, {}));
+void UI_Setting_Popup::OnEnable() {
+  UpdateUI();
 }
 
-void UI_Setting_Popup::Back() { gameObject()->SetActive(false); }
+void UI_Setting_Popup::OnDestroy() {
+  if (m_linkedSocialListener)
+    Login::onLinkedSocial.RemoveListener(*std::exchange(m_linkedSocialListener, {}));
+}
+
+void UI_Setting_Popup::Back() {
+  gameObject()->SetActive(false);
+}
 
 void UI_Setting_Popup::OpenTab(int id) {
   for (const auto& page : panels) SetActive(page, false);
@@ -85,8 +91,8 @@ void UI_Setting_Popup::SetupUIData() {
   }
 }
 
-void UI_Setting_Popup::SetAccountButton(const engine::Ref<ui::Button>& button, const engine::Ref<ui::Text>& label,
-                                        bool available) {
+void UI_Setting_Popup::SetAccountButton(const engine::Ref<ui::Button>& button,
+                                        const engine::Ref<ui::Text>& label, bool available) {
   if (button) button->interactable = available;
   if (label) label->color = available ? m_enableColor : m_disableColor;
 }
@@ -154,8 +160,14 @@ void UI_Setting_Popup::OnCustomerServiceLink(const std::string& pageName) {
   if (address != nullptr) services::UrlOpener::Open(*address);
 }
 
-void UI_Setting_Popup::OnOpenPopupDeleteAccount() { SetActive(m_popupDeleteAccount, true); }
+void UI_Setting_Popup::OnOpenPopupDeleteAccount() {
+  SetActive(m_popupDeleteAccount, true);
+}
 
-void UI_Setting_Popup::OnClosePopupDeleteAccount() { SetActive(m_popupDeleteAccount, false); }
+void UI_Setting_Popup::OnClosePopupDeleteAccount() {
+  SetActive(m_popupDeleteAccount, false);
+}
 
-void UI_Setting_Popup::OnDeleteAccount() { DeleteAccount(); }
+void UI_Setting_Popup::OnDeleteAccount() {
+  DeleteAccount();
+}

@@ -101,7 +101,8 @@ class UI_Setting_Popup : public UIBase {
   void OnDestroy() override;
 
  private:
-  void SetAccountButton(const engine::Ref<ui::Button>& button, const engine::Ref<ui::Text>& label, bool available);
+  void SetAccountButton(const engine::Ref<ui::Button>& button, const engine::Ref<ui::Text>& label,
+                        bool available);
   engine::Task<void> RunUpdateUI();
   engine::Task<void> RunDeleteAccount();
 

@@ -78,7 +78,8 @@ engine::Task<void> UI_Setting_Popup::RunDeleteAccount() {
     Log::Info("GetDeviceID delete acc");
     engine::PlayerPrefs::DeleteKey(GameConfig::ACCOUNT_ID_LOCAL);
     engine::PlayerPrefs::DeleteKey(GameConfig::ID_KEY);
-    if (!engine::PlayerPrefs::Save()) Log::Warning("DeleteAccount: the removed keys are not off the disk yet");
+    if (!engine::PlayerPrefs::Save())
+      Log::Warning("DeleteAccount: the removed keys are not off the disk yet");
   }
   OnClosePopupDeleteAccount();
   busy.End();

@@ -25,8 +25,9 @@ UIBase* UIHandler::MakeOrReusePopup(engine::Ref<UIBase>& field, const char* path
 }
 
 void UIHandler::ShowMail() {
-  UIBase* popup = MakeOrReusePopup(mail_Popup, kMailPopupPath,
-                                   [](engine::GameObject& copy) { return AccountPopupsSeam::Get().MailPopupOn(copy); });
+  UIBase* popup = MakeOrReusePopup(mail_Popup, kMailPopupPath, [](engine::GameObject& copy) {
+    return AccountPopupsSeam::Get().MailPopupOn(copy);
+  });
   popup->gameObject()->SetActive(true);
   popup->Show();
 }

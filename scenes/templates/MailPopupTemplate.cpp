@@ -62,13 +62,13 @@ GameObject* BuildMailPopupTemplate() {
   auto* tabs = UiObject("Tabs", root);
   auto* inboxTab = AddButton("MailTab", tabs, "MAIL", kPopupButton);
   mail->mailTabButton = inboxTab;
-  mail->selectedEmailTabImage = kit::AddImage("Selected", inboxTab->gameObject(), "tab_selected", {240, 90})
-                                    ->gameObject();
+  mail->selectedEmailTabImage =
+      kit::AddImage("Selected", inboxTab->gameObject(), "tab_selected", {240, 90})->gameObject();
   kit::OnClick(inboxTab, mail, &UI_Mail::ShowMailTab);
   auto* logTab = AddButton("LogTab", tabs, "LOG", kPopupButton);
   mail->logTabButton = logTab;
-  mail->selectedLogTabImage = kit::AddImage("Selected", logTab->gameObject(), "tab_selected", {240, 90})
-                                  ->gameObject();
+  mail->selectedLogTabImage =
+      kit::AddImage("Selected", logTab->gameObject(), "tab_selected", {240, 90})->gameObject();
   kit::OnClick(logTab, mail, &UI_Mail::ShowLogTab);
 
   auto* list = UiObject("MailList", root);

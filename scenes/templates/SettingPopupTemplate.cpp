@@ -35,8 +35,10 @@ void BuildSoundPage(GameObject* page, UI_Setting_Popup& popup) {
     offIcon = kit::AddImage("Off", button->gameObject(), "icon_sound_off", {64, 64})->gameObject();
     slider = UiObject("Volume", row)->AddComponent<ui::Slider>();
   };
-  part("Music", sound->m_musicButton, sound->m_musicVolumOnIcon, sound->m_musicVolumOffIcon, sound->m_musicSlider);
-  part("Effects", sound->m_sfxMusicButton, sound->m_SFXVolumOnIcon, sound->m_SFXVolumOffIcon, sound->m_sfxSlider);
+  part("Music", sound->m_musicButton, sound->m_musicVolumOnIcon, sound->m_musicVolumOffIcon,
+       sound->m_musicSlider);
+  part("Effects", sound->m_sfxMusicButton, sound->m_SFXVolumOnIcon, sound->m_SFXVolumOffIcon,
+       sound->m_sfxSlider);
   popup.m_saveButton = AddButton("SaveButton", page, "SAVE", kPopupButton);
 }
 
@@ -88,7 +90,8 @@ GameObject* BuildSettingPopupTemplate() {
   for (int tab = 0; tab < kSettingTabs; ++tab) {
     auto* button = AddButton(std::string(kTabNames[tab]) + "Tab", tabs, kTabNames[tab], kPopupButton);
     kit::OnClick(button, popup, &UI_Setting_Popup::OpenTab, tab);
-    GameObject* frame = kit::AddImage("Selected", button->gameObject(), "tab_selected", {200, 64})->gameObject();
+    GameObject* frame =
+        kit::AddImage("Selected", button->gameObject(), "tab_selected", {200, 64})->gameObject();
     frame->SetActive(false);
     popup->framesSelected.emplace_back(frame);
     auto* page = UiObject(std::string(kTabNames[tab]) + "Page", pages);
@@ -97,7 +100,8 @@ GameObject* BuildSettingPopupTemplate() {
   }
   BuildSoundPage(popup->panels[0].Get(), *popup);
   BuildAccountPage(popup->panels[1].Get(), *popup);
-  AddLinks(popup->panels[2].Get(), *popup, {"Facebook", "Telegram", "Twitter", "Discord", "FacebookCommunity"});
+  AddLinks(popup->panels[2].Get(), *popup,
+           {"Facebook", "Telegram", "Twitter", "Discord", "FacebookCommunity"});
   AddLabel("Text", popup->panels[3].Get(), "Need help? Write to us on one of our channels.");
   AddLinks(popup->panels[3].Get(), *popup, {"Telegram", "Discord"});
   kit::OnClick(AddButton("CloseButton", root, "CLOSE", kPopupButton), popup, &UI_Setting_Popup::Back);

@@ -134,7 +134,8 @@ class MailboxTest : public testing_support::EngineTest {
   std::shared_ptr<testing_support::FakeClient> client = std::make_shared<testing_support::FakeClient>();
   BackendConnection::ClientFactory savedFactory;
   Calls calls;
-  std::shared_ptr<testing_support::RecordingLobby> lobby = std::make_shared<testing_support::RecordingLobby>(calls);
+  std::shared_ptr<testing_support::RecordingLobby> lobby =
+      std::make_shared<testing_support::RecordingLobby>(calls);
   GameDataManager* holder = nullptr;
   UI_Progressing* overlay = nullptr;
   UIHandler* registry = nullptr;
@@ -245,7 +246,8 @@ TEST_F(MailboxTest, TappingARowMarksItReadTellsTheServerAndTheNextDrawingMovesIt
 
 TEST_F(MailboxTest, ClaimingTheFirstOfThreeClaimsItWaitsForTheSyncAndKeepsTheThirdSelected) {
   client->ReplyTo("claim_reward_from_announcement", "[]");
-  Open({Mail("m1", false, false, kRewards), Mail("m2", false, false, kRewards), Mail("m3", false, false, kRewards)});
+  Open({Mail("m1", false, false, kRewards), Mail("m2", false, false, kRewards),
+        Mail("m3", false, false, kRewards)});
   mail->ClaimMail();
   EXPECT_TRUE(Busy());
   ASSERT_TRUE(Settle());
@@ -408,7 +410,8 @@ TEST_P(MailboxDelete, RemovesExactlyTheMailsWhoseDeletionWasAnswered) {
 INSTANTIATE_TEST_SUITE_P(Deletes, MailboxDelete,
                          ::testing::Values(DeleteCase{"AllAnswered", {true, true, true}, {"m2"}},
                                            DeleteCase{"MiddleFails", {true, false, true}, {"m2", "m3"}},
-                                           DeleteCase{"AllFail", {false, false, false}, {"m1", "m2", "m3", "m4"}}),
+                                           DeleteCase{
+                                               "AllFail", {false, false, false}, {"m1", "m2", "m3", "m4"}}),
                          testing_support::CaseName());
 
 TEST_F(MailboxTest, BackHasTheHubRecountItsBadgesAndHidesThePopup) {

@@ -41,7 +41,8 @@ using testing_support::Calls;
 std::string UserInfo(bool guest, const std::string& status, const std::string& userType, bool linkGoogle,
                      const std::string& email = "rider@example.com") {
   return std::string(R"({"draw":7,"vyre":12,"arena_ticket":3,"is_guest":)") + (guest ? "true" : "false") +
-         R"(,"status":")" + status + R"(","user_type":")" + userType + R"(","username":"rider","email":")" + email +
+         R"(,"status":")" + status + R"(","user_type":")" + userType + R"(","username":"rider","email":")" +
+         email +
          R"(","referral":"R1","id":"u-1","redeem_referral_code":"","isLinkApple":false,"isLinkGoogle":)" +
          (linkGoogle ? "true" : "false") + "}";
 }
@@ -125,12 +126,14 @@ class SettingsPopupTest : public testing_support::EngineTest {
   std::shared_ptr<testing_support::FakeClient> client = std::make_shared<testing_support::FakeClient>();
   BackendConnection::ClientFactory savedFactory;
   testing_support::Calls calls;
-  std::shared_ptr<testing_support::RecordingLobby> lobby = std::make_shared<testing_support::RecordingLobby>(calls);
+  std::shared_ptr<testing_support::RecordingLobby> lobby =
+      std::make_shared<testing_support::RecordingLobby>(calls);
   testing_support::SavedValue<std::string> chatId{Constant::GlobalChatId, "ch-general"};
   GameDataManager* holder = nullptr;
   BackendConnection* gateway = nullptr;
   UI_Setting_Popup* popup = nullptr;
-  std::shared_ptr<testing_support::FakeSocket> socket = client->socket();  // the gateway's, from its first frame
+  std::shared_ptr<testing_support::FakeSocket> socket =
+      client->socket();  // the gateway's, from its first frame
   std::vector<std::string> pastCalls;
   int homeBuilds = 0;
 };
@@ -142,7 +145,8 @@ TEST_F(SettingsPopupTest, ATabShowsItsPageAndFrameAloneAndTheSecondOpeningReuses
     Open(tab);
     for (int other = 0; other < static_cast<int>(popup->panels.size()); ++other) {
       EXPECT_EQ(popup->panels[other]->activeSelf(), other == tab) << "tab " << tab << ", page " << other;
-      EXPECT_EQ(popup->framesSelected[other]->activeSelf(), other == tab) << "tab " << tab << ", frame " << other;
+      EXPECT_EQ(popup->framesSelected[other]->activeSelf(), other == tab)
+          << "tab " << tab << ", frame " << other;
     }
   }
   EXPECT_EQ(UIHandler::Instance()->gameObject()->GetComponentsInChildren<UI_Setting_Popup>(true).size(), 1u);
@@ -179,14 +183,14 @@ TEST_P(SettingsAccountButtons, FollowTheAccountKindTheHolderHad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, SettingsAccountButtons,
-    ::testing::Values(AccountCase{"GuestWithoutGoogle", UserInfo(true, "PENDING", "NORMAL", false), true, false,
-                                  false, true, ""},
-                      AccountCase{"GuestLinkedToGoogle", UserInfo(true, "PENDING", "NORMAL", true), true, false,
-                                  false, false, ""},
-                      AccountCase{"FullAccountVerified", UserInfo(false, "ACTIVE", "NORMAL", false), false, true,
-                                  false, false, " Email Was Verified"},
-                      AccountCase{"FullAccountNotVerified", UserInfo(false, "PENDING", "NORMAL", false), false,
-                                  true, true, false, ""}),
+    ::testing::Values(AccountCase{"GuestWithoutGoogle", UserInfo(true, "PENDING", "NORMAL", false), true,
+                                  false, false, true, ""},
+                      AccountCase{"GuestLinkedToGoogle", UserInfo(true, "PENDING", "NORMAL", true), true,
+                                  false, false, false, ""},
+                      AccountCase{"FullAccountVerified", UserInfo(false, "ACTIVE", "NORMAL", false), false,
+                                  true, false, false, " Email Was Verified"},
+                      AccountCase{"FullAccountNotVerified", UserInfo(false, "PENDING", "NORMAL", false),
+                                  false, true, true, false, ""}),
     testing_support::CaseName());
 
 TEST_F(SettingsPopupTest, TheTextsComeFromTheFetchAndAFailedFetchKeepsThem) {

@@ -25,7 +25,9 @@ using engine::GameObject;
 std::vector<std::string> g_steps;
 
 struct StandInPopup : UIBase {
-  void Show() override { g_steps.push_back(std::string(Kind()) + ".Show active=" + (Active() ? "yes" : "no")); }
+  void Show() override {
+    g_steps.push_back(std::string(Kind()) + ".Show active=" + (Active() ? "yes" : "no"));
+  }
   void Hide() override {}
   void Back() override {}
   void Next() override {}
@@ -65,7 +67,8 @@ class AccountPopupsOfTheRegistry : public testing_support::EngineTest {
   AccountPopupsOfTheRegistry() {
     g_steps.clear();
     AccountPopupsSeam::Install(std::make_shared<StandInPopups>());
-    engine::Resources::Register(UIHandler::kMailPopupPath, [] { return PopupTemplate<StandInMail>("MailPopup"); });
+    engine::Resources::Register(UIHandler::kMailPopupPath,
+                                [] { return PopupTemplate<StandInMail>("MailPopup"); });
     engine::Resources::Register(UIHandler::kSettingPopupPath,
                                 [] { return PopupTemplate<StandInSetting>("SettingPopup"); });
     registry = GameObject::Create("Canvas")->AddComponent<UIHandler>();
