@@ -16,6 +16,7 @@
 #include "backend/state/GameDataManager.h"
 #include "frame/Constant.h"
 #include "frame/GameConfig.h"
+#include "frame/sound/SoundSetting.h"
 #include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/MessageBox.h"
 #include "frame/ui/UIHandler.h"
@@ -150,6 +151,22 @@ TEST_F(SettingsPopupTest, ATabShowsItsPageAndFrameAloneAndTheSecondOpeningReuses
     }
   }
   EXPECT_EQ(UIHandler::Instance()->gameObject()->GetComponentsInChildren<UI_Setting_Popup>(true).size(), 1u);
+}
+
+TEST_F(SettingsPopupTest, TheSoundSwitchesOfTheFirstTabStoreTheirStateAtOnce) {
+  engine::PlayerPrefs::SetInt("BackgroundMusic", 1);
+  engine::PlayerPrefs::SetInt("SFXMusic", 1);
+  Open(0);
+  SoundSetting& sound = *popup->m_soundSetting;
+  ASSERT_TRUE(sound.gameObject()->activeInHierarchy()) << "the sound controls are on the first tab";
+  ASSERT_TRUE(sound.m_musicSoundEnable);
+  sound.m_musicButton->onClick.Invoke();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("BackgroundMusic", -1), 0);
+  EXPECT_TRUE(sound.m_musicVolumOffIcon->activeSelf());
+  sound.m_sfxMusicButton->onClick.Invoke();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("SFXMusic", -1), 0);
+  popup->m_saveButton->onClick.Invoke();  // nothing left to save
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("BackgroundMusic", -1), 0);
 }
 
 // ---- the account buttons ----
