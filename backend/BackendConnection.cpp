@@ -206,6 +206,18 @@ void BackendConnection::LeaveChat(std::string id) {
   if (Socket) engine::Spawn(Socket->LeaveChatAsync(std::move(id)), engine::Ref<BackendConnection>(this));
 }
 
+void BackendConnection::DisconnectSocket() {
+  if (!Socket) return;
+  auto close = [](std::shared_ptr<net::Socket> socket) -> engine::Task<void> {
+    try {
+      co_await socket->CloseAsync();
+    } catch (const std::exception& e) {
+      Log::Info(std::string("Socket close failed: ") + e.what());
+    }
+  };
+  engine::Spawn(close(Socket));
+}
+
 void BackendConnection::ListenChannelMessage() {
   if (!Socket) return;
   // The socket raises its events on its own thread: the handlers touch nothing of the

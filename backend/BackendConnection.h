@@ -84,6 +84,8 @@ class BackendConnection : public Singleton<BackendConnection> {
   engine::Task<void> UnblockUser(std::string userId, std::string username);
   engine::Task<net::FriendList> GetFriendList(std::string cursor, std::optional<int> state, int limit);
   void LeaveChat(std::string id);
+  // Closes the realtime socket (log-out); not awaitable, a failure is only logged.
+  void DisconnectSocket();
   // Registers OnChannelMessage and OnNotification with the socket (once, however often called).
   void ListenChannelMessage();
   void RemoveChannelMessage();
@@ -141,11 +143,12 @@ class BackendConnection : public Singleton<BackendConnection> {
   engine::Task<bool> ClaimAllUserReferralReward();
   engine::Task<bool> ClaimUserReferralReward(std::string id);
   engine::Task<bool> UseReferralReward(std::string code);
-  // Mail. ClaimMail and DeleteAllMails let their errors reach the caller.
+  // Mail. ClaimMail lets its error reach the caller; DeleteAllMails answers, in list order,
+  // the ids of the mails whose deletion the server confirmed ({"status": true}).
   engine::Task<bool> FetchMailServer();
   engine::Task<bool> UpdateSeenMail(MailServer mail);
   engine::Task<std::vector<MailServer>> ClaimMail(std::vector<MailServer> mail);
-  engine::Task<void> DeleteAllMails(std::vector<MailServer> mails);
+  engine::Task<std::vector<std::string>> DeleteAllMails(std::vector<MailServer> mails);
   // [account, starter-pack, referral and mail functions: end]
   // [inventory, gift, find-user, campaign, arena and city functions: begin]
   // Inventory, online gifts and find user: the parsed reply goes back to the caller.

@@ -232,11 +232,12 @@ void LobbyMainMenu::OnClickRefferal() {
 }
 
 void LobbyMainMenu::OpenMail() {
-  NoPanelFor("OpenMail", "UI_Mail");
+  SwitchOff(m_friendRankingMartketMailToggle);
+  UIHandler::Instance()->ShowMail();
 }
 
 void LobbyMainMenu::OpenSetting() {
-  NoPanelFor("OpenSetting", "UI_Setting_Popup");
+  UIHandler::Instance()->ShowSetting(0);
 }
 
 void LobbyMainMenu::OnOpenShop() {

@@ -9,6 +9,7 @@
 #include "frame/ui/PanelAccess.h"
 #include "lobby/CampaignFight.h"
 #include "lobby/LobbyMainMenu.h"
+#include "lobby/MainMenuManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Task.h"
 
@@ -69,6 +70,24 @@ void LobbyScreensInScene::CheckOnlineGiftStatus() {
   LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu");
   auto* page = PanelOrWarning<QV::OnlineGift::OnlineGiftPage>("OnlineGiftPage");
   if (hub != nullptr && page != nullptr) hub->CheckOnlineGiftStatus(*page);
+}
+
+engine::Task<void> LobbyScreensInScene::SyncData() {
+  LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu");
+  if (hub == nullptr) co_return;
+  co_await hub->SyncData();
+}
+
+void LobbyScreensInScene::CheckMailStatus() {
+  if (LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu")) hub->CheckMailStatus();
+}
+
+void LobbyScreensInScene::RefreshInfomationText() {
+  if (LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu")) hub->RefreshInfomationText();
+}
+
+void LobbyScreensInScene::ClearHeroFlags() {
+  if (MainMenuManager::Active()) MainMenuManager::Instance()->ClearHeroFlags();
 }
 
 void LobbyScreensInScene::ShowLevelSelect() {

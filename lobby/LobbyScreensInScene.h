@@ -32,6 +32,10 @@ class LobbyScreensInScene final : public LobbyScreens {
   void ShowMainMenu() override;
   void HideMainMenu() override;
   void CheckOnlineGiftStatus() override;
+  engine::Task<void> SyncData() override;
+  void CheckMailStatus() override;
+  void RefreshInfomationText() override;
+  void ClearHeroFlags() override;
 
   void ShowLevelSelect() override;
   void ShowMiniMap(int mapIndex) override;

@@ -1,7 +1,7 @@
 #pragma once
 // MainMenuManager: the lobby's process-wide flags: whether the player has a hero, may buy
-// dragons and has dragons. They start false with the process and only ever turn true: a
-// log-out and a sign-in with another account in the same process keep them.
+// dragons and has dragons. They start false with the process and turn true as the player's
+// data comes in; only a log-out clears them, so the next account starts unknown.
 //
 // The hero flag is raised by the gateway's hero fetch (BackendConnection::OnHeroFetched),
 // which the registered instance listens to from its creation, and by a hero picked on the
@@ -31,6 +31,8 @@ class MainMenuManager : public Singleton<MainMenuManager> {
   void CheckingDragon();
   // A hero fetch answered, with a hero or with "no hero".
   void HeroFetchAnswered() { m_heroFetchAnswered = true; }
+  // Log-out: the next account's hero is not known yet.
+  void ClearHeroFlags() { m_isHaveHero = m_canBuyDragon = m_isHaveDragon = m_heroFetchAnswered = false; }
 
   bool m_isHaveHero = false;
   bool m_canBuyDragon = false;

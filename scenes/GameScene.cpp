@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "account/AccountPopupsInstalled.h"
 #include "account/Login.h"
 #include "account/chat/ChatInboxInScene.h"
 #include "backend/BackendConnection.h"
@@ -131,6 +132,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   // The seams through which lower layers reach this scene's panels.
   LobbyScreensInScene::Install();
   LobbyPopupsInScene::Install();
+  AccountPopupsInstalled::Install();
   QV::Chat::ChatInboxInScene::Install();
   PurchaseScreensInScene::Install();
   SingletonRoot<SceneLoadManager>("SceneLoadManager");

@@ -6,7 +6,9 @@
 #include "scenes/GameScene.h"
 #include "scenes/content/RemoteContent.h"
 #include "scenes/templates/DragonDetailPanelTemplate.h"
+#include "scenes/templates/MailPopupTemplate.h"
 #include "scenes/templates/MessageBoxTemplate.h"
+#include "scenes/templates/SettingPopupTemplate.h"
 #include "scenes/templates/SkillConfigPanelTemplate.h"
 #include "scenes/templates/SkillInfoPreviewPopupTemplate.h"
 
@@ -19,6 +21,8 @@ void RegisterAll(engine::Engine& engine) {
   engine::Resources::Register("UI/DragonDetailPanel", BuildDragonDetailPanelTemplate);
   engine::Resources::Register("UI/SkillConfigPanel", BuildSkillConfigPanelTemplate);
   engine::Resources::Register("UI/SkillInfoPreviewPopup", BuildSkillInfoPreviewPopupTemplate);
+  engine::Resources::Register("UI/MailPopup", BuildMailPopupTemplate);
+  engine::Resources::Register("UI/SettingPopup", BuildSettingPopupTemplate);
   content::InstallRemoteContent();
 }
 

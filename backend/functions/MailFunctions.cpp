@@ -1,15 +1,18 @@
 // The mail functions: fetch the mailbox, mark a mail seen, claim rewards and delete mails.
-// The claim is the one server function called on the backend client itself, and it and the
-// deletion let their errors reach the mailbox.
+// The claim and the deletion call the backend client themselves: the claim lets its error
+// reach the mailbox, the deletion answers which mails the server said it deleted.
 #include <exception>
 
 #include "backend/BackendConnection.h"
 #include "backend/records/MailRecords.h"
+#include "backend/records/StatusRPC.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/JsonHelper.h"
 #include "platform/engine/Log.h"
+#include "platform/json/JsonUtility.h"
 #include "platform/json/ReadError.h"
 #include "platform/json/Serializer.h"
+#include "platform/net/Errors.h"
 
 using engine::Log;
 
@@ -69,9 +72,28 @@ engine::Task<std::vector<MailServer>> BackendConnection::ClaimMail(std::vector<M
   co_return JsonHelper::FromJson<MailServer>("{\"Items\":" + *reply->Payload + "}");
 }
 
-engine::Task<void> BackendConnection::DeleteAllMails(std::vector<MailServer> mails) {
+engine::Task<std::vector<std::string>> BackendConnection::DeleteAllMails(std::vector<MailServer> mails) {
+  std::vector<std::string> deleted;
   for (const MailServer& mail : mails) {
-    // One after another: each call is awaited before the next is made.
-    co_await SendDataServer2("delete_announcement", SeenOrDeleteRequest(mail));
+    // One after another: each call is awaited before the next is made, and a failed one does
+    // not stop the rest. A mail counts as deleted only on the server's "status": true, so
+    // the mailbox never drops a mail the server may still hold.
+    try {
+      std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, "delete_announcement",
+                                                                 SeenOrDeleteRequest(mail), NoRetry());
+      Log::Info("DeleteMail response : " + (reply ? reply->ToString() : std::string()));
+      const std::optional<StatusRPC> status =
+          reply && reply->Payload ? json::JsonUtility::FromJson<StatusRPC>(*reply->Payload) : std::nullopt;
+      if (status && status->status) {
+        deleted.push_back(mail.id);
+      } else {
+        Log::Info("DeleteMail: " + mail.id + " not confirmed deleted");
+      }
+    } catch (const net::ApiError& e) {
+      Log::Info(std::string("Exception : ") + e.what());
+    } catch (const std::exception& e) {
+      Log::Info(std::string("Error: ") + e.what());
+    }
   }
+  co_return deleted;
 }

@@ -8,6 +8,7 @@
 // "Start" operations launch their work and return at once, as the routes go on in the same
 // frame without waiting for them.
 #include "platform/engine/Event.h"
+#include "platform/engine/Task.h"
 
 // The lobby screens that RefreshToHome and RefreshToLogin hide, by panel.
 enum class LobbyScreen { LobbyCharacter, LobbyFormationSetup, LobbyLevelSelect, LobbyDragon, LobbyArena };
@@ -29,6 +30,13 @@ class LobbyScreens {
   virtual void HideMainMenu() = 0;
   // The hub's gift badge from the home scene's gift page, after a claim.
   virtual void CheckOnlineGiftStatus() = 0;
+  // The hub's sync chain, awaited by the mailbox before it draws the list the chain fetched.
+  virtual engine::Task<void> SyncData() = 0;
+  // The hub's mail badges (the mailbox closed) and header counters (after a claim or delete).
+  virtual void CheckMailStatus() = 0;
+  virtual void RefreshInfomationText() = 0;
+  // The lobby's process-wide hero flags, cleared at log-out.
+  virtual void ClearHeroFlags() = 0;
 
   // The campaign map (LobbyLevelSelect) and the arena (LobbyArena).
   virtual void ShowLevelSelect() = 0;
@@ -50,6 +58,10 @@ class NoLobbyScreens final : public LobbyScreens {
   void ShowMainMenu() override {}
   void HideMainMenu() override {}
   void CheckOnlineGiftStatus() override {}
+  engine::Task<void> SyncData() override { co_return; }
+  void CheckMailStatus() override {}
+  void RefreshInfomationText() override {}
+  void ClearHeroFlags() override {}
   void ShowLevelSelect() override {}
   void ShowMiniMap(int /*mapIndex*/) override {}
   void StartOpenBattleScene() override {}

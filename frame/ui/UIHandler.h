@@ -28,6 +28,8 @@ class UIHandler : public Singleton<UIHandler> {
   static constexpr const char* kDragonDetailPath = "UI/DragonDetailPanel";
   static constexpr const char* kSkillConfigPath = "UI/SkillConfigPanel";
   static constexpr const char* kSkillInfoPreviewPath = "UI/SkillInfoPreviewPopup";
+  static constexpr const char* kMailPopupPath = "UI/MailPopup";
+  static constexpr const char* kSettingPopupPath = "UI/SettingPopup";
 
   // The first registered panel that is a T; a T that became active after set-up is
   // registered on the way. None when no active T is below the registry.
@@ -54,6 +56,11 @@ class UIHandler : public Singleton<UIHandler> {
   void ShowSkillPoppInfo(std::shared_ptr<DragonInfo> dragon, engine::Component& slot);
   // The skill info popup: installed, activated, shown.
   void ShowSkillPreviewInfo(const DragonSkillInfo& info);
+  // The account popups (frame/ui/UIHandlerAccountPopups.cpp), each made from its template
+  // on the first call, kept below the registry and reused: activated, then shown (the
+  // settings popup on tab IDTab first). A template that cannot be made throws, keeping nothing.
+  void ShowMail();
+  void ShowSetting(int IDTab = 0);
   UIBase* CurrentUI() const { return m_currentUI.Get(); }
 
   std::vector<engine::Ref<UIBase>> m_interfaces;
@@ -62,6 +69,8 @@ class UIHandler : public Singleton<UIHandler> {
   engine::Ref<UIBase> dragonPreviewInfoPanel;
   engine::Ref<UIBase> skill_Popup;
   engine::Ref<UIBase> skillPreviewPopup;
+  engine::Ref<UIBase> mail_Popup;
+  engine::Ref<UIBase> setting_Popup;
 
  protected:
   void Awake() override;
@@ -72,6 +81,9 @@ class UIHandler : public Singleton<UIHandler> {
   // The kept popup, or a new one from the template at path (none, with a warning, when the
   // path holds no panel).
   UIBase* MakeOrReusePopup(engine::Ref<UIBase>& kept, const char* path);
+  // A copy of the template at path below the registry, scale 1, centred; the component
+  // `find` picks on it goes into `field`. The kept one when field still holds it.
+  UIBase* MakeOrReusePopup(engine::Ref<UIBase>& field, const char* path, UIBase* (*find)(engine::GameObject&));
 };
 
 template <class T>

@@ -50,6 +50,10 @@ enum class Reach {
   // As for InventoryReopen, then the ITEMS tab, which chooses the first chest: the fault, then
   // the chest's action button.
   InventoryChest,
+  // As for HubRefresh, then the hub's mail button: the mailbox over the hub, on its inbox
+  // (MailInbox) or its log (MailLog); the fault, then the row's button in the mailbox.
+  MailInbox,
+  MailLog,
 };
 
 // The full-screen panel the player is left on.
@@ -59,6 +63,11 @@ struct Box {
   const char* title;  // nullptr: whichever title the flow gives it
   const char* text;   // nullptr: whichever text (a parser's or a transport's message)
 };
+
+// Whether the flow writes the hub's header counters from the holders at its end: never, only
+// when the call did not fail, or whatever it answered. The hub draws them only then, so the
+// screen after such a flow shows the held values where the screen before showed the labels.
+enum class HubCounters { Untouched, OnAnswer, Always };
 
 // What the payload "null" is to the function: the backend's "no data for this player", which
 // the function takes without a word, or no answer it can take (a failure like the others).
@@ -88,6 +97,8 @@ struct Row {
   // read; nullptr: nothing.
   void (*savedChanges)(main_road::HolderState&) = nullptr;
   const char* wrongTypeField = "";  // the member the wrong_type mode changes: one the flow reads
+  const char* tap = "";             // the mailbox reaches: the button that makes the call
+  HubCounters hubCounters = HubCounters::Untouched;
 };
 
 inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
@@ -196,6 +207,36 @@ inline const std::vector<Row> kRows = {
      .before = "the starter-pack and membership offers as the last good status drew them",
      .place = Place::Hub,
      .wrongTypeField = "bought"},
+    {.name = "MailSeen",
+     .function = "seen_announcement",
+     .reach = Reach::MailLog,
+     .flow = "tapping a mail's row in the mailbox reports it read, without waiting for the reply (a mail of "
+             "the log, read already, so that the tap itself changes nothing)",
+     .before = "the mailbox's log with its first mail selected",
+     .place = Place::Hub,
+     .wrongTypeField = "status",
+     .tap = "MailPopup/MailList/mail-1002"},
+    {.name = "MailClaim",
+     .function = "claim_reward_from_announcement",
+     .reach = Reach::MailInbox,
+     .flow = "CLAIM in the mailbox claims the selected mail's rewards",
+     .before = "the welcome mail unclaimed in the inbox, the hub's counters",
+     .place = Place::Hub,
+     // "null" claims nothing: the mailbox goes on to the sync, which brings the server's
+     // list back unchanged.
+     .nullReply = NullReply::NoData,
+     .wrongTypeField = "claimed",
+     .tap = "MailPopup/Body/ClaimButton",
+     .hubCounters = HubCounters::OnAnswer},
+    {.name = "MailDelete",
+     .function = "delete_announcement",
+     .reach = Reach::MailLog,
+     .flow = "DELETE in the mailbox's log deletes the finished mails one after the other",
+     .before = "the two finished mails in the log",
+     .place = Place::Hub,
+     .wrongTypeField = "status",
+     .tap = "MailPopup/DeleteButton",
+     .hubCounters = HubCounters::Always},
     {.name = "Referral",
      .function = "get_user_referral",
      .reach = Reach::ReturnToHub,
@@ -301,6 +342,11 @@ inline std::optional<Box> ExpectedBox(const Row& row, const Mode& mode) {
                           mode.mode == devserver::FaultMode::WrongType || mode.mode == devserver::FaultMode::None;
   if (unreadable && row.unreadableBox) return row.unreadableBox;
   return row.failureBox;
+}
+
+// Whether the flow ends by writing the hub's header counters under the mode.
+inline bool RedrawsHubCounters(const Row& row, const Mode& mode) {
+  return row.hubCounters == HubCounters::Always || (row.hubCounters == HubCounters::OnAnswer && !Fails(row, mode));
 }
 
 }  // namespace fault_matrix

@@ -179,6 +179,13 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
         << "a chest with its action\n"
         << main_road::ReadScreen();
   }
+  // The hub's mail button, through its menu group; the log tab when asked.
+  void OpenMailbox(bool logTab) {
+    Tap("FriendRankingMarketMail/Toggle");
+    Tap("MailButton");
+    if (logTab) Tap("MailPopup/Tabs/LogTab");
+    ASSERT_TRUE(RunToRest([] { return main_road::MailboxShown(); })) << Screen();
+  }
 
   struct Before {
     main_road::HolderState holders;
@@ -218,6 +225,10 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
         return;
       case Reach::InventoryChest:
         Tap("Detail/ActionButton");
+        return;
+      case Reach::MailInbox:
+      case Reach::MailLog:
+        Tap(row().tap);
         return;
       case Reach::StartUp:
         return;  // the start-up calls by itself
@@ -270,6 +281,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     if (row().reach == Reach::InventoryChest) {
       ASSERT_NO_FATAL_FAILURE(ChooseChest());
     }
+    if (row().reach == Reach::MailInbox || row().reach == Reach::MailLog) {
+      ASSERT_NO_FATAL_FAILURE(OpenMailbox(row().reach == Reach::MailLog));
+    }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;
     SetFault();
@@ -295,7 +309,10 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       EXPECT_TRUE(main_road::InventoryShown()) << Screen();
       break;
   }
-  EXPECT_EQ(main_road::ReadScreen(), before.screen) << "kept: " << row().before;
+  const std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())
+                                         ? main_road::WithHubCountersAsHeld(before.screen)
+                                         : before.screen;
+  EXPECT_EQ(main_road::ReadScreen(), expectedScreen) << "kept: " << row().before;
   EXPECT_FALSE(main_road::BusyOverlayShown());
 
   const std::optional<main_road::ShownBox> box = main_road::ReadMessageBox();

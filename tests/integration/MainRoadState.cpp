@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "account/Login.h"
+#include "account/mail/UI_Mail.h"
+#include "account/mail/UI_MailItem.h"
 #include "account/gifts/OnlineGiftPage.h"
 #include "backend/records/HeroInfo.h"
 #include "backend/records/LastestVersion.h"
@@ -56,6 +58,16 @@ bool Shown(const engine::Ref<engine::GameObject>& go) {
 template <class Control>
 bool Shown(const engine::Ref<Control>& control) {
   return control && control->gameObject()->activeInHierarchy();
+}
+
+std::string HubCountersLine(const std::string& stamina, const std::string& tokens, const std::string& vyre) {
+  return fmt::format("hub counters: stamina {} tokens {} vyre {}", stamina, tokens, vyre);
+}
+
+// The mailbox the panel registry made, if it made one.
+const UI_Mail* MailboxOf() {
+  if (!UIHandler::Active()) return nullptr;
+  return dynamic_cast<const UI_Mail*>(UIHandler::Instance()->mail_Popup.Get());
 }
 
 std::string Quoted(const engine::Ref<ui::Text>& label) {
@@ -209,6 +221,18 @@ std::string ReadScreen() {
     line(std::string("inventory: ") + ShownWord(InventoryShown()));
     if (InventoryShown()) DescribeInventory(*inventory, line);
   }
+  if (const UI_Mail* mail = MailboxOf()) {
+    std::string rows;
+    for (const auto& row : mail->mailList) {
+      if (!row || !row->gameObject()->activeInHierarchy()) continue;
+      rows += fmt::format("{}{}{}; ", Quoted(row->titleMail), Shown(row->redNotice) ? " unread" : "",
+                          Shown(row->selecetedLayout) ? " selected" : "");
+    }
+    line(fmt::format("mailbox: {}, {} tab, rows {}showing {} with {} rewards, claim {}, delete {}",
+                     ShownWord(MailboxShown()), mail->IsLogTabShown() ? "log" : "inbox", rows,
+                     Quoted(mail->titleMail), mail->rewardCellList.size(), ShownWord(Shown(mail->claimButton)),
+                     ShownWord(Shown(mail->deleteAllMail))));
+  }
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   if (hub == nullptr || !HubShown()) return screen;
   line(fmt::format("hero: {} level {} exp {} of {}, image {}, avatar {}, level area {}",
@@ -219,8 +243,7 @@ std::string ReadScreen() {
                    ShownWord(Shown(hub->m_recuitCharacterButton)), ShownWord(Shown(hub->m_heroButton)),
                    ShownWord(Shown(hub->m_recuitDragonButton)), ShownWord(Shown(hub->m_statgeButton)),
                    ShownWord(Shown(hub->m_battleButton))));
-  line(fmt::format("hub counters: stamina {} tokens {} vyre {}", Quoted(hub->m_staminaText),
-                   Quoted(hub->m_tokenText), Quoted(hub->m_tokenVyreText)));
+  line(HubCountersLine(Quoted(hub->m_staminaText), Quoted(hub->m_tokenText), Quoted(hub->m_tokenVyreText)));
   line(fmt::format("badges: mail {} / {}, gifts {}, referral {} / {}", ShownWord(Shown(hub->m_mailNotify)),
                    ShownWord(Shown(hub->m_mailNotifyOutside)), ShownWord(Shown(hub->onlineGiftNotify)),
                    ShownWord(Shown(hub->m_notificationReferral)),
@@ -251,6 +274,23 @@ bool SignInPanelShown() {
 bool DragonManagerShown() {
   LobbyDragon* dragons = Panel<LobbyDragon>();
   return dragons != nullptr && dragons->IsOpen();
+}
+
+std::string WithHubCountersAsHeld(const std::string& screen) {
+  const GameDataManager& holder = *GameDataManager::Instance();
+  const auto quoted = [](auto value) { return "\"" + std::to_string(value) + "\""; };
+  const std::string held = HubCountersLine(quoted(HeroManager::Instance()->PlayerHero().Stamina),
+                                           quoted(holder.draw), quoted(holder.vyre));
+  const std::size_t at = screen.find("hub counters: ");
+  if (at == std::string::npos) return screen;
+  std::string out = screen;
+  out.replace(at, out.find('\n', at) - at, held);
+  return out;
+}
+
+bool MailboxShown() {
+  const UI_Mail* mail = MailboxOf();
+  return mail != nullptr && mail->gameObject()->activeInHierarchy();
 }
 
 bool HubShown() {

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "account/AccountPopupsInstalled.h"
 #include "account/gifts/GiftClock.h"
+#include "account/mail/UI_Mail.h"
+#include "account/settings/UI_Setting_Popup.h"
 #include "backend/records/WireDateTime.h"
 #include "frame/Constant.h"
 #include "frame/GameConfig.h"
@@ -476,10 +479,49 @@ INSTANTIATE_TEST_SUITE_P(
         LaterScreen{"Campaign", &LobbyMainMenu::OnClickStage, "OnClickStage: no LobbyLevelSelect panel"},
         LaterScreen{"Arena", &LobbyMainMenu::OnOpenArena, "OnOpenArena: no LobbyArena panel"},
         LaterScreen{"City", &LobbyMainMenu::OnClickBuilding, "OnClickBuilding: no LobbyBuilding panel"},
-        LaterScreen{"Referral", &LobbyMainMenu::OnClickRefferal, "OnClickRefferal: no Referral panel"},
-        LaterScreen{"Mail", &LobbyMainMenu::OpenMail, "OpenMail: no UI_Mail panel"},
-        LaterScreen{"Settings", &LobbyMainMenu::OpenSetting, "OpenSetting: no UI_Setting_Popup panel"}),
+        LaterScreen{"Referral", &LobbyMainMenu::OnClickRefferal, "OnClickRefferal: no Referral panel"}),
     [](const ::testing::TestParamInfo<LaterScreen>& p) { return std::string(p.param.name); });
+
+// ---- the shared popups the hub opens ----
+
+class HubPopups : public HubTest {
+ protected:
+  HubPopups() { AccountPopupsInstalled::Install(); }
+  ~HubPopups() override { AccountPopupsSeam::Install(nullptr); }
+};
+
+TEST_F(HubPopups, MailButtonClosesTheSocialGroupAndOpensTheOneMailbox) {
+  hub->Show();
+  RunFor(0.5);
+  hub->m_friendRankingMartketMailToggle->SetIsOn(true);
+  hub->OpenMail();
+  Step();
+  EXPECT_FALSE(hub->m_friendRankingMartketMailToggle->isOn());
+  auto* mail = UIHandler::Instance()->gameObject()->GetComponentInChildren<UI_Mail>();
+  ASSERT_NE(mail, nullptr);
+  EXPECT_TRUE(mail->gameObject()->activeInHierarchy());
+  mail->Back();
+  hub->OpenMail();
+  Step();
+  EXPECT_EQ(UIHandler::Instance()->gameObject()->GetComponentsInChildren<UI_Mail>(true).size(), 1u) << "made once, reused";
+  EXPECT_TRUE(mail->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(hub->IsShown()) << "the popup stands over the hub";
+}
+
+TEST_F(HubPopups, SettingsButtonOpensTheFirstTab) {
+  hub->Show();
+  RunFor(0.5);
+  hub->OpenSetting();
+  Step();
+  auto* settings = UIHandler::Instance()->gameObject()->GetComponentInChildren<UI_Setting_Popup>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_FALSE(settings->panels.empty());
+  for (std::size_t tab = 0; tab < settings->panels.size(); ++tab) {
+    EXPECT_EQ(settings->panels[tab]->activeSelf(), tab == 0) << "page " << tab;
+    EXPECT_EQ(settings->framesSelected[tab]->activeSelf(), tab == 0) << "frame " << tab;
+  }
+  EXPECT_TRUE(hub->IsShown());
+}
 
 TEST_F(HubTest, MenuGroupTogglesShowTheirContentExactlyWhileOn) {
   hub->Show();

@@ -4,11 +4,13 @@
 //
 //   Calls calls;
 //   SceneLoadManager::SetLobbyScreens(std::make_shared<testing_support::RecordingLobby>(calls));
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "frame/startup/LobbyScreens.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Task.h"
 
 namespace testing_support {
 
@@ -25,6 +27,15 @@ class RecordingLobby final : public LobbyScreens {
   void ShowMainMenu() override { calls_.push_back("LobbyMainMenu.Show"); }
   void HideMainMenu() override { calls_.push_back("LobbyMainMenu.Hide"); }
   void CheckOnlineGiftStatus() override { calls_.push_back("LobbyMainMenu.CheckOnlineGiftStatus"); }
+  // The awaited chain runs `onSyncData` (a test's stand-in for what the fetches bring) first.
+  engine::Task<void> SyncData() override {
+    calls_.push_back("LobbyMainMenu.SyncData awaited");
+    if (onSyncData) onSyncData();
+    co_return;
+  }
+  void CheckMailStatus() override { calls_.push_back("LobbyMainMenu.CheckMailStatus"); }
+  void RefreshInfomationText() override { calls_.push_back("LobbyMainMenu.RefreshInfomationText"); }
+  void ClearHeroFlags() override { calls_.push_back("MainMenuManager.ClearHeroFlags"); }
   void ShowLevelSelect() override { calls_.push_back("LobbyLevelSelect.Show"); }
   void ShowMiniMap(int mapIndex) override {
     calls_.push_back("LobbyLevelSelect.ShowMiniMap " + std::to_string(mapIndex));
@@ -37,6 +48,7 @@ class RecordingLobby final : public LobbyScreens {
     calls_.push_back(std::string(kNames[static_cast<int>(screen)]) + ".Hide");
   }
   engine::Event<bool> loginStatus;
+  std::function<void()> onSyncData;
 
  private:
   Calls& calls_;

@@ -212,6 +212,10 @@ class HubProbe final : public LobbyScreens {
   void ShowMainMenu() override { ++hubShown; }
   void HideMainMenu() override {}
   void CheckOnlineGiftStatus() override {}
+  engine::Task<void> SyncData() override { co_return; }
+  void CheckMailStatus() override {}
+  void RefreshInfomationText() override {}
+  void ClearHeroFlags() override {}
   void ShowLevelSelect() override {}
   void ShowMiniMap(int) override {}
   void StartOpenBattleScene() override {}

@@ -147,23 +147,38 @@ TEST_F(AccountMailGateway, MailSeenAnswersTrueWhateverTheCallDid) {
   EXPECT_EQ(client->rpcCalls()[1].payload, R"({"id":"mail-1002"})");
 }
 
-TEST_F(AccountMailGateway, MailDeleteAllCallsOncePerMailEachAfterTheLastAndGoesOnPastFailures) {
-  client->ReplyTo("delete_announcement", "{}");
+TEST_F(AccountMailGateway, MailDeleteAllCallsOncePerMailEachAfterTheLastGoesOnPastFailuresAndAnswersTheDeleted) {
+  client->ReplyTo("delete_announcement", R"({"message":["Deleted."],"status":true})");
   client->FailTo("delete_announcement");
-  client->ReplyTo("delete_announcement", "{}");
+  client->ReplyTo("delete_announcement", R"({"message":["Deleted."],"status":true})");
   auto task = gateway->DeleteAllMails({Mail("mail-1"), Mail("mail-2"), Mail("mail-3")});
   task.Start();
   EXPECT_EQ(client->rpcCalls().size(), 1u) << "the second call waits for the first reply";
   ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }, 2.0));
   EXPECT_FALSE(task.Failed());
+  EXPECT_EQ(task.Result(), (std::vector<std::string>{"mail-1", "mail-3"})) << "the failed one is not answered";
   ASSERT_EQ(client->rpcCalls().size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(client->rpcCalls()[i].id, "delete_announcement");
     EXPECT_EQ(client->rpcCalls()[i].payload, "{\"id\":\"mail-" + std::to_string(i + 1) + "\"}");
   }
 
-  Await(gateway->DeleteAllMails({}));
+  EXPECT_TRUE(Await(gateway->DeleteAllMails({})).empty());
   EXPECT_EQ(client->rpcCalls().size(), 3u) << "no mail, no call";
+}
+
+TEST_F(AccountMailGateway, MailDeleteCountsOnlyADeletionTheServerConfirmed) {
+  // One answer per mail, in order: only the last says the mail is gone.
+  client->ReplyTo("delete_announcement", R"({"message":["Not yours."],"status":false})");
+  client->ReplyTo("delete_announcement", "null");
+  client->ReplyWithoutPayload("delete_announcement");
+  client->ReplyTo("delete_announcement", "{\"broken\": ");
+  client->RefuseTo("delete_announcement", "No such mail.");
+  client->ReplyTo("delete_announcement", R"({"message":["Deleted."],"status":true})");
+  const std::vector<std::string> deleted = Await(gateway->DeleteAllMails(
+      {Mail("mail-1"), Mail("mail-2"), Mail("mail-3"), Mail("mail-4"), Mail("mail-5"), Mail("mail-6")}));
+  EXPECT_EQ(client->rpcCalls().size(), 6u);
+  EXPECT_EQ(deleted, std::vector<std::string>{"mail-6"});
 }
 
 }  // namespace
