@@ -13,6 +13,7 @@
 #include "frame/ui/LoadingFirstTime.h"
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
+#include "lobby/LobbyMainMenu.h"
 #include "lobby/LobbyScreensInScene.h"
 #include "lobby/MainMenuManager.h"
 #include "lobby/PurchaseScreensInScene.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/content/HeroRigs.h"
 #include "scenes/content/SoundsManagerContent.h"
+#include "scenes/panels/ChatBuilder.h"
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/HudBuilder.h"
 #include "scenes/panels/LoginPanelBuilder.h"
@@ -95,12 +97,13 @@ void BuildCanvas() {
   canvas->AddComponent<ui::Canvas>();
   Login* login = BuildLoginPanel(canvas);
   LobbyScreensInScene::ForwardLoginStatus(*login);
-  BuildHub(canvas);
+  GameObject* hub = BuildHub(canvas);
   BuildRecruitPanel(canvas);
   // The top bar waits for the hub, which shows it.
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);
   BuildMemberPack(canvas);
+  BuildChat(canvas, hub->GetComponent<LobbyMainMenu>()->m_content.Get());
   BuildLogo(canvas);
   BuildLoading(canvas);
   BuildBusyOverlay(canvas);

@@ -1,0 +1,32 @@
+#include "account/chat/ToggleRoomItemController.h"
+
+#include "account/chat/UI_ChatHandlerExpand.h"
+#include "backend/BackendConnection.h"
+#include "frame/Constant.h"
+#include "frame/ui/PanelAccess.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Toggle.h"
+
+namespace QV::Chat {
+
+void ToggleRoomItemController::InitContent(const std::string& roomName, const std::string& roomId) {
+  SetText(titleTxt, roomName);
+  RoomName = roomName;
+  DirectChatId = roomId;
+}
+
+ui::Toggle* ToggleRoomItemController::Toggle() const {
+  return GetComponent<ui::Toggle>();
+}
+
+void ToggleRoomItemController::ClickCloseChat() {
+  if (DirectChatId != Constant::GlobalChatId) BackendConnection::Instance()->LeaveChat(DirectChatId);
+  ui::Toggle* toggle = Toggle();
+  if (toggle != nullptr && toggle->isOn()) {
+    if (auto* expanded = Panel<UI_ChatHandlerExpand>()) expanded->DeleteChatAll();
+  }
+  engine::DestroyImmediate(gameObject());
+}
+
+}  // namespace QV::Chat
