@@ -29,6 +29,8 @@ void UI_ChatHandlerSmall::Start() {
 }
 
 void UI_ChatHandlerSmall::OnEnable() {
+  // Enabling looks at the gateway only when there is one; it never makes one.
+  if (!BackendConnection::Active()) return;
   BackendConnection* gateway = BackendConnection::Instance();
   if (gateway == nullptr || !gateway->Socket || !gateway->Socket->IsConnected()) return;
   if (!chatSmallObject || !chatSmallObject->activeInHierarchy()) return;
