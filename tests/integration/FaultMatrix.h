@@ -33,6 +33,8 @@ enum class Reach {
   GuestSignIn,  // the start-up over, the sign-in panel up: the fault, then PLAY AS GUEST
   HubRefresh,   // signed in, the hub synced and its promotion closed: the fault, then REFRESH
   ReturnToHub,  // as for HubRefresh, then the city's back button: "Game" again, the hub's Show
+  FindUser,     // as for HubRefresh, then CHAT, EXPAND, the new-chat button and "bran" typed: the
+                // fault, then SEARCH
 };
 
 // The full-screen panel the player is left on.
@@ -159,6 +161,13 @@ inline const std::vector<Row> kRows = {
      .before = "the referral record and the referral badges it raised",
      .place = Place::Hub,
      .wrongTypeField = "claimable"},
+    {.name = "FindUser",
+     .function = "find_user",
+     .reach = Reach::FindUser,
+     .flow = "the find-user popup's SEARCH looks the typed name up",
+     .before = "the hub under the chat window on the global room and the find-user popup without rows",
+     .place = Place::Hub,
+     .wrongTypeField = "online"},
 };
 
 struct Mode {

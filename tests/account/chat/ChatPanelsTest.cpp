@@ -76,6 +76,34 @@ TEST_F(ChatSmallPanel, FailingHistoryPageKeepsTheCursorSoTheNextScrollAsksAgain)
   EXPECT_EQ(Lines(small->lines).size(), 1u);
 }
 
+TEST_F(ChatSmallPanel, RefusedSocketLeavesTheChatQuietAndTheNextOpeningTriesAgain) {
+  client->socket()->FailNextConnect("connection refused");
+  OpenSmallChat();
+  EXPECT_TRUE(LogContains("Socket connect failed: connection refused"));
+  EXPECT_EQ(Constant::GlobalChatId, "0") << "no room joined";
+  EXPECT_TRUE(small->chatSmallObject->activeSelf());
+  small->Hide();
+  OpenSmallChat();
+  EXPECT_TRUE(client->socket()->IsConnected());
+  EXPECT_EQ(Constant::GlobalChatId, "2.General");
+}
+
+TEST_F(ChatSmallPanel, DroppedConnectionFailsSendsUntilTheChatOpensAgainAndRejoins) {
+  OpenSmallChat();
+  client->socket()->DropConnection();
+  Step();
+  Send("lost");
+  EXPECT_TRUE(Written().empty()) << "a send on a dropped socket goes nowhere (logged by the gateway)";
+  small->Hide();
+  OpenSmallChat();
+  EXPECT_EQ(client->socket()->connects().size(), 2u);
+  ASSERT_EQ(client->socket()->joins().size(), 2u) << "the new connection joins the global room again";
+  EXPECT_EQ(client->socket()->joins().back().target, "General");
+  RunFor(10);
+  Send("back");
+  EXPECT_EQ(Written().size(), 1u);
+}
+
 TEST_F(ChatSmallPanel, OtherPlayersNamesAndMessagesShowAsTyped) {
   OpenSmallChat();
   const char* hostile[][2] = {
