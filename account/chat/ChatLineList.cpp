@@ -13,6 +13,7 @@ namespace {
 ChatItemController* NewLine(const ChatLineList& lines) {
   if (!lines.lineTemplate || !lines.parent) return nullptr;
   engine::GameObject* go = engine::Instantiate(lines.lineTemplate.Get(), lines.parent.Get());
+  go->SetName("Line");
   go->SetActive(true);
   auto* line = go->GetComponent<ChatItemController>();
   if (line != nullptr && line->button && lines.onLineClick) {

@@ -17,7 +17,10 @@ void FillRows(engine::GameObject* container, const engine::GameObject* rowTempla
   for (std::size_t i = 0; i < items.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
     engine::GameObject* row = container->GetChild(index);
-    if (row == nullptr) row = engine::Instantiate(rowTemplate, container);
+    if (row == nullptr) {
+      row = engine::Instantiate(rowTemplate, container);
+      row->SetName("Row");
+    }
     row->SetActive(true);
     if (auto* part = row->GetComponent<Row>()) fill(*part, items[i]);
   }

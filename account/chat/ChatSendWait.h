@@ -27,9 +27,6 @@ class ChatSendWait {
 
   // Seconds since this panel's last send (fractional within a run).
   double ElapsedSeconds();
-  bool MaySend() { return ElapsedSeconds() >= kDelaySeconds; }
-  // The seconds left, as the wait notice names them: 10 minus the whole seconds elapsed.
-  int SecondsLeft() { return kDelaySeconds - static_cast<int>(ElapsedSeconds()); }
   void StoreSendNow();
 
  private:

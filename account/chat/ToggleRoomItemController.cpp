@@ -26,7 +26,12 @@ void ToggleRoomItemController::ClickCloseChat() {
   if (toggle != nullptr && toggle->isOn()) {
     if (auto* expanded = Panel<UI_ChatHandlerExpand>()) expanded->DeleteChatAll();
   }
-  engine::DestroyImmediate(gameObject());
+  // Out of the container at once (the count and the tab list see it gone), destroyed at the
+  // end of the frame, since this may run inside the tab's own close button.
+  engine::GameObject* tab = gameObject();
+  tab->SetActive(false);
+  tab->SetParent(nullptr);
+  engine::Destroy(tab);
 }
 
 }  // namespace QV::Chat

@@ -28,10 +28,6 @@
 
 namespace QV::Chat {
 
-void UI_ChatHandlerExpand::Awake() {
-  lines.onLineClick = {};  // the window's lines open nothing
-}
-
 void UI_ChatHandlerExpand::Start() {
   _expandChatCursor = std::string();
 }
@@ -45,7 +41,8 @@ void UI_ChatHandlerExpand::ShowWith(const std::any& argument) {
   Show();
   const auto* text = std::any_cast<std::string>(&argument);
   if (text != nullptr && text->empty()) {
-    ToggleRoomItemController* tab = AddTab(Constant::GlobalChatZone, Constant::GlobalChatId, true);
+    ToggleRoomItemController* tab = TabOfChannel(Constant::GlobalChatId);
+    if (tab == nullptr) tab = AddTab(Constant::GlobalChatZone, Constant::GlobalChatId, true);
     if (tab != nullptr && tab->Toggle() != nullptr) tab->Toggle()->SetIsOn(true);
   }
 }
@@ -242,6 +239,7 @@ ToggleRoomItemController* UI_ChatHandlerExpand::AddTab(const std::string& roomNa
                                                        bool global) {
   if (!tabTemplate || !toggleParent) return nullptr;
   engine::GameObject* go = engine::Instantiate(tabTemplate.Get(), toggleParent.Get());
+  go->SetName("Tab");
   go->SetActive(true);
   if (global) {
     go->SetAsFirstSibling();

@@ -48,7 +48,8 @@ class UI_ChatHandlerExpand : public UIBase {
   ChatSendWait sendWait{kSendTimeKey};
 
   void Show() override;
-  // An empty text: Show, then the global room's tab, selected. Anything else: Show only.
+  // An empty text: Show, then the global room's tab (the one there, or a new one first),
+  // selected. Anything else: Show only.
   void ShowWith(const std::any& argument) override;
   void Hide() override;
   void Back() override;  // not implemented: throws
@@ -81,7 +82,6 @@ class UI_ChatHandlerExpand : public UIBase {
   std::deque<net::ChannelMessage> TakeReceived();
 
  protected:
-  void Awake() override;
   void Start() override;
   void Update() override;
   void LateUpdate() override;

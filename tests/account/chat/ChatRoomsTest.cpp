@@ -97,7 +97,9 @@ TEST_F(ChatRooms, TabsUpToTheLimitOnePerChannelRequestsIncluded) {
   EXPECT_EQ(TabNames(), (std::vector<std::string>{"General", "Birch", "Cedar", "Dale", "Elm", "Fir"}));
   EXPECT_EQ(client->socket()->joins().size(), joins + 1) << "only the gateway's join of the request";
 
-  expanded->ListToggle()[3]->ClickCloseChat();  // Dale
+  // Dale's close button, as the player presses it.
+  ASSERT_TRUE(expanded->ListToggle()[3]->gameObject()->Find("CloseButton")->GetComponent<ui::Button>()->Press());
+  EXPECT_FALSE(expanded->ExceedLimitChatRoom()) << "the tab is gone at once";
   RequestFrom("u-9", "Ivy");
   EXPECT_EQ(TabNames(), (std::vector<std::string>{"General", "Birch", "Cedar", "Elm", "Fir", "Ivy"}));
 }
@@ -137,6 +139,14 @@ TEST_F(ChatRooms, DirectSendsAreNeverRefusedButRestartTheGlobalWait) {
   ASSERT_EQ(client->socket()->writes().size(), 2u);
   EXPECT_EQ(client->socket()->writes()[1].channelId, "4.u-1.u-2");
   EXPECT_EQ(Lines(expanded->lines).back(), "Please wait 5 seconds to send another chat");
+}
+
+TEST_F(ChatRooms, OpeningOnTheGlobalRoomAgainSelectsItsTab) {
+  expanded->ShowWith(std::string());
+  OpenRoomWith("u-2", "Birch");
+  expanded->ShowWith(std::string());
+  EXPECT_EQ(TabNames(), (std::vector<std::string>{"General", "Birch"}));
+  EXPECT_EQ(SelectedTab(), "General");
 }
 
 TEST_F(ChatRooms, HidingLeavesEveryDirectRoomButTheGlobalOne) {
