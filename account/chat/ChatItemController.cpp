@@ -1,9 +1,9 @@
 #include "account/chat/ChatItemController.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "account/chat/GlobalMessage.h"
 #include "frame/ui/PanelAccess.h"
@@ -24,12 +24,14 @@ std::string ColorHex(const engine::Color& colour) {
   return fmt::format("{:02X}{:02X}{:02X}", Channel255(colour.r), Channel255(colour.g), Channel255(colour.b));
 }
 
-void ChatItemController::InitContent(std::int64_t createTime, const std::string& userName, const std::string& content,
-                                     const engine::Color& colour, const std::string& userId) {
+void ChatItemController::InitContent(std::int64_t createTime, const std::string& userName,
+                                     const std::string& content, const engine::Color& colour,
+                                     const std::string& userId) {
   UserName = userName;
   UserId = userId;
   const auto sent = std::chrono::system_clock::time_point(std::chrono::seconds(createTime));
-  const std::string time = engine::Culture::Current().FormatShortTime(engine::LocalDateTime::FromTimePoint(sent));
+  const std::string time =
+      engine::Culture::Current().FormatShortTime(engine::LocalDateTime::FromTimePoint(sent));
   SetText(textChat, "[" + time + "]<color=#" + ColorHex(colour) + ">" + ui::EscapeRichText(userName) +
                         "</color>: " + ui::EscapeRichText(MessageTextOf(content)));
 }

@@ -17,9 +17,10 @@ ChatItemController* NewLine(const ChatLineList& lines) {
   go->SetActive(true);
   auto* line = go->GetComponent<ChatItemController>();
   if (line != nullptr && line->button && lines.onLineClick) {
-    line->button->onClick.AddListener([click = lines.onLineClick, self = engine::Ref<ChatItemController>(line)] {
-      if (ChatItemController* live = self.Get()) click(*live);
-    });
+    line->button->onClick.AddListener(
+        [click = lines.onLineClick, self = engine::Ref<ChatItemController>(line)] {
+          if (ChatItemController* live = self.Get()) click(*live);
+        });
   }
   return line;
 }

@@ -11,8 +11,8 @@
 namespace QV::Chat {
 
 template <class Row, class Item, class Fill>
-void FillRows(engine::GameObject* container, const engine::GameObject* rowTemplate, const std::vector<Item>& items,
-              Fill fill) {
+void FillRows(engine::GameObject* container, const engine::GameObject* rowTemplate,
+              const std::vector<Item>& items, Fill fill) {
   if (container == nullptr || rowTemplate == nullptr) return;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const int index = static_cast<int>(i) + 1;

@@ -1,11 +1,11 @@
 #include "account/chat/UI_ChatHandlerExpand.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "account/chat/ChatItemController.h"
 #include "account/chat/ToggleRoomItemController.h"
@@ -232,7 +232,8 @@ ToggleRoomItemController* UI_ChatHandlerExpand::TabOfChannel(const std::string& 
 }
 
 void UI_ChatHandlerExpand::AddGlobalTab() {
-  if (TabOfChannel(Constant::GlobalChatId) == nullptr) AddTab(Constant::GlobalChatZone, Constant::GlobalChatId, true);
+  if (TabOfChannel(Constant::GlobalChatId) == nullptr)
+    AddTab(Constant::GlobalChatZone, Constant::GlobalChatId, true);
 }
 
 ToggleRoomItemController* UI_ChatHandlerExpand::AddTab(const std::string& roomName, const std::string& roomId,

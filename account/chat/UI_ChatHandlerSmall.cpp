@@ -1,9 +1,9 @@
 #include "account/chat/UI_ChatHandlerSmall.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "account/chat/ChatItemController.h"
 #include "account/chat/GlobalChatJoin.h"
@@ -63,7 +63,8 @@ engine::Task<void> UI_ChatHandlerSmall::LoadChatHistory(std::string roomId) {
   engine::Ref<UI_ChatHandlerSmall> self(this);
   net::ChannelMessageList page;
   try {
-    page = co_await BackendConnection::Instance()->GetMessageHistory(roomId, kHistoryPage, false, *_generalCursor);
+    page = co_await BackendConnection::Instance()->GetMessageHistory(roomId, kHistoryPage, false,
+                                                                     *_generalCursor);
   } catch (const std::exception& e) {
     engine::Log::Info(std::string("Chat history failed: ") + e.what());
     co_return;

@@ -31,8 +31,9 @@ engine::Task<void> UI_FindUserPopup::FindUser(std::string keyword) {
   engine::Ref<UI_FindUserPopup> self(this);
   std::optional<std::vector<UserInfo>> found = co_await BackendConnection::Instance()->FindUserInfo(keyword);
   if (!self || !found || found->empty()) co_return;
-  FillRows<FindUserItemController>(scrollViewContent.Get(), findUserItemController.Get(), *found,
-                                   [](FindUserItemController& row, const UserInfo& user) { row.InitContent(user); });
+  FillRows<FindUserItemController>(
+      scrollViewContent.Get(), findUserItemController.Get(), *found,
+      [](FindUserItemController& row, const UserInfo& user) { row.InitContent(user); });
 }
 
 }  // namespace QV::Chat

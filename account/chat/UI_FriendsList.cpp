@@ -50,8 +50,9 @@ engine::Task<void> UI_FriendsList::LoadBlockPage() {
   _blockListCursor = page.Cursor;
   std::vector<net::User> users;
   for (const net::Friend& entry : page.Friends) users.push_back(entry.user);
-  FillRows<BlockUserItemController>(blockListContent.Get(), blockRowTemplate.Get(), users,
-                                    [](BlockUserItemController& row, const net::User& user) { row.SetContent(user); });
+  FillRows<BlockUserItemController>(
+      blockListContent.Get(), blockRowTemplate.Get(), users,
+      [](BlockUserItemController& row, const net::User& user) { row.SetContent(user); });
 }
 
 void UI_FriendsList::CloseBlockList() {

@@ -62,8 +62,8 @@ void BuildLines(GameObject* parent, ChatLineList& lines, engine::GameObject* tem
 }
 
 ui::InputField* BuildInput(std::string_view name, GameObject* parent, ui::Button* send) {
-  auto* input = kit::AddInput(name, parent, "Type a message", ui::InputField::ContentType::Standard, "input_box",
-                              {520, 56});
+  auto* input = kit::AddInput(name, parent, "Type a message", ui::InputField::ContentType::Standard,
+                              "input_box", {520, 56});
   input->gameObject()->AddComponent<InputFieldChatRule>()->button = send;
   return input;
 }
@@ -80,13 +80,14 @@ void BuildSmall(GameObject* canvas) {
     small.SendChatGlobal(input.Get());
     small.DeleteText(input.Get());
   });
-  OnClick(AddButton("ExpandButton", chat, "EXPAND", kChatButton), panel, &UI_ChatHandlerSmall::ExpandChatPopup,
-          std::string());
+  OnClick(AddButton("ExpandButton", chat, "EXPAND", kChatButton), panel,
+          &UI_ChatHandlerSmall::ExpandChatPopup, std::string());
   OnClick(AddButton("CloseButton", chat, "CLOSE", kChatButton), panel, &UI_ChatHandlerSmall::Hide);
   panel->redNotice = kit::AddBadge("RedNotice", chat);
-  panel->lines.scroll->onValueChanged.AddListener([self = engine::Ref<UI_ChatHandlerSmall>(panel)](engine::Vector2) {
-    if (self) self->OnValuedChanged();
-  });
+  panel->lines.scroll->onValueChanged.AddListener(
+      [self = engine::Ref<UI_ChatHandlerSmall>(panel)](engine::Vector2) {
+        if (self) self->OnValuedChanged();
+      });
   chat->SetActive(false);
 }
 
@@ -139,9 +140,10 @@ void BuildExpand(GameObject* canvas) {
     expanded.Hide();
     if (auto* small = Panel<UI_ChatHandlerSmall>()) small->Show();
   });
-  panel->lines.scroll->onValueChanged.AddListener([self = engine::Ref<UI_ChatHandlerExpand>(panel)](engine::Vector2) {
-    if (self) self->OnValuedChanged();
-  });
+  panel->lines.scroll->onValueChanged.AddListener(
+      [self = engine::Ref<UI_ChatHandlerExpand>(panel)](engine::Vector2) {
+        if (self) self->OnValuedChanged();
+      });
   content->SetActive(false);
 }
 
@@ -153,7 +155,9 @@ void BuildFindUser(GameObject* canvas) {
   auto* input = kit::AddInput("SearchInput", content, "User name", ui::InputField::ContentType::Standard,
                               "input_box", {420, 56});
   OnClick(AddButton("SearchButton", content, "SEARCH", kChatButton), popup,
-          [input = engine::Ref<ui::InputField>(input)](UI_FindUserPopup& find) { find.FindUserClick(input.Get()); });
+          [input = engine::Ref<ui::InputField>(input)](UI_FindUserPopup& find) {
+            find.FindUserClick(input.Get());
+          });
   auto* results = UiObject("Results", content);
   AddLabel("Header", results, "PLAYERS");
   popup->scrollViewContent = results;
@@ -180,7 +184,8 @@ void BuildBlockList(GameObject* canvas) {
   auto* row = UiObject("RowTemplate", panelObject);
   auto* item = row->AddComponent<BlockUserItemController>();
   item->usernameText = AddLabel("UserName", row, "");
-  OnClick(AddButton("UnblockButton", row, "UNBLOCK", kChatButton), item, &BlockUserItemController::UnblockUser);
+  OnClick(AddButton("UnblockButton", row, "UNBLOCK", kChatButton), item,
+          &BlockUserItemController::UnblockUser);
   row->SetActive(false);
   list->blockRowTemplate = row;
   OnClick(AddButton("NextPageButton", content, "MORE", kChatButton), list, &UI_FriendsList::ShowBlockList);

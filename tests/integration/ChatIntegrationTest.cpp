@@ -10,10 +10,10 @@
 
 #include "account/chat/ChatInboxInScene.h"
 #include "account/chat/ChatItemController.h"
+#include "account/chat/GlobalMessage.h"
 #include "account/chat/ToggleRoomItemController.h"
 #include "account/chat/UI_ChatHandlerExpand.h"
 #include "account/chat/UI_ChatHandlerSmall.h"
-#include "account/chat/GlobalMessage.h"
 #include "backend/state/GameDataManager.h"
 #include "frame/Constant.h"
 #include "frame/ui/PanelAccess.h"
@@ -133,7 +133,8 @@ class ChatIntegration : public testing_support::DevServerGateway {
 
 TEST_F(ChatIntegration, TwoPlayersChatInTheGlobalAndADirectRoomAndABlockedRequestIsIgnored) {
   OtherPlayer& birch = Connect("2000000000000002", "Birch");
-  const net::Channel general = Await(birch.socket->JoinChatAsync("General", net::ChannelType::Room, true, false));
+  const net::Channel general =
+      Await(birch.socket->JoinChatAsync("General", net::ChannelType::Room, true, false));
   Await(birch.socket->WriteChatMessageAsync(general.Id, R"({"message":"before Ash came"})"));
 
   // Ash opens the chat: the socket connects, the global room is joined, its history shows.
@@ -155,8 +156,8 @@ TEST_F(ChatIntegration, TwoPlayersChatInTheGlobalAndADirectRoomAndABlockedReques
 
   // Birch opens a direct room: Ash's window gets its tab.
   small->ExpandChatPopup("");
-  const net::Channel direct =
-      Await(birch.socket->JoinChatAsync(gateway->Session->UserId, net::ChannelType::DirectMessage, true, false));
+  const net::Channel direct = Await(
+      birch.socket->JoinChatAsync(gateway->Session->UserId, net::ChannelType::DirectMessage, true, false));
   ASSERT_TRUE(PumpUntil([&] { return TabNamed("Birch") != nullptr; }));
   QV::Chat::ToggleRoomItemController* tab = TabNamed("Birch");
   EXPECT_EQ(tab->DirectChatId, direct.Id);

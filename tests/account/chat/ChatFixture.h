@@ -36,9 +36,8 @@ class ChatFixture : public testing_support::EngineTest {
  protected:
   ChatFixture() {
     savedFactory = BackendConnection::clientFactory();
-    BackendConnection::clientFactory() = [this](const std::string&, const std::string&, int, const std::string&) {
-      return client;
-    };
+    BackendConnection::clientFactory() = [this](const std::string&, const std::string&, int,
+                                                const std::string&) { return client; };
     QV::Chat::ChatInboxInScene::Install();
     scenes::RegisterAll(engine());
     engine().RegisterScene("ChatTest", [](engine::Scene&) {
@@ -87,7 +86,8 @@ class ChatFixture : public testing_support::EngineTest {
     engine::GameObject* parent = list.parent.Get();
     for (int i = 0; i < parent->childCount(); ++i) {
       if (parent->GetChild(i)->IsDestroyed()) continue;
-      std::string text = parent->GetChild(i)->GetComponent<QV::Chat::ChatItemController>()->textChat->PlainText();
+      std::string text =
+          parent->GetChild(i)->GetComponent<QV::Chat::ChatItemController>()->textChat->PlainText();
       if (text.starts_with("[")) text = text.substr(text.find(']') + 1);  // the time depends on the zone
       out.push_back(text);
     }

@@ -22,8 +22,12 @@ using QV::Chat::UI_ChatHandlerSmall;
 
 class ChatSmallPanel : public ChatFixture {
  protected:
-  ui::InputField* Input() const { return small->chatSmallObject->Find("ChatInput")->GetComponent<ui::InputField>(); }
-  ui::Button* SendButton() const { return small->chatSmallObject->Find("SendButton")->GetComponent<ui::Button>(); }
+  ui::InputField* Input() const {
+    return small->chatSmallObject->Find("ChatInput")->GetComponent<ui::InputField>();
+  }
+  ui::Button* SendButton() const {
+    return small->chatSmallObject->Find("SendButton")->GetComponent<ui::Button>();
+  }
   // Types the text and presses SEND, as the player does.
   void Send(const std::string& text) {
     Input()->SetText(text);
@@ -51,7 +55,7 @@ TEST_F(ChatSmallPanel, HistoryThenLiveMessagesThenOlderPagesInOrder) {
   EXPECT_EQ(Lines(small->lines).back(), "Birch: live");
 
   client->channelMessages.Messages = {Message("u-3", "Cedar", "zero"), Message("u-3", "Cedar", "minus one")};
-  client->channelMessages.NextCursor = "";  // no older page after this one
+  client->channelMessages.NextCursor = "";                // no older page after this one
   small->lines.scroll->SetVerticalNormalizedPosition(1);  // the player scrolls to the top
   RunFor(0.2);
   EXPECT_EQ(Lines(small->lines), (std::vector<std::string>{"Cedar: minus one", "Cedar: zero", "Cedar: one",
@@ -119,7 +123,8 @@ TEST_F(ChatSmallPanel, OtherPlayersNamesAndMessagesShowAsTyped) {
   EXPECT_EQ(lines[1], "</noparse><b>x: <link=\"https://example.invalid\">free</link> <sprite=3>");
   EXPECT_EQ(lines[2], "a<3: </color><color=#00FF00>fake");
   // The panel's own colour tag is the only one in force: the sender's colour.
-  const std::string raw = small->lines.parent->GetChild(0)->GetComponent<QV::Chat::ChatItemController>()->textChat->text;
+  const std::string raw =
+      small->lines.parent->GetChild(0)->GetComponent<QV::Chat::ChatItemController>()->textChat->text;
   EXPECT_TRUE(raw.find("<color=#FFFFFF><noparse><</noparse>color") != std::string::npos) << raw;
 }
 
@@ -160,13 +165,14 @@ TEST_P(ChatSendWaitCases, GlobalSendsAreTenSecondsApartOnTheEngineClock) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ChatSendWaitCases,
-    ::testing::Values(WaitCase{"AfterThreePointSeven", 3.7, false, "Please wait 7 seconds to send another chat"},
-                      WaitCase{"AfterNinePointFive", 9.5, false, "Please wait 1 seconds to send another chat"},
-                      WaitCase{"AtExactlyTen", 10.0, true, ""},
-                      WaitCase{"AfterAMinute", 60.0, true, ""}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ChatSendWaitCases,
+                         ::testing::Values(WaitCase{"AfterThreePointSeven", 3.7, false,
+                                                    "Please wait 7 seconds to send another chat"},
+                                           WaitCase{"AfterNinePointFive", 9.5, false,
+                                                    "Please wait 1 seconds to send another chat"},
+                                           WaitCase{"AtExactlyTen", 10.0, true, ""},
+                                           WaitCase{"AfterAMinute", 60.0, true, ""}),
+                         testing_support::CaseName());
 
 struct StoredCase {
   const char* name;
@@ -180,7 +186,8 @@ class ChatStoredSendTimeCases : public ChatSmallPanel, public ::testing::WithPar
 
 // The stored time of the last send, read after a restart (kNow is 2026-12-29 15:30:00).
 TEST_P(ChatStoredSendTimeCases, StoredSendTimeDecidesTheFirstSend) {
-  if (*GetParam().stored) engine::PlayerPrefs::SetString(UI_ChatHandlerSmall::kSendTimeKey, GetParam().stored);
+  if (*GetParam().stored)
+    engine::PlayerPrefs::SetString(UI_ChatHandlerSmall::kSendTimeKey, GetParam().stored);
   OpenSmallChat();
   Send("hello");
   EXPECT_EQ(Written().size(), GetParam().sent ? 1u : 0u);
@@ -189,16 +196,15 @@ TEST_P(ChatStoredSendTimeCases, StoredSendTimeDecidesTheFirstSend) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ChatStoredSendTimeCases,
-    ::testing::Values(StoredCase{"NoKey", "", true, ""},
-                      StoredCase{"Unreadable", "yesterday", true, ""},
-                      StoredCase{"TenSecondsAgo", "2026-12-29T15:29:50", true, ""},
-                      StoredCase{"FourSecondsAgo", "2026-12-29T15:29:56", false,
-                                 "Please wait 6 seconds to send another chat"},
-                      StoredCase{"HoursInTheFutureCountsAsNow", "2026-12-29T19:00:00", false,
-                                 "Please wait 10 seconds to send another chat"}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ChatStoredSendTimeCases,
+                         ::testing::Values(StoredCase{"NoKey", "", true, ""},
+                                           StoredCase{"Unreadable", "yesterday", true, ""},
+                                           StoredCase{"TenSecondsAgo", "2026-12-29T15:29:50", true, ""},
+                                           StoredCase{"FourSecondsAgo", "2026-12-29T15:29:56", false,
+                                                      "Please wait 6 seconds to send another chat"},
+                                           StoredCase{"HoursInTheFutureCountsAsNow", "2026-12-29T19:00:00",
+                                                      false, "Please wait 10 seconds to send another chat"}),
+                         testing_support::CaseName());
 
 TEST_F(ChatSmallPanel, ClockSetBackBlocksForTenSecondsOnly) {
   engine::PlayerPrefs::SetString(UI_ChatHandlerSmall::kSendTimeKey, "2027-01-05T00:00:00");
@@ -242,7 +248,9 @@ TEST_F(ChatSmallPanel, LinePopupOpensPrivateChatByIdOrBlocks) {
   client->socket()->PushChannelMessage(Message("u-7", "Cedar", "hello"));
   Step();
   auto* popup = Panel<QV::Chat::UI_AdditionalPopup>();
-  auto line = [&](int i) { return small->lines.parent->GetChild(i)->GetComponent<QV::Chat::ChatItemController>(); };
+  auto line = [&](int i) {
+    return small->lines.parent->GetChild(i)->GetComponent<QV::Chat::ChatItemController>();
+  };
   ASSERT_TRUE(line(0)->button->Press());
   EXPECT_FALSE(popup->contentObject->activeSelf()) << "the player's own line opens nothing";
 

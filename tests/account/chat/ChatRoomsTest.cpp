@@ -71,7 +71,8 @@ TEST_F(ChatRooms, TabsUpToTheLimitOnePerChannelRequestsIncluded) {
 
   OpenRoomWith("u-2", "Birch");
   EXPECT_EQ(TabNames(), (std::vector<std::string>{"General", "Birch"}));
-  EXPECT_EQ(expanded->toggleParent->GetChild(2)->name(), "NewChatButton") << "new tabs go before the fixed child";
+  EXPECT_EQ(expanded->toggleParent->GetChild(2)->name(), "NewChatButton")
+      << "new tabs go before the fixed child";
   EXPECT_EQ(SelectedTab(), "Birch");
 
   RequestFrom("u-2", "Birch");
@@ -98,7 +99,8 @@ TEST_F(ChatRooms, TabsUpToTheLimitOnePerChannelRequestsIncluded) {
   EXPECT_EQ(client->socket()->joins().size(), joins + 1) << "only the gateway's join of the request";
 
   // Dale's close button, as the player presses it.
-  ASSERT_TRUE(expanded->ListToggle()[3]->gameObject()->Find("CloseButton")->GetComponent<ui::Button>()->Press());
+  ASSERT_TRUE(
+      expanded->ListToggle()[3]->gameObject()->Find("CloseButton")->GetComponent<ui::Button>()->Press());
   EXPECT_FALSE(expanded->ExceedLimitChatRoom()) << "the tab is gone at once";
   RequestFrom("u-9", "Ivy");
   EXPECT_EQ(TabNames(), (std::vector<std::string>{"General", "Birch", "Cedar", "Elm", "Fir", "Ivy"}));
@@ -194,7 +196,8 @@ TEST_F(FindUser, ResultsReplaceTheLastOnesAndAnEmptySearchKeepsThem) {
   expanded->ShowWith(std::string());
   expanded->NewChatClick();
   ASSERT_TRUE(popup()->content->activeSelf());
-  client->ReplyTo("find_user", Users({{"Ann", true}, {"Abe", false}, {"Ada", true}, {"Al", true}, {"Amy", false}}));
+  client->ReplyTo("find_user",
+                  Users({{"Ann", true}, {"Abe", false}, {"Ada", true}, {"Al", true}, {"Amy", false}}));
   client->ReplyTo("find_user", Users({{"Abe", false}, {"Abby", true}}));
   client->ReplyTo("find_user", "[]");
   client->ReplyTo("find_user", Users({{"Ann", true}, {"Abe", false}, {"Ada", true}, {"Al", true}}));
@@ -252,7 +255,8 @@ class BlockList : public ChatRooms {
     engine::GameObject* rows = list()->blockListContent.Get();
     for (int i = 1; i < rows->childCount(); ++i)
       if (rows->GetChild(i)->activeSelf() && !rows->GetChild(i)->IsDestroyed())
-        out.push_back(rows->GetChild(i)->GetComponent<QV::Chat::BlockUserItemController>()->usernameText->text);
+        out.push_back(
+            rows->GetChild(i)->GetComponent<QV::Chat::BlockUserItemController>()->usernameText->text);
     return out;
   }
 };

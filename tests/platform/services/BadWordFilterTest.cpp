@@ -17,11 +17,15 @@ struct FilterCase {
 };
 QV_PRINT_CASE(FilterCase, c.name)
 
-class BadWordFilterCases : public testing_support::EngineTest, public ::testing::WithParamInterface<FilterCase> {};
+class BadWordFilterCases : public testing_support::EngineTest,
+                           public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(BadWordFilterCases, MasksWholeListedWords) {
   services::BadWordFilter& filter = services::BadWordFilter::Current();
-  filter.SetWordLists({{"darn", "gr\xC3\xBC" "mpy"}, {"toad"}});
+  filter.SetWordLists({{"darn",
+                        "gr\xC3\xBC"
+                        "mpy"},
+                       {"toad"}});
   EXPECT_EQ(filter.ReplaceBadWords(GetParam().text), GetParam().sent);
 }
 
