@@ -5,6 +5,7 @@
 
 #include "backend/BackendConnection.h"
 #include "frame/ui/PanelAccess.h"
+#include "platform/ui/RichTextEscape.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -12,7 +13,7 @@ namespace QV::Chat {
 
 void BlockUserItemController::SetContent(const net::User& user) {
   _apiUser = user;
-  SetText(usernameText, user.Username);
+  SetText(usernameText, ui::EscapeRichText(user.Username));
 }
 
 void BlockUserItemController::UnblockUser() {

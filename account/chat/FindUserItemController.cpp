@@ -3,13 +3,14 @@
 #include "account/chat/UI_ChatHandlerExpand.h"
 #include "account/chat/UI_FindUserPopup.h"
 #include "frame/ui/PanelAccess.h"
+#include "platform/ui/RichTextEscape.h"
 
 namespace QV::Chat {
 
 void FindUserItemController::InitContent(const ::UserInfo& userInfo) {
   UserInfo = userInfo;
   _onlineStatus = userInfo.online;
-  SetText(usernameText, userInfo.username);
+  SetText(usernameText, ui::EscapeRichText(userInfo.username));
   SetText(statusText, userInfo.online ? "Online" : "Offline");
 }
 

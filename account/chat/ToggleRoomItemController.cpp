@@ -4,6 +4,7 @@
 #include "backend/BackendConnection.h"
 #include "frame/Constant.h"
 #include "frame/ui/PanelAccess.h"
+#include "platform/ui/RichTextEscape.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Toggle.h"
@@ -11,7 +12,7 @@
 namespace QV::Chat {
 
 void ToggleRoomItemController::InitContent(const std::string& roomName, const std::string& roomId) {
-  SetText(titleTxt, roomName);
+  SetText(titleTxt, ui::EscapeRichText(roomName));
   RoomName = roomName;
   DirectChatId = roomId;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "frame/ui/PanelAccess.h"
+#include "platform/ui/RichTextEscape.h"
 #include "platform/ui/Button.h"
 
 namespace QV::Chat {
@@ -39,7 +40,7 @@ void UI_AdditionalPopup::Next() {
 void UI_AdditionalPopup::OpenPopup(const std::string& userName, std::function<void()> privateChatAction,
                                    std::function<void()> blockAction) {
   Show();
-  SetText(userNameText, userName);
+  SetText(userNameText, ui::EscapeRichText(userName));
   Bind(privateChatClick, std::move(privateChatAction), this);
   Bind(blockClick, std::move(blockAction), this);
 }

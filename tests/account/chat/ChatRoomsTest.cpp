@@ -151,6 +151,14 @@ TEST_F(ChatRooms, OpeningOnTheGlobalRoomAgainSelectsItsTab) {
   EXPECT_EQ(SelectedTab(), "General");
 }
 
+TEST_F(ChatRooms, HostileNamesInTabTitlesShowAsTyped) {
+  const std::string name = "<color=#FF0000>Cedar</color><size=90>";
+  RequestFrom("u-3", name);
+  ASSERT_EQ(expanded->ListToggle().size(), 1u);
+  EXPECT_EQ(expanded->ListToggle()[0]->titleTxt->PlainText(), name);
+  EXPECT_EQ(expanded->ListToggle()[0]->RoomName, name) << "the name itself is kept as it is";
+}
+
 TEST_F(ChatRooms, HidingLeavesEveryDirectRoomButTheGlobalOne) {
   expanded->ShowWith(std::string());
   OpenRoomWith("u-2", "Birch");
