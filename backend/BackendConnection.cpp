@@ -182,6 +182,8 @@ void BackendConnection::SendChat(std::string channelId, std::optional<std::strin
 }
 
 void BackendConnection::BlockUser(std::string userId, std::string username) {
+  unblockedIds_.erase(userId);
+  blockedIds_.insert(userId);
   auto block = [](std::shared_ptr<net::Client> c, net::SessionPtr session, std::string id,
                   std::string name) -> engine::Task<void> {
     if (!c) throw net::NetworkError("the backend client is not made yet");
@@ -193,8 +195,36 @@ void BackendConnection::BlockUser(std::string userId, std::string username) {
 }
 
 engine::Task<void> BackendConnection::UnblockUser(std::string userId, std::string username) {
+  engine::Ref<BackendConnection> self(this);
+  const std::string id = userId;
   co_await client().DeleteFriendsAsync(Session, std::vector<std::string>(1, std::move(userId)),
                                        std::vector<std::string>(1, std::move(username)));
+  if (!self) co_return;
+  blockedIds_.erase(id);
+  unblockedIds_.insert(id);
+}
+
+engine::Task<bool> BackendConnection::IsBlocked(std::string userId) {
+  if (blockedIds_.contains(userId)) co_return true;
+  if (unblockedIds_.contains(userId)) co_return false;
+  // The list is paged; a page limit keeps a server that keeps answering a cursor from holding
+  // the request for ever.
+  constexpr int kPageSize = 100;
+  constexpr int kMaxPages = 50;
+  std::string cursor;
+  try {
+    for (int page = 0; page < kMaxPages; ++page) {
+      const net::FriendList list = co_await GetFriendList(cursor, 3, kPageSize);
+      for (const net::Friend& entry : list.Friends)
+        if (entry.user.Id == userId) co_return true;
+      if (list.Cursor.empty() || list.Friends.empty()) co_return false;
+      cursor = list.Cursor;
+    }
+  } catch (const std::exception& e) {
+    Log::Info(std::string("Block list unreadable, chat request ignored: ") + e.what());
+    co_return true;
+  }
+  co_return false;
 }
 
 engine::Task<net::FriendList> BackendConnection::GetFriendList(std::string cursor, std::optional<int> state,
@@ -261,6 +291,12 @@ void BackendConnection::OnNotification(const net::Notification& notification) {
   // A request the player sent itself comes back to it too; it opens nothing.
   if (Session && notification.SenderId == Session->UserId) return;
   auto join = [](BackendConnection* self, std::string sender) -> engine::Task<void> {
+    engine::Ref<BackendConnection> alive(self);
+    if (co_await self->IsBlocked(sender)) {
+      Log::Info("Chat request from a blocked player ignored: " + sender);
+      co_return;
+    }
+    if (!alive) co_return;
     std::optional<net::Channel> channel = co_await self->JoinChat(sender, net::ChannelType::DirectMessage, true, false);
     if (channel) ChatInboxSeam::Get().OnRequestChatNotify(*channel);
   };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ class BackendConnection : public Singleton<BackendConnection> {
   // handlers post them here from the socket's thread): chat goes to the installed
   // ChatInboxSeam.
   void OnChannelMessage(const net::ChannelMessage& message);
+  // A direct-chat request (code -1) joins the sender's room and hands it to the chat panels,
+  // unless the sender is the player or a player the player has blocked.
   void OnNotification(const net::Notification& notification);
 
   // ---- server functions, by family (each family's bodies live in backend/functions/) ----
@@ -228,6 +231,12 @@ class BackendConnection : public Singleton<BackendConnection> {
   // The text helpers' one call: "" on any failure (logged by kind), the payload otherwise.
   engine::Task<std::optional<std::string>> CallForText(std::string ID, std::optional<std::string> payload,
                                                        bool logReply);
+  // Whether the player has blocked userId: the blocks made or lifted in this run first, then
+  // the backend's block list. A list that cannot be read counts as blocked (logged), so a
+  // request that cannot be checked opens nothing.
+  engine::Task<bool> IsBlocked(std::string userId);
   std::optional<net::HandlerId> channelMessageHandler_;
   std::optional<net::HandlerId> notificationHandler_;
+  std::set<std::string> blockedIds_;    // blocked in this run
+  std::set<std::string> unblockedIds_;  // unblocked in this run
 };

@@ -15,6 +15,7 @@
 #include "frame/ui/UIHandler.h"
 #include "frame/ui/UI_Progressing.h"
 #include "lobby/LobbyPopupsInScene.h"
+#include "lobby/LobbyMainMenu.h"
 #include "lobby/LobbyScreensInScene.h"
 #include "lobby/MainMenuManager.h"
 #include "lobby/PurchaseScreensInScene.h"
@@ -30,6 +31,7 @@
 #include "scenes/content/SkillEntries.h"
 #include "scenes/content/SoundsManagerContent.h"
 #include "scenes/panels/DragonManagerBuilder.h"
+#include "scenes/panels/ChatBuilder.h"
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/HudBuilder.h"
 #include "scenes/panels/LoadingBuilder.h"
@@ -89,7 +91,7 @@ void BuildCanvas() {
   canvas->AddComponent<ui::Canvas>();
   Login* login = BuildLoginPanel(canvas);
   LobbyScreensInScene::ForwardLoginStatus(*login);
-  BuildHub(canvas);
+  GameObject* hub = BuildHub(canvas);
   BuildInventoryPage(canvas);
   BuildRecruitPanel(canvas);
   BuildDragonManager(canvas);
@@ -97,6 +99,7 @@ void BuildCanvas() {
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);
   BuildMemberPack(canvas);
+  BuildChat(canvas, hub->GetComponent<LobbyMainMenu>()->m_content.Get());
   BuildLogo(canvas);
   BuildLoading(canvas);
   BuildBusyOverlay(canvas);

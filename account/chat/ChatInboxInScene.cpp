@@ -14,7 +14,7 @@ void ChatInboxInScene::Install() {
 
 bool ChatInboxInScene::IsGeneralChatShown() {
   const UI_ChatHandlerSmall* small = Panel<UI_ChatHandlerSmall>();
-  return small != nullptr && small->Active;
+  return small != nullptr && small->Active();
 }
 
 void ChatInboxInScene::OnGeneralChatReceived(const net::ChannelMessage& message) {

@@ -41,9 +41,20 @@ std::size_t TagEnd(std::string_view text, std::size_t open) {
 
 std::string Text::PlainText() const {
   if (!supportRichText) return text;
+  constexpr std::string_view kNoParse = "<noparse>";
+  constexpr std::string_view kNoParseEnd = "</noparse>";
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    if (std::string_view(text).substr(i, kNoParse.size()) == kNoParse) {
+      // Everything up to the closing tag (or the end) is shown as written.
+      const std::size_t from = i + kNoParse.size();
+      const std::size_t close = text.find(kNoParseEnd, from);
+      out.append(text, from, close == std::string::npos ? std::string::npos : close - from);
+      if (close == std::string::npos) break;
+      i = close + kNoParseEnd.size();
+      continue;
+    }
     if (text[i] == '<') {
       const std::size_t end = TagEnd(text, i);
       if (end != std::string_view::npos) {

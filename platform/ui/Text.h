@@ -28,7 +28,7 @@ class Text : public Graphic {
 
   // The text without its tags: <b>, <i>, <size=...>, <color=...> and their closings, a
   // value closed by '>' on the same line. Any other '<' ("<3", "<hello>", "unclosed <b") is
-  // kept as written. With rich text off the text is shown as written, so it comes back
+  // kept as written. Between <noparse> and </noparse> (or the end) nothing is a tag. With rich text off the text is shown as written, so it comes back
   // unchanged.
   std::string PlainText() const;
 };

@@ -4,11 +4,17 @@
 #include <vector>
 
 #include "account/chat/ChatInboxInScene.h"
+#include "account/chat/ChatItemController.h"
+#include "account/chat/ToggleRoomItemController.h"
 #include "account/chat/UI_ChatHandlerExpand.h"
 #include "account/chat/UI_ChatHandlerSmall.h"
 #include "backend/BackendConnection.h"
 #include "frame/Constant.h"
+#include "backend/state/GameDataManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
+#include "platform/ui/Text.h"
+#include "scenes/panels/ChatBuilder.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeClient.h"
@@ -199,12 +205,28 @@ class GatewayChat : public Gateway {
   GatewayChat() {
     QV::Chat::ChatInboxInScene::Install();
     auto* canvas = GameObject::Create("Canvas");
+    scenes::BuildChat(canvas, nullptr);
     canvas->AddComponent<UIHandler>();
-    small = GameObject::Create("Small", canvas)->AddComponent<QV::Chat::UI_ChatHandlerSmall>();
-    expanded = GameObject::Create("Expand", canvas)->AddComponent<QV::Chat::UI_ChatHandlerExpand>();
+    small = Panel<QV::Chat::UI_ChatHandlerSmall>();
+    expanded = Panel<QV::Chat::UI_ChatHandlerExpand>();
+    GameDataManager::Instance()->id = "u-1";
     SignIn();
     client->socket()->SetConnected(true);
     gateway->ListenChannelMessage();
+  }
+  // The small panel's chat shown or hidden, as the gateway reads it after a frame.
+  void ShowSmallChat(bool shown) {
+    small->chatSmallObject->SetActive(shown);
+    Step();
+  }
+  std::vector<std::string> ExpandedLines() const { return LinesOf(expanded->lines); }
+  std::vector<std::string> SmallLines() const { return LinesOf(small->lines); }
+  static std::vector<std::string> LinesOf(const QV::Chat::ChatLineList& list) {
+    std::vector<std::string> out;
+    GameObject* lines = list.parent.Get();
+    for (int i = 0; i < lines->childCount(); ++i)
+      out.push_back(lines->GetChild(i)->GetComponent<QV::Chat::ChatItemController>()->textChat->PlainText());
+    return out;
   }
   static net::ChannelMessage Message(std::string room, std::string channel, std::string text) {
     net::ChannelMessage m;
@@ -219,44 +241,48 @@ class GatewayChat : public Gateway {
 };
 
 TEST_F(GatewayChat, ThreadedMessagesFromTheSocketThreadAreRoutedOnTheMainThreadInOrder) {
-  small->Active = true;
-  client->socket()->PushChannelMessage(Message("General", "2.General", "one"));
-  client->socket()->PushChannelMessage(Message("General", "2.General", "two"));
+  ShowSmallChat(true);
+  client->socket()->PushChannelMessage(Message("General", "2.General", R"({"message":"one"})"));
+  client->socket()->PushChannelMessage(Message("General", "2.General", R"({"message":"two"})"));
   EXPECT_TRUE(small->TakeReceived().empty()) << "nothing is touched before the main thread runs";
   Step();
-  const auto received = small->TakeReceived();
-  ASSERT_EQ(received.size(), 2u);
-  EXPECT_EQ(received[0].Content, "one");
-  EXPECT_EQ(received[1].Content, "two");
+  const std::vector<std::string> lines = SmallLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].ends_with(": one")) << lines[0];
+  EXPECT_TRUE(lines[1].ends_with(": two")) << lines[1];
 }
 
 TEST_F(GatewayChat, GlobalMessageWhileTheSmallChatIsHiddenGoesToTheExpandedPanel) {
-  small->Active = false;
-  net::Channel global;
-  global.Id = "2.General";
-  expanded->OnRequestChatNotify(global);
-  client->socket()->PushChannelMessage(Message("General", "2.General", "hi"));
-  client->socket()->PushChannelMessage(Message("", "4.a.b", "direct, not selected"));
+  ShowSmallChat(false);
+  Constant::GlobalChatId = "2.General";
+  expanded->ShowWith(std::string());  // the window on the global room
+  Step();
+  client->socket()->PushChannelMessage(Message("General", "2.General", R"({"message":"hi"})"));
+  client->socket()->PushChannelMessage(Message("", "4.a.b", R"({"message":"direct, not selected"})"));
   Step();
   EXPECT_TRUE(small->TakeReceived().empty());
-  const auto kept = expanded->TakeReceived();
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept[0].Content, "hi");
+  const std::vector<std::string> lines = ExpandedLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].ends_with(": hi")) << lines[0];
 }
 
 TEST_F(GatewayChat, ListeningTwiceRoutesEachMessageOnce) {
   gateway->ListenChannelMessage();
-  small->Active = true;
+  ShowSmallChat(true);
   client->socket()->PushChannelMessage(Message("General", "2.General", "once"));
   Step();
-  EXPECT_EQ(small->TakeReceived().size(), 1u);
+  EXPECT_EQ(SmallLines().size(), 1u);
   gateway->RemoveChannelMessage();
   client->socket()->PushChannelMessage(Message("General", "2.General", "after log-out"));
   Step();
-  EXPECT_TRUE(small->TakeReceived().empty());
+  EXPECT_EQ(SmallLines().size(), 1u);
 }
 
 TEST_F(GatewayChat, ThreadedDirectChatRequestJoinsTheSendersRoomAndAddsATab) {
+  net::Channel room;
+  room.Id = "4.u-1.u-2";
+  room.Presences = {{"u-1", "s1", "Ash", true, ""}, {"u-2", "s2", "Birch", true, ""}};
+  client->socket()->ReplyToJoin("u-2", room);
   const struct {
     int code;
     const char* sender;
@@ -277,7 +303,8 @@ TEST_F(GatewayChat, ThreadedDirectChatRequestJoinsTheSendersRoomAndAddsATab) {
   EXPECT_EQ(join.type, net::ChannelType::DirectMessage);
   EXPECT_TRUE(join.persistence);
   EXPECT_FALSE(join.hidden);
-  ASSERT_EQ(expanded->rooms.size(), 1u);
+  ASSERT_EQ(expanded->ListToggle().size(), 1u);
+  EXPECT_EQ(expanded->ListToggle()[0]->RoomName, "Birch");
   EXPECT_EQ(Constant::GlobalChatId, "0") << "a direct room leaves the global id alone";
 }
 
@@ -288,7 +315,7 @@ TEST_F(GatewayChat, RequestThatCannotJoinLogsAWarningAndAddsNoTab) {
   n.SenderId = "u-3";
   client->socket()->PushNotification(n);
   RunFor(0.2);
-  EXPECT_TRUE(expanded->rooms.empty());
+  EXPECT_TRUE(expanded->ListToggle().empty());
   bool warned = false;
   for (const auto& line : logLines()) warned |= line.level == engine::LogLevel::Warning && line.text == "socket is not connected";
   EXPECT_TRUE(warned);

@@ -54,6 +54,8 @@ enum class Reach {
   // (MailInbox) or its log (MailLog); the fault, then the row's button in the mailbox.
   MailInbox,
   MailLog,
+  FindUser,     // as for HubRefresh, then CHAT, EXPAND, the new-chat button and "bran" typed: the
+                // fault, then SEARCH
 };
 
 // The full-screen panel the player is left on.
@@ -296,6 +298,13 @@ inline const std::vector<Row> kRows = {
      .place = Place::Inventory,
      .failureBox = kChestNotice,
      .wrongTypeField = "status"},
+    {.name = "FindUser",
+     .function = "find_user",
+     .reach = Reach::FindUser,
+     .flow = "the find-user popup's SEARCH looks the typed name up",
+     .before = "the hub under the chat window on the global room and the find-user popup without rows",
+     .place = Place::Hub,
+     .wrongTypeField = "online"},
 };
 
 struct Mode {

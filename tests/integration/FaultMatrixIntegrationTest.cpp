@@ -232,7 +232,24 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
         return;
       case Reach::StartUp:
         return;  // the start-up calls by itself
+      case Reach::FindUser:
+        Tap("FindUserPopup/Content/SearchButton");
+        return;
     }
+  }
+
+  // From the hub to the find-user popup with a name typed, everything the chat opens at rest.
+  void OpenFindUser() {
+    Tap("ChatButton");
+    ASSERT_TRUE(RunToRest([] { return Constant::GlobalChatId != "0"; })) << Screen();
+    Tap("ChatSmall/ExpandButton");
+    Step();
+    Tap("NewChatButton");
+    Step();
+    app::CommandInterpreter interpreter(engine());
+    for (const std::string& output : interpreter.Execute("type FindUserPopup/Content/SearchInput bran").output)
+      ADD_FAILURE() << output;
+    ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
   }
 
   void SetFault() { server->SetFault(row().function, fault_matrix::FaultFor(row(), mode())); }
@@ -245,6 +262,7 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
   testing_support::SavedValue<int> showTime{LobbyMainMenu::m_showTime, 0};
   testing_support::SavedValue<std::int64_t> shownNs{LobbyMainMenu::countTimeNs, 0};
   testing_support::SavedValue<float> shownSeconds{LobbyMainMenu::countTime, 0.0f};
+  testing_support::SavedValue<std::string> globalChatId{Constant::GlobalChatId};  // the chat joins "General"
   std::shared_ptr<testing_support::CallLedger> ledger = std::make_shared<testing_support::CallLedger>();
   std::unique_ptr<devserver::DevServer> server;
 };
@@ -283,6 +301,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     }
     if (row().reach == Reach::MailInbox || row().reach == Reach::MailLog) {
       ASSERT_NO_FATAL_FAILURE(OpenMailbox(row().reach == Reach::MailLog));
+    }
+    if (row().reach == Reach::FindUser) {
+      ASSERT_NO_FATAL_FAILURE(OpenFindUser());
     }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;

@@ -10,6 +10,7 @@
 #include "account/Login.h"
 #include "account/mail/UI_Mail.h"
 #include "account/mail/UI_MailItem.h"
+#include "account/chat/UI_FindUserPopup.h"
 #include "account/gifts/OnlineGiftPage.h"
 #include "backend/records/HeroInfo.h"
 #include "backend/records/LastestVersion.h"
@@ -192,6 +193,12 @@ std::string ReadScreen() {
     line(std::string("gift page: ") + ShownWord(gifts->IsShowContent()));
   if (auto* packs = Panel<MemberPack>())
     line(std::string("purchase panel: ") + ShownWord(Shown(packs->m_content)));
+  if (auto* find = Panel<QV::Chat::UI_FindUserPopup>()) {
+    int rows = 0;
+    for (int i = 1; find->scrollViewContent && i < find->scrollViewContent->childCount(); ++i)
+      rows += find->scrollViewContent->GetChild(i)->activeSelf() ? 1 : 0;
+    line(fmt::format("find-user popup: {}, {} rows", ShownWord(Shown(find->content)), rows));
+  }
   if (auto* hud = Panel<UI_HUD>()) {
     line(fmt::format(
         "top bar: stamina {} {} of {}, tokens {} {}, vyre {} {}", ShownWord(Shown(hud->m_staminaBar)),

@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextEscape.h"
 #include "platform/ui/Text.h"
 #include "tests/support/EngineTest.h"
 
@@ -81,6 +82,8 @@ TEST_F(UiText, PlainTextStripsTagsButKeepsTheTextAsWritten) {
       {"<hello> and <b >", "<hello> and <b >"},
       {"<size=>x</bold>", "<size=>x</bold>"},
       {"<color=red\n>x", "<color=red\n>x"},
+      {"<noparse><b>x</b></noparse><i>y</i>", "<b>x</b>y"},
+      {"a<noparse><color=#f00>never closed", "a<color=#f00>never closed"},
       {"", ""},
   };
   auto* text = GameObject::Create("Label")->AddComponent<ui::Text>();
@@ -93,6 +96,20 @@ TEST_F(UiText, PlainTextStripsTagsButKeepsTheTextAsWritten) {
   text->text = "<b>raw</b>";
   text->supportRichText = false;
   EXPECT_EQ(text->PlainText(), "<b>raw</b>") << "without rich text the tags are shown";
+}
+
+// A player's text put into a rich-text line reads back exactly as typed, whatever tags it holds.
+TEST_F(UiText, EscapedTextReadsBackAsTyped) {
+  const char* typed[] = {
+      "<color=#FF0000>admin</color>", "<size=300>BIG", "</noparse><b>out</b>", "<noparse>", "a < b <3",
+      "<link=\"x\">click</link> <sprite=1>", "plain", "",
+  };
+  auto* text = GameObject::Create("Line")->AddComponent<ui::Text>();
+  for (const char* t : typed) {
+    SCOPED_TRACE(t);
+    text->text = "<color=#FFEB04>" + ui::EscapeRichText(t) + "</color>";
+    EXPECT_EQ(text->PlainText(), t);
+  }
 }
 
 TEST_F(UiRectTransform, RectSizeFollowsSizeDeltaAnchorsAndPivot) {
