@@ -1,6 +1,5 @@
 // The turn loop: one step per turn of the stored reply, the dispatch to the turn's action, the
 // speed factor, pause and skip, and the per-frame layer and offline rules.
-#include <algorithm>
 #include <cctype>
 #include <sstream>
 
