@@ -22,6 +22,7 @@ constexpr float kColumnStep = 1.5f;  // between a side's columns
 constexpr float kRowStep = 1.5f;     // between the rows of a column
 constexpr float kUnitHeight = 1.5f;  // the slot's collider
 constexpr float kStrikeDistance = 1.0f;
+constexpr float kCentrePivotX = (kCentreGap - kStrikeDistance) / 2;
 
 // Where position n ("1" to "9") stands on a side. The positions fall in three columns by
 // (n - 1) % 3, the player's front first and the other side's front last (battle/units/FieldLayer),
@@ -89,11 +90,13 @@ GameObject* BuildBattleField() {
   director->m_listDragonPivots = AddPivots(content, "DragonPivots", true);
   director->m_listofMonsterPivots = AddPivots(content, "MonsterPivots", false);
   director->m_listofDragonEnemyPivots = AddPivots(content, "DragonEnemyPivots", false);
+  // The centre pivots stand between the front columns and the points where attackers strike,
+  // so a unit at home is on its own side of the centre and a striker is past it.
   GameObject* dragonCentre = GameObject::Create("DragonCenterPivot", content);
-  dragonCentre->transform().SetLocalPosition({-kCentreGap, 0, 0});
+  dragonCentre->transform().SetLocalPosition({-kCentrePivotX, 0, 0});
   director->m_dragonCenterPivot = dragonCentre;
   GameObject* monsterCentre = GameObject::Create("MonsterCenterPivot", content);
-  monsterCentre->transform().SetLocalPosition({kCentreGap, 0, 0});
+  monsterCentre->transform().SetLocalPosition({kCentrePivotX, 0, 0});
   director->m_monsterCenterPivot = monsterCentre;
   return root;
 }

@@ -14,6 +14,7 @@
 #include "app/ScreenPrinter.h"
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
+#include "backend/state/HeroManager.h"
 #include "battle/director/BattleTeamManager.h"
 #include "battle/units/Dragon.h"
 #include "battle/units/Monster.h"
@@ -59,6 +60,8 @@ class BattleSceneIntegration : public testing_support::NetworkTest {
       LobbyMainMenu* hub = Panel<LobbyMainMenu>();
       return hub != nullptr && hub->IsShown();
     })) << Screen();
+    // The hub's sync chain answers in real time; the battle's banner shows the hero it fetched.
+    ASSERT_TRUE(PumpUntil([] { return HeroManager::Instance()->PlayerHero().Level > 0; }));
   }
 
   // The stage and the team, as the campaign's stage screen and team selection leave them: the

@@ -6,6 +6,10 @@
 #include <string>
 
 #include "frame/DragonDefine.h"
+#include "frame/rigs/CreepBodyManager.h"
+#include "frame/rigs/DragonBodyManager.h"
+#include "frame/startup/InternetConnectivityCheck.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "tests/battle/director/DirectorFixture.h"
 #include "tests/support/CaseNames.h"
@@ -233,6 +237,59 @@ TEST_F(DirectorTurnLoop, TheScreensEventsNoLongerReachADestroyedDirector) {
   RunFor(3);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(TurnsLeft(), 3u);
+}
+
+TEST_F(DirectorTurnLoop, OfflineEveryFrameStoresFactorOneAndEndsAPause) {
+  DragonDefine::SetSpeedUp(4);
+  ThreeMeleeTurns();
+  StartReplay();
+  ASSERT_EQ(engine::Time::timeScale(), 4.0f);
+  screen->OnPauseButtonClick();
+  ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  InternetConnectivityCheck::Instance();
+  Step();  // the guard reads the network
+  Step();
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(DragonDefine::GetSpeedUp(), 1);
+}
+
+TEST_F(DirectorTurnLoop, AStrikerPastTheCentreTakesItsVictimsLayerOnlyWhenItsSideIsMarked) {
+  HeroDragon("A");
+  Place("A", "1");
+  StageMonster("m1", "2");
+  // Two player turns in a row: after the first the marks point to the monsters' side.
+  AddTurn(Melee("A", "m1", 10, 790));
+  AddTurn(Melee("A", "m1", 10, 780));
+  StartReplay();
+  Dragon* dragon = DragonSlot(1);
+  DragonBodyManager* rig = dragon->DragonBodyManager();
+  const std::string ownLayer = dragon->m_cacheCurrentLayer;
+  const std::string victimLayer = MonsterSlot(1)->CreepBodyManager()->GetCurrentLayer();
+  ASSERT_FALSE(ownLayer.empty());
+  ASSERT_NE(ownLayer, victimLayer);
+  const engine::Vector3 strike = MonsterSlot(1)->AttackedPos()->transform().position();
+  // Seconds from the first step: when each turn's striker stands at its victim.
+  const double firstStrike = BattleTeamManager::kDispatchDelaySeconds + BattleTeamManager::kMeleeMoveSeconds;
+  const double secondStrike = firstStrike + kMeleeTurnSeconds;
+  double now = 0;
+  auto runTo = [&](double t) {
+    RunFor(t - now);
+    now = t;
+  };
+
+  runTo(firstStrike + 0.05);
+  ASSERT_EQ(At(dragon), strike);
+  EXPECT_EQ(rig->GetCurrentLayer(), victimLayer);
+  EXPECT_EQ(rig->GetCurrentLayerOrder(), 100);
+  runTo(firstStrike - BattleTeamManager::kMeleeMoveSeconds + kMeleeSeconds + 0.05);
+  EXPECT_EQ(At(dragon), Pivot("DragonPivots", "1"));
+  EXPECT_EQ(rig->GetCurrentLayer(), ownLayer) << "back on its own layer on the way home";
+  EXPECT_TRUE(director->m_isMonsterTurn);
+
+  runTo(secondStrike + 0.05);
+  ASSERT_EQ(At(dragon), strike);
+  EXPECT_EQ(rig->GetCurrentLayer(), ownLayer) << "the marks follow the ends of actions, not the attacker";
 }
 
 struct TitleCase {
