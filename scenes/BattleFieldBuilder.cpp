@@ -1,7 +1,9 @@
 #include "scenes/BattleFieldBuilder.h"
 
 #include <string>
+#include <vector>
 
+#include "battle/director/BattleTeamManager.h"
 #include "battle/units/Dragon.h"
 #include "battle/units/DragonEnemy.h"
 #include "battle/units/Monster.h"
@@ -20,6 +22,7 @@ constexpr float kColumnStep = 1.5f;  // between a side's columns
 constexpr float kRowStep = 1.5f;     // between the rows of a column
 constexpr float kUnitHeight = 1.5f;  // the slot's collider
 constexpr float kStrikeDistance = 1.0f;
+constexpr float kCentrePivotX = (kCentreGap - kStrikeDistance) / 2;
 
 // Where position n ("1" to "9") stands on a side. The positions fall in three columns by
 // (n - 1) % 3, the player's front first and the other side's front last (battle/units/FieldLayer),
@@ -32,18 +35,25 @@ engine::Vector3 GridPoint(int n, bool playerSide) {
   return {kCentreGap + static_cast<float>(2 - column) * kColumnStep, y, 0};
 }
 
-void AddPivots(GameObject* content, const char* name, bool playerSide) {
+using Objects = std::vector<engine::Ref<GameObject>>;
+
+Objects AddPivots(GameObject* content, const char* name, bool playerSide) {
   GameObject* pivots = GameObject::Create(name, content);
+  Objects made;
   for (int n = 1; n <= kSlotsPerKind; ++n) {
-    GameObject::Create(std::to_string(n), pivots)->transform().SetLocalPosition(GridPoint(n, playerSide));
+    GameObject* pivot = GameObject::Create(std::to_string(n), pivots);
+    pivot->transform().SetLocalPosition(GridPoint(n, playerSide));
+    made.emplace_back(pivot);
   }
+  return made;
 }
 
 // A slot: its view, the collider the pointer hits, the hit effect, the place attackers stand
 // to strike it and the aura's place. Facing right on the player's side, left on the other.
 template <class View>
-void AddSlots(GameObject* content, const char* group, const char* slotName, bool playerSide) {
+Objects AddSlots(GameObject* content, const char* group, const char* slotName, bool playerSide) {
   GameObject* slots = GameObject::Create(group, content);
+  Objects made;
   for (int n = 1; n <= kSlotsPerKind; ++n) {
     GameObject* slot = GameObject::Create(std::string(slotName) + " " + std::to_string(n), slots);
     slot->transform().SetLocalPosition(GridPoint(n, playerSide));
@@ -61,7 +71,9 @@ void AddSlots(GameObject* content, const char* group, const char* slotName, bool
     attacked->transform().SetLocalPosition({playerSide ? kStrikeDistance : -kStrikeDistance, 0, 0});
     view->m_attackedPos = attacked;
     view->m_auraPos = GameObject::Create("AuraPos", slot);
+    made.emplace_back(slot);
   }
+  return made;
 }
 
 }  // namespace
@@ -69,14 +81,23 @@ void AddSlots(GameObject* content, const char* group, const char* slotName, bool
 GameObject* BuildBattleField() {
   GameObject* root = GameObject::Create("BattleTeamManager");
   GameObject* content = GameObject::Create("Content", root);
-  AddSlots<Dragon>(content, "Dragons", "Dragon", true);
-  AddSlots<Monster>(content, "Monsters", "Monster", false);
-  AddSlots<DragonEnemy>(content, "DragonEnemies", "DragonEnemy", false);
-  AddPivots(content, "DragonPivots", true);
-  AddPivots(content, "MonsterPivots", false);
-  AddPivots(content, "DragonEnemyPivots", false);
-  GameObject::Create("DragonCenterPivot", content)->transform().SetLocalPosition({-kCentreGap, 0, 0});
-  GameObject::Create("MonsterCenterPivot", content)->transform().SetLocalPosition({kCentreGap, 0, 0});
+  // The director starts on the scene's first frame, once the overlay and camera exist too.
+  auto* director = root->AddComponent<BattleTeamManager>();
+  director->m_content = content;
+  director->m_listOfDragon = AddSlots<Dragon>(content, "Dragons", "Dragon", true);
+  director->m_listOfMonster = AddSlots<Monster>(content, "Monsters", "Monster", false);
+  director->m_listOfDragonEnemy = AddSlots<DragonEnemy>(content, "DragonEnemies", "DragonEnemy", false);
+  director->m_listDragonPivots = AddPivots(content, "DragonPivots", true);
+  director->m_listofMonsterPivots = AddPivots(content, "MonsterPivots", false);
+  director->m_listofDragonEnemyPivots = AddPivots(content, "DragonEnemyPivots", false);
+  // The centre pivots stand between the front columns and the points where attackers strike,
+  // so a unit at home is on its own side of the centre and a striker is past it.
+  GameObject* dragonCentre = GameObject::Create("DragonCenterPivot", content);
+  dragonCentre->transform().SetLocalPosition({-kCentrePivotX, 0, 0});
+  director->m_dragonCenterPivot = dragonCentre;
+  GameObject* monsterCentre = GameObject::Create("MonsterCenterPivot", content);
+  monsterCentre->transform().SetLocalPosition({kCentrePivotX, 0, 0});
+  director->m_monsterCenterPivot = monsterCentre;
   return root;
 }
 

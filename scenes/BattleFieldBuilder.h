@@ -10,7 +10,9 @@
 //   BattleTeamManager/Content/DragonPivots/1 ... 9, MonsterPivots/1 ... 9,
 //   DragonEnemyPivots/1 ... 9, DragonCenterPivot, MonsterCenterPivot
 //
-// The player's side stands left of the centre, the other side right, front rows facing.
+// The player's side stands left of the centre, the other side right, front rows facing. The
+// root carries the battle director (BattleTeamManager), given the content, the slots in order,
+// the pivots and the two centre pivots.
 namespace engine {
 class GameObject;
 }

@@ -1,5 +1,6 @@
 #include "scenes/BattleScene.h"
 
+#include "battle/director/BattleTeamManager.h"
 #include "battle/ui/CameraShake.h"
 #include "frame/ui/UIHandler.h"
 #include "platform/engine/Camera.h"
@@ -21,13 +22,14 @@ constexpr float kCameraSize = 5;
 constexpr engine::Vector2 kCanvasSize{1600, 900};
 
 // The main camera with its shake, still until a shake is given a duration.
-void BuildCamera() {
+CameraShake* BuildCamera() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   cameraObject->transform().SetLocalPosition({0, 0, -10});
   cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(kCameraSize);
   auto* shake = cameraObject->AddComponent<CameraShake>();
   shake->shakeDuration = 0;
+  return shake;
 }
 
 // The registry of this scene's panels ends with the scene. Later siblings stand over earlier
@@ -44,8 +46,9 @@ void BuildCanvas(GameObject* battleField) {
 }  // namespace
 
 void BuildBattleScene(engine::Scene& /*scene*/) {
-  BuildCamera();
+  CameraShake* shake = BuildCamera();
   GameObject* field = BuildBattleField();
+  field->GetComponent<BattleTeamManager>()->m_shakingObject = shake;
   BuildCanvas(field->Find("Content"));
 }
 

@@ -1,7 +1,8 @@
 // The way into scene "Battle" and back against the embedded dev server: after the guest
 // sign-in, the campaign battle's reply ("start_battle") is stored, the scene flow loads
-// "Battle", the front end's screen shows the battle overlay after the versus intro, and the
-// route home loads "Game" again at normal speed even from a paused battle.
+// "Battle", the front end's screen shows the battle overlay after the versus intro, the director
+// plays the stored turns to the result panel, and the route home loads "Game" again at normal
+// speed even from a paused battle.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,10 @@
 #include "app/ScreenPrinter.h"
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
+#include "backend/state/HeroManager.h"
+#include "battle/director/BattleTeamManager.h"
+#include "battle/units/Dragon.h"
+#include "battle/units/Monster.h"
 #include "battle/ui/BattleTeamUI.h"
 #include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/UIHandler.h"
@@ -39,6 +44,11 @@ class BattleSceneIntegration : public testing_support::NetworkTest {
   static T* Panel() {
     return UIHandler::Active() ? UIHandler::Instance()->GetUI<T>() : nullptr;
   }
+  std::string DebugLog() {
+    std::string out;
+    for (const auto& line : logLines()) out += line.text + "\n";
+    return out;
+  }
   std::string SceneName() { return engine().activeScene().name(); }
 
   // Signs in as a guest and waits for the hub, as tools/scripts/guest-sign-in.txt does.
@@ -50,6 +60,19 @@ class BattleSceneIntegration : public testing_support::NetworkTest {
       LobbyMainMenu* hub = Panel<LobbyMainMenu>();
       return hub != nullptr && hub->IsShown();
     })) << Screen();
+    // The hub's sync chain answers in real time; the battle's banner shows the hero it fetched.
+    ASSERT_TRUE(PumpUntil([] { return HeroManager::Instance()->PlayerHero().Level > 0; }));
+  }
+
+  // The stage and the team, as the campaign's stage screen and team selection leave them: the
+  // stage record of the dev server and the two dragons its stored battle names on "1" and "4".
+  void SelectTheStageAndTheTeam() {
+    engine::Task<bool> stage = BackendConnection::Instance()->FetchStageInfo(1, 10);
+    ASSERT_TRUE(Finish(stage));
+    ASSERT_TRUE(stage.Result());
+    auto& placed = GameDataManager::Instance()->battleFormation->BattlePos.ListOfDragonPos;
+    placed.push_back({"d-1001", "1"});
+    placed.push_back({"d-1002", "4"});
   }
 
   // Stores the campaign battle's reply and loads "Battle" through the scene flow.
@@ -96,6 +119,38 @@ TEST_F(BattleSceneIntegration, TheBattleShowsItsOverlayAfterTheIntroAndTheRouteH
   EXPECT_EQ(Panel<BattleTeamUI>(), nullptr);
   RunFor(3.0);  // the logo, then the campaign route's steps
   EXPECT_TRUE(LogContains("LobbyScreens: no LobbyLevelSelect panel yet"));
+  EXPECT_FALSE(LogContains("Uncaught error"));
+}
+
+TEST_F(BattleSceneIntegration, TheDirectorPlaysTheStoredTurnsToTheResultPanel) {
+  SignInToTheHub();
+  SelectTheStageAndTheTeam();
+  EnterTheBattle();
+  const std::size_t turns = GameDataManager::Instance()->Battle->ListOfBattleTurn.size();
+  ASSERT_TRUE(PumpUntil([&] { return Panel<BattleTeamUI>()->IsResultShown(); }))
+      << GameDataManager::Instance()->Battle->ListOfBattleTurn.size() << " turns left at "
+      << engine::Time::unscaledTimeNs() / 1'000'000 << " ms\n" << DebugLog();
+  EXPECT_TRUE(GameDataManager::Instance()->Battle->ListOfBattleTurn.empty());
+  EXPECT_TRUE(LogContains("FightMelee"));
+  EXPECT_TRUE(LogContains("DetectMyturn attackerID = d-1001"));
+  EXPECT_GE(turns, 2u);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+  // The field the director built: the team on its pivots, the stage's monsters on theirs.
+  auto* director = engine::FindObjectOfType<BattleTeamManager>();
+  ASSERT_NE(director, nullptr);
+  engine::GameObject* ember = director->FindDragonWithID("d-1001");
+  ASSERT_NE(ember, nullptr);
+  ASSERT_NE(ember->GetComponent<Dragon>()->DragonBodyManager(), nullptr) << "the dragon took its rig";
+  EXPECT_EQ(ember->GetComponent<Dragon>()->Pos(), "1");
+  const engine::Vector3 at = ember->transform().position();
+  const engine::Vector3 home = ember->GetComponent<Dragon>()->CachePivot()->transform().position();
+  EXPECT_NEAR(at.x, home.x, 1e-4) << at.x << "," << at.y << " vs " << home.x << "," << home.y;
+  EXPECT_NEAR(at.y, home.y, 1e-4);
+  Monster* monster = director->m_listOfMonster[0]->GetComponent<Monster>();
+  ASSERT_NE(monster->CreepBodyManager(), nullptr);
+  EXPECT_EQ(monster->MonsterData().ID, "m-wc1-01");
+  EXPECT_EQ(monster->CurrentHP(), 590) << "the first melee's hit, the last turn's skill not played yet";
   EXPECT_FALSE(LogContains("Uncaught error"));
 }
 

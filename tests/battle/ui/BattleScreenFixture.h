@@ -5,7 +5,7 @@
 // over a scripted client. The four static events are listened to for the whole test and the
 // listeners removed with the fixture.
 //
-// ActAsDirector() stands in for the battle director, which is not built yet: it answers the
+// ActAsDirector() stands in for the battle director, since these tests have no field: it answers the
 // pause event with the time scale and cycles the speed factor 1 -> 2 -> 4 -> 1 on the speed
 // event, as the director does.
 #include <gtest/gtest.h>
