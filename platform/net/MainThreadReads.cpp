@@ -39,7 +39,7 @@ void MainThreadReads::Visit(bool handOverWaiting) {
       case Read::Step::Ended:
         break;
       case Read::Step::Waiting:
-        if (!handOverWaiting && now - held.since < kGrace) {
+        if (!handOverWaiting && now - held.since < grace) {
           held_.push_back(std::move(held));
           break;
         }

@@ -22,6 +22,8 @@ class MainThreadReads final : public engine::MainThreadPoller,
   // How long an answer may take and still be read on the main thread: long enough for a
   // server on a fast network, short against the request time-out.
   static constexpr std::chrono::milliseconds kGrace{2};
+  // The grace this client uses (tests that must not depend on the machine's speed lengthen it).
+  Clock::duration grace = kGrace;
 
   class Read {
    public:

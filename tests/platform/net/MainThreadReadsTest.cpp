@@ -71,6 +71,9 @@ class ThreadedMainThreadReads : public testing_support::NetworkTest {
 };
 
 TEST_F(ThreadedMainThreadReads, AnswerOnAKeptAliveConnectionComesInWhileTheIoThreadIsBusy) {
+  // A grace far beyond any round trip, so that a slow machine (a sanitizer build under load)
+  // still reads the answer on the main thread and the held I/O thread is never needed.
+  transport->mainThreadReads->grace = 5s;
   ASSERT_EQ(Call("echo"), "1");
   auto release = HoldIoThread();
   auto task = Send("echo");
