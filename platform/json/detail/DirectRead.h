@@ -59,16 +59,24 @@ void ReadRecordDirect(TextReader& in, T& out) {
   std::size_t expected = 0;
   if (in.BeginObject()) {
     do {
-      const std::string_view key = in.Key();
-      std::size_t field =
-          expected < Table::kCount && SameKey(Table::kOptions[expected].key, key) ? expected : Table::Find(key);
-      if (field != kNoField) {
+      // Texts mostly name the fields in the record's order: the next one is tried first,
+      // against the raw text.
+      std::size_t field = kNoField;
+      if (expected < Table::kCount && in.KeyIs(Table::kOptions[expected].key)) {
+        field = expected;
         expected = field + 1;
         matched[field] = true;
-      } else if constexpr (C == Codec::Serializer) {
-        // A differently cased key, skipped when an exact key has named the field.
-        field = Table::FindIgnoringCase(key);
-        if (field != kNoField && matched[field]) field = kNoField;
+      } else {
+        const std::string_view key = in.Key();
+        field = expected < Table::kCount && SameKey(Table::kOptions[expected].key, key) ? expected : Table::Find(key);
+        if (field != kNoField) {
+          expected = field + 1;
+          matched[field] = true;
+        } else if constexpr (C == Codec::Serializer) {
+          // A differently cased key, skipped when an exact key has named the field.
+          field = Table::FindIgnoringCase(key);
+          if (field != kNoField && matched[field]) field = kNoField;
+        }
       }
       if (field == kNoField) {
         in.Skip();

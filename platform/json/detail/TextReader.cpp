@@ -1,6 +1,7 @@
 #include "platform/json/detail/TextReader.h"
 
 #include <charconv>
+#include <cstring>
 #include <system_error>
 
 namespace json::detail {
@@ -106,6 +107,22 @@ const char* Unescape(const char* p, const char* end, std::string* out) {
   return p + 2;
 }
 
+// Where the string whose backslash is at p ends: its closing quote (the first one after an
+// even run of backslashes), or `end` for a text cut short.
+const char* RawStringEnd(const char* p, const char* end) noexcept {
+  while (p < end) {
+    const void* found = std::memchr(p, '"', static_cast<std::size_t>(end - p));
+    if (found == nullptr) return end;
+    const char* quote = static_cast<const char*>(found);
+    std::size_t backslashes = 0;
+    for (const char* b = quote; b > p && b[-1] == '\\'; --b) ++backslashes;
+    // p itself is a backslash that starts an escape, so the count from p on is exact.
+    if (backslashes % 2 == 0) return quote;
+    p = quote + 1;
+  }
+  return end;
+}
+
 }  // namespace
 
 void GiveUpReading() { throw GiveUp{}; }
@@ -122,7 +139,12 @@ bool TextReader::ScanString(std::string* decoded, std::string_view& plain) {
     if (c >= 0x80) {
       p = SkipUtf8(p, end_);
     } else if (c == '\\') {
-      if (decoded != nullptr) decoded->append(run, p);
+      if (decoded != nullptr) {
+        // The unescaped text is never longer than the raw one: room for all of it at once, so
+        // a long string with escapes takes one block instead of growing through several.
+        if (!escaped) decoded->reserve(decoded->size() + static_cast<std::size_t>(RawStringEnd(p, end_) - run));
+        decoded->append(run, p);
+      }
       escaped = true;
       p = Unescape(p, end_, decoded);
       run = p;

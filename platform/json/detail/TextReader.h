@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/json/detail/DecodeArena.h"
 
 namespace json::detail {
@@ -55,6 +59,20 @@ class TextReader {
       }
     }
     return LongKey();
+  }
+
+  // The common case of Key(): true, with the key and its colon consumed, when the next key is
+  // exactly `key` as written, its colon right after it; false with nothing consumed otherwise.
+  // `key` holds nothing that needs escaping, so the raw text equals the decoded key.
+  bool KeyIs(std::string_view key) noexcept {
+    SkipWhitespace();
+    const std::size_t n = key.size();
+    if (static_cast<std::size_t>(end_ - at_) < n + 3 || at_[0] != '"' || at_[n + 1] != '"' || at_[n + 2] != ':') {
+      return false;
+    }
+    if (!SameBytes(at_ + 1, key.data(), n)) return false;
+    at_ += n + 3;
+    return true;
   }
 
   bool BeginArray() { return Begin(']'); }
@@ -105,8 +123,23 @@ class TextReader {
     return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
   }
 
-  // Past the plain bytes from p: eight at a time while eight remain, then one at a time.
+  // Past the plain bytes from p: sixteen at a time while sixteen remain (where the machine
+  // has 16-byte vectors), then eight at a time, then one at a time.
   const char* SkipPlain(const char* p) const noexcept {
+#if defined(__SSE2__)
+    // A signed compare below 0x20 flags the control characters and every byte from 0x80 up.
+    const __m128i space = _mm_set1_epi8(0x20);
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    while (end_ - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i special = _mm_or_si128(_mm_cmplt_epi8(v, space),
+                                           _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
+      const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+      if (mask != 0) return p + std::countr_zero(mask);
+      p += 16;
+    }
+#endif
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     // Flags the bytes below n (n at most 0x80); the lowest flag is exact, which is all used.
@@ -121,6 +154,30 @@ class TextReader {
     }
     while (p < end_ && IsPlain(*p)) ++p;
     return p;
+  }
+  // n bytes at a and b alike; keys are short, so in overlapping words rather than a call.
+  static bool SameBytes(const char* a, const char* b, std::size_t n) noexcept {
+    auto word8 = [](const char* p) {
+      std::uint64_t v = 0;
+      std::memcpy(&v, p, sizeof v);
+      return v;
+    };
+    auto word4 = [](const char* p) {
+      std::uint32_t v = 0;
+      std::memcpy(&v, p, sizeof v);
+      return v;
+    };
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) {
+        if (word8(a + i) != word8(b + i)) return false;
+      }
+      return word8(a + n - 8) == word8(b + n - 8);
+    }
+    if (n >= 4) return word4(a) == word4(b) && word4(a + n - 4) == word4(b + n - 4);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
   }
   char PeekRaw() const noexcept { return at_ < end_ ? *at_ : '\0'; }
 
