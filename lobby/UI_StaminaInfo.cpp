@@ -14,6 +14,7 @@
 #include "platform/engine/LocalClock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SecondTicker.h"
 #include "platform/ui/Text.h"
 
 void UI_StaminaInfo::OnEnable() {
@@ -72,14 +73,17 @@ void UI_StaminaInfo::SpendStamina() {
 }
 
 engine::Routine UI_StaminaInfo::RunCooldown(int totalSeconds) {
-  int remaining = totalSeconds;
-  while (remaining >= 0) {
+  // Seconds counted from the start of this countdown, so a frame late by a fraction of a second
+  // does not push every later second back.
+  const engine::SecondTicker ticker;
+  for (;;) {
+    const long long remaining = totalSeconds - ticker.Elapsed();
+    if (remaining < 0) break;
     if (staminaCooldownText) {
       staminaCooldownText->text =
           fmt::format("<size=70%>+1 Stamina In\n<size=100%>{:02}:{:02}", remaining / 60, remaining % 60);
     }
-    co_await engine::WaitForSeconds(1);
-    --remaining;
+    co_await ticker.NextTick();
   }
   bool refreshed = false;
   try {

@@ -22,7 +22,8 @@ class UI_StaminaInfo : public engine::Behaviour {
 
   // Redraws the stamina and (re)starts the countdown from the stored period start.
   void SpendStamina();
-  // One step a second from totalSeconds down; below 0 it refreshes the stamina.
+  // One step a second from totalSeconds down, on whole seconds of the unscaled clock from its
+  // start; below 0 it refreshes the stamina.
   engine::Routine RunCooldown(int totalSeconds);
 
   engine::Ref<ui::Text> staminaText;

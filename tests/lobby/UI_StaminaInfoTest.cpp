@@ -186,6 +186,28 @@ TEST_F(StaminaCountdown, CountsDownEachSecondAndRefreshesOneSecondAfterZero) {
   EXPECT_EQ(HeroFetches(), 1);
 }
 
+// Frames that do not divide a second: each tick is due on a whole second from the start, so
+// a minute of such frames takes a minute off the countdown (one-second waits, each ending on
+// the first frame past its second, took 50 s off with frames of 0.3 s).
+struct FrameCase {
+  const char* name;
+  double frame;
+};
+QV_PRINT_CASE(FrameCase, c.name)
+class StaminaCountdownFrames : public StaminaCountdown, public testing::WithParamInterface<FrameCase> {};
+
+TEST_P(StaminaCountdownFrames, AMinuteOfFramesTakesAMinuteOff) {
+  Enable(12);
+  ASSERT_EQ(Countdown(), "28:48");
+  RunFor(60.1, GetParam().frame);
+  EXPECT_EQ(Countdown(), "27:48");
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, StaminaCountdownFrames,
+                         testing::Values(FrameCase{"SixtyAFrameSecond", 1.0 / 60}, FrameCase{"ThreeTenths", 0.3},
+                                         FrameCase{"SevenTenths", 0.7}),
+                         testing_support::CaseName());
+
 TEST_F(StaminaCountdown, AWholePeriodOnTheClockEndsInOneRefresh) {
   client->ReplyTo("get_user_heros", HeroReply(13));
   Enable(12);
