@@ -110,6 +110,8 @@ void Referral::Init(bool fetched) {
     engine::GameObject* parent = m_scrollViewContent.Get();
     if (templateRow == nullptr || parent == nullptr) continue;
     engine::GameObject* copy = engine::Instantiate(templateRow->gameObject(), parent);
+    // Named after the invited player, so a row can be told from the others by its path.
+    copy->SetName(invited.id);
     copy->SetActive(true);
     auto* row = copy->GetComponent<ReferralItem>();
     m_referralItemList.emplace_back(row);

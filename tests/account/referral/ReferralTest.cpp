@@ -174,6 +174,7 @@ TEST_F(ReferralTest, RowsShowEachInvitedPlayerInTheReplysOrder) {
   ASSERT_EQ(rows.size(), 2u);
   const ReferralItem& moss = *rows[0];
   EXPECT_EQ(moss.id(), "i-1");
+  EXPECT_EQ(moss.gameObject()->name(), "i-1");
   EXPECT_EQ(moss.m_nameText->text, "<noparse><</noparse>b>moss<noparse><</noparse>/b>") << "another player's name, escaped";
   EXPECT_EQ(moss.m_dateText->text, "2026-12-20") << "the date part of a date and time";
   EXPECT_EQ(moss.m_unclaimText->text, "3/30");
