@@ -1,6 +1,5 @@
 #include "account/Login.h"
 
-#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include "account/EmailText.h"
 #include "account/GuestDeviceId.h"
+#include "account/LoginCalls.h"
 #include "backend/BackendConnection.h"
 #include "backend/state/HeroManager.h"
 #include "frame/Constant.h"
@@ -41,14 +41,6 @@ void ShowMessage(const std::string& title, const std::string& text) {
   if (UIHandler::Active()) UIHandler::Instance()->ShowMessageBox(title, text);
 }
 
-// The gateway's backend client; a NetworkError before the gateway has made one, so that a
-// sign-in then fails like one against an unreachable server.
-net::Client& BackendClient() {
-  const std::shared_ptr<net::Client>& client = BackendConnection::Instance()->Client;
-  if (!client) throw net::NetworkError("the backend client is not ready");
-  return *client;
-}
-
 // How a failed authentication or refresh ended: refused by the server (with its message)
 // or not answered at all.
 struct Failure {
@@ -74,15 +66,6 @@ Failure Describe(const std::exception_ptr& error) {
 // to the account, and a kill before the next save would lose it.
 void KeepOnDisk() {
   if (!engine::PlayerPrefs::Save()) engine::Log::Warning("Login: the sign-in's settings are not on disk yet");
-}
-
-// text with every occurrence of id masked.
-std::string WithoutId(std::string text, const std::string& id) {
-  if (id.empty()) return text;
-  for (std::size_t at = text.find(id); at != std::string::npos; at = text.find(id, at + kMaskedId.size())) {
-    text.replace(at, id.size(), kMaskedId);
-  }
-  return text;
 }
 
 }  // namespace
@@ -156,7 +139,7 @@ engine::Task<void> Login::SignInAsGuest() {
   net::SessionPtr session;
   std::exception_ptr error;
   try {
-    session = co_await BackendClient().AuthenticateDeviceAsync(GetDeviceID(), "Guest", false);
+    session = co_await account::BackendClient().AuthenticateDeviceAsync(GetDeviceID(), "Guest", false);
   } catch (...) {
     error = std::current_exception();
   }
@@ -164,7 +147,7 @@ engine::Task<void> Login::SignInAsGuest() {
     const Failure failure = error ? Describe(error) : Failure{false, "no session"};
     // A backend's error text may echo the device id, which never reaches the log.
     engine::Log::Warning(std::string("Login: guest sign-in ") + (failure.refused ? "refused" : "failed") +
-                         " (" + WithoutId(failure.message, m_deviceID) + ")");
+                         " (" + account::WithoutSecret(failure.message, m_deviceID, kMaskedId) + ")");
     // A guest typed no account details: only a refusal by the backend is about the account.
     ShowMessage(kLoginFailTitle,
                 failure.refused ? "Please check your account information again!" : kCannotConnectText);
@@ -214,7 +197,7 @@ engine::Task<void> Login::SignInByEmail(std::string email, std::string password)
   net::SessionPtr session;
   std::exception_ptr error;
   try {
-    session = co_await BackendClient().AuthenticateEmailAsync(email, password, "", false);
+    session = co_await account::BackendClient().AuthenticateEmailAsync(email, password, "", false);
   } catch (...) {
     error = std::current_exception();
   }
@@ -311,7 +294,7 @@ engine::Task<void> Login::RunCheckLogin() {
   net::SessionPtr fresh;
   std::exception_ptr error;
   try {
-    fresh = co_await BackendClient().SessionRefreshAsync(session);
+    fresh = co_await account::BackendClient().SessionRefreshAsync(session);
   } catch (...) {
     error = std::current_exception();
   }

@@ -81,6 +81,20 @@ class Login : public UIBase {
   void EndSignIn() { signInRunning_ = false; }
   bool IsSignInRunning() const { return signInRunning_; }
 
+  // ---- social sign-ins and links (account/LoginSocial.cpp), started by the adapters ----
+  // A sign-in with the Play Games player id or the Apple identity token (with the player's
+  // name or e-mail; empty sends none), ending as every sign-in does; a refusal or an
+  // unreachable backend shows "LOGIN FAIL" with the error's message. Neither the id nor the
+  // token is ever logged or shown.
+  void LoginGoogle(const std::string& GoogleAuthenID, const std::string& name);
+  void LoginApple(const std::string& AppleAuthenID, const std::string& name);
+  // Links the account to the current session. Success forgets the stored account id and guest
+  // device id, says "LINK SUCCESSFULLY", fetches the user info and raises onLinkedSocial (whose
+  // settings-popup handler takes the busy overlay down); a failure says "LINK FAIL" with the
+  // error's message and keeps everything stored.
+  void LinkGoogle(const std::string& identityToken);
+  void LinkApple(const std::string& identityToken);
+
   // ---- after a return to the home scene ----
   void CheckLogin();
   // Forgets the arena's refresh flag and opponent list and shows the hub.
@@ -120,6 +134,10 @@ class Login : public UIBase {
   engine::Task<void> SignInAsGuest();
   engine::Task<void> SignInByEmail(std::string email, std::string password);
   engine::Task<void> RunCheckLogin();
+  enum class SocialAccount { PlayGames, Apple };
+  void StartSocialSignIn(SocialAccount account, const std::string& token, const std::string& name);
+  engine::Task<void> SignInSocial(SocialAccount account, std::string token, std::string name);
+  engine::Task<void> LinkSocial(SocialAccount account, std::string token);
   void MoveFocusToNextField();
   // Opens page through the wallet app when it is installed, else the wallet app's store page.
   void OpenThroughWallet(const std::string& page);

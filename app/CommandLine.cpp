@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/SocialSignInChoice.h"
 #include "scenes/dev/DevScenes.h"
 
 namespace app {
@@ -31,6 +32,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (auto v = value("--endpoints")) result.options.endpoints = *v;
     } else if (arg == "--dev-scene") {
       if (auto v = value("--dev-scene")) result.options.devScene = *v;
+    } else if (arg == "--social-answer") {
+      if (auto v = value("--social-answer")) {
+        if (ParseSocialAnswer(*v)) {
+          result.options.socialAnswer = *v;
+        } else {
+          result.error = "--social-answer wants success, cancel or fail";
+        }
+      }
+    } else if (arg == "--social-player") {
+      if (auto v = value("--social-player")) result.options.socialPlayer = *v;
     } else {
       result.error = "unknown argument: " + arg;
     }
@@ -58,7 +69,7 @@ std::string DevSceneError(const std::string& name) {
 std::string UsageText() {
   std::string usage =
       "usage: quorvane [--script FILE] [--fast] [--data-dir DIR] [--backend URL] [--endpoints FILE]\n"
-      "                [--dev-scene NAME] [--help]\n"
+      "                [--dev-scene NAME] [--social-answer ANSWER] [--social-player ID] [--help]\n"
       "\n"
       "Runs the game client in the terminal. The visible UI of the active scene is printed\n"
       "as an indented tree whenever it changes; commands are read one per line from\n"
@@ -79,6 +90,10 @@ std::string UsageText() {
       "  --backend URL     talk to the backend at URL (http://host:port or https://host[:port])\n"
       "                    instead of the dev server embedded on a loopback port\n"
       "  --endpoints FILE  read the environment blocks (hosts, ports, server keys) from FILE\n"
+      "  --social-answer ANSWER  what the Play Games and Apple sign-in dialogs answer: success\n"
+      "                    (the default), cancel or fail\n"
+      "  --social-player ID  the player id (Play Games) and identity token (Apple) a signed-in\n"
+      "                    dialog hands the game\n"
       "  --dev-scene NAME  open the development scene NAME instead of the game, with no server:\n";
   for (std::string_view name : scenes::dev::DevSceneNames())
     usage += "                    " + std::string(name) + "\n";

@@ -15,6 +15,8 @@ struct Options {
   std::optional<std::string> backend;              // a backend URL instead of the embedded dev server
   std::optional<std::filesystem::path> endpoints;  // the environment blocks' settings file
   std::optional<std::string> devScene;  // a development scene to open instead of the game, with no server
+  std::optional<std::string> socialAnswer;  // what the Play Games and Apple sign-ins answer: success, cancel, fail
+  std::optional<std::string> socialPlayer;  // the player id and identity token a social sign-in carries
 };
 
 struct ParseResult {

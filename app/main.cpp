@@ -11,6 +11,7 @@
 #include "app/EscapeControls.h"
 #include "app/FastClock.h"
 #include "app/GameStart.h"
+#include "app/SocialSignInChoice.h"
 #include "app/TerminalFrontEnd.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -79,6 +80,11 @@ int main(int argc, char** argv) {
   });
 
   if (parsed.options.dataDir) engine::Application::SetPersistentDataPath(*parsed.options.dataDir);
+  if (parsed.options.socialAnswer || parsed.options.socialPlayer) {
+    app::ChooseSocialSignIn(app::ParseSocialAnswer(parsed.options.socialAnswer.value_or("success"))
+                                .value_or(app::SocialAnswer::Success),
+                            parsed.options.socialPlayer);
+  }
 
   if (parsed.options.endpoints && !Constant::LoadEndpointSettings(*parsed.options.endpoints)) return 2;
   std::unique_ptr<devserver::DevServer> embedded;

@@ -9,6 +9,7 @@
 #include "frame/analytics/CloudAnalyticsLogEvents.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/sound/SoundsManager.h"
+#include "frame/ui/AccountScreens.h"
 #include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
 #include "lobby/LayoutRatio.h"
@@ -226,9 +227,18 @@ void LobbyMainMenu::OnClickInventory() {
 }
 
 void LobbyMainMenu::OnClickRefferal() {
-  // Acknowledging the referral count belongs with opening the referral panel; until that
-  // panel exists the badges stay as they are.
-  NoPanelFor("OnClickRefferal", "Referral");
+  // Acknowledging the referral count belongs with opening the referral panel: in a scene
+  // without one the badges stay as they are.
+  UIBase* referral = AccountScreensSeam::Get().ReferralPanel();
+  if (referral == nullptr) {
+    NoPanelFor("OnClickRefferal", "Referral");
+    return;
+  }
+  SwitchOff(m_questEventToggle);
+  PlayButtonSound();
+  // The count seen stored, both badges hidden.
+  TurnOffNotiReferral();
+  referral->Show();
 }
 
 void LobbyMainMenu::OpenMail() {

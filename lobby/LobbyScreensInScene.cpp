@@ -86,6 +86,14 @@ void LobbyScreensInScene::RefreshInfomationText() {
   if (LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu")) hub->RefreshInfomationText();
 }
 
+void LobbyScreensInScene::TurnOffNotiReferral() {
+  if (LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu")) hub->TurnOffNotiReferral();
+}
+
+void LobbyScreensInScene::SetUpUI() {
+  if (LobbyMainMenu* hub = PanelOrWarning<LobbyMainMenu>("LobbyMainMenu")) hub->SetUpUI();
+}
+
 void LobbyScreensInScene::ClearHeroFlags() {
   if (MainMenuManager::Active()) MainMenuManager::Instance()->ClearHeroFlags();
 }

@@ -36,6 +36,8 @@ class LobbyScreensInScene final : public LobbyScreens {
   void CheckMailStatus() override;
   void RefreshInfomationText() override;
   void ClearHeroFlags() override;
+  void TurnOffNotiReferral() override;
+  void SetUpUI() override;
 
   void ShowLevelSelect() override;
   void ShowMiniMap(int mapIndex) override;

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include "account/AccountPopupsInstalled.h"
+#include "account/AccountScreensInScene.h"
 #include "account/Login.h"
 #include "account/chat/ChatInboxInScene.h"
 #include "backend/BackendConnection.h"
@@ -40,6 +41,7 @@
 #include "scenes/panels/MemberPackBuilder.h"
 #include "scenes/panels/OnlineGiftBuilder.h"
 #include "scenes/panels/RecruitPanelBuilder.h"
+#include "scenes/panels/ReferralBuilder.h"
 #include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
@@ -99,6 +101,7 @@ void BuildCanvas() {
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);
   BuildMemberPack(canvas);
+  BuildReferral(canvas);
   BuildChat(canvas, hub->GetComponent<LobbyMainMenu>()->m_content.Get());
   BuildLogo(canvas);
   BuildLoading(canvas);
@@ -138,6 +141,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   AccountPopupsInstalled::Install();
   QV::Chat::ChatInboxInScene::Install();
   PurchaseScreensInScene::Install();
+  AccountScreensInScene::Install();
   SingletonRoot<SceneLoadManager>("SceneLoadManager");
   SingletonRoot<InternetConnectivityCheck>("InternetConnectivityCheck");
 }

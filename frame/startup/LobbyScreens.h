@@ -37,6 +37,10 @@ class LobbyScreens {
   virtual void RefreshInfomationText() = 0;
   // The lobby's process-wide hero flags, cleared at log-out.
   virtual void ClearHeroFlags() = 0;
+  // The referral panel after claiming everything: the hub's referral badges switched off (the
+  // count seen stored) and the hub redrawn. They do nothing unless an implementation says so.
+  virtual void TurnOffNotiReferral() {}
+  virtual void SetUpUI() {}
 
   // The campaign map (LobbyLevelSelect) and the arena (LobbyArena).
   virtual void ShowLevelSelect() = 0;

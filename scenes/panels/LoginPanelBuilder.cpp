@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "account/Login.h"
+#include "account/social/AppleAuthen.h"
+#include "account/social/GoogleAuthen.h"
 #include "frame/ui/PanelAccess.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -49,7 +51,7 @@ void BuildLoginContent(GameObject* frame, Login* login) {
 
   AddBoundButton("LoginButton", content, "LOGIN", login, &Login::LoginGame);
   AddBoundButton("GuestButton", content, "PLAY AS GUEST", login, &Login::PlayAsGuest);
-  // The Play Games and Apple sign-ins are started by their own adapters, bound when they exist.
+  // The Play Games and Apple sign-ins are started by their adapters (BuildSocialSignIn).
   login->m_loginGoogleButton =
       kit::AddButton("GoogleButton", content, "GOOGLE PLAY GAMES", kSignInButton)->gameObject();
   login->m_loginAppleButton =
@@ -79,6 +81,17 @@ void BuildResetPassContent(GameObject* frame, Login* login) {
   content->SetActive(false);
 }
 
+// The two social sign-in adapters, on an object of their own beside the panel so that they stay
+// active (and the Apple one pumps its service) while the panel is hidden, as the settings
+// popup's link buttons need them after the sign-in.
+void BuildSocialSignIn(GameObject* canvas, Login* login) {
+  auto* adapters = GameObject::Create("SocialSignIn", canvas);
+  auto* google = adapters->AddComponent<GoogleAuthen>();
+  auto* apple = adapters->AddComponent<AppleAuthen>();
+  kit::OnClick(login->m_loginGoogleButton->GetComponent<ui::Button>(), google, &GoogleAuthen::GoogleSignIn);
+  kit::OnClick(login->m_loginAppleButton->GetComponent<ui::Button>(), apple, &AppleAuthen::SignIn);
+}
+
 }  // namespace
 
 Login* BuildLoginPanel(GameObject* canvas) {
@@ -101,6 +114,7 @@ Login* BuildLoginPanel(GameObject* canvas) {
   login->m_marketplaceButton =
       AddBoundButton("MarketplaceButton", panel, "MARKETPLACE", login, &Login::AccessMarketplace);
   AddBoundButton("AccountWebButton", panel, "MY ACCOUNT", login, &Login::AccessAccountWeb);
+  BuildSocialSignIn(canvas, login);
   panel->SetActive(true);
   return login;
 }

@@ -2,7 +2,8 @@
 // The sign-in panel of the home scene "Game": the frame with the sign-in form (e-mail,
 // password, sign-in, guest, Play Games and Apple buttons, the registration and password-reset
 // switches), the registration and password-reset contents (hidden), and the home-page,
-// marketplace and account-page buttons, with the buttons bound to the panel.
+// marketplace and account-page buttons, with the buttons bound to the panel; beside it, the
+// Play Games and Apple sign-in adapters ("SocialSignIn"), which the social buttons start.
 //
 //   Login* login = scenes::BuildLoginPanel(canvas);   // before the canvas's UIHandler
 namespace engine {

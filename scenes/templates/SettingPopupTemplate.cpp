@@ -3,7 +3,10 @@
 #include <string>
 
 #include "account/settings/UI_Setting_Popup.h"
+#include "account/social/AppleAuthen.h"
+#include "account/social/GoogleAuthen.h"
 #include "frame/sound/SoundSetting.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -54,10 +57,16 @@ void BuildAccountPage(GameObject* page, UI_Setting_Popup& popup) {
   popup.m_verifyEmailButton = AddButton("VerifyEmailButton", page, "VERIFY EMAIL", kPopupButton);
   popup.m_verifyEmailText = kit::CaptionOf(popup.m_verifyEmailButton.Get());
   popup.m_verifyMailText = AddLabel("VerifyLine", page, "");
-  // The Google and Apple link actions are not built yet: the buttons are shown and hidden
-  // by account kind and carry no action.
+  // The link buttons start the scene's social adapters, found when clicked: the popup is a
+  // template and cannot hold a reference into the scene.
   popup.m_linkGoogle = AddButton("LinkGoogleButton", page, "LINK GOOGLE", kPopupButton);
+  kit::OnClick(popup.m_linkGoogle.Get(), &popup, [](UI_Setting_Popup&) {
+    if (auto* google = engine::FindObjectOfType<GoogleAuthen>()) google->GoogleAuthenticate();
+  });
   popup.m_linkApple = AddButton("LinkAppleButton", page, "LINK APPLE", kPopupButton);
+  kit::OnClick(popup.m_linkApple.Get(), &popup, [](UI_Setting_Popup&) {
+    if (auto* apple = engine::FindObjectOfType<AppleAuthen>()) apple->LinkAuthenApple();
+  });
   popup.m_logOutButton = AddButton("LogOutButton", page, "LOG OUT", kPopupButton);
   popup.m_deleteAccountButton = AddButton("DeleteAccountButton", page, "DELETE ACCOUNT", kPopupButton);
 

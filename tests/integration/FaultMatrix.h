@@ -56,6 +56,13 @@ enum class Reach {
   MailLog,
   FindUser,     // as for HubRefresh, then CHAT, EXPAND, the new-chat button and "bran" typed: the
                 // fault, then SEARCH
+  PlayGamesSignIn,  // as for GuestSignIn, with the Play Games button (its dialog signs a player in)
+  // As for HubRefresh, then the hub's REFERRAL and the panel's first reload: the fault, then
+  // CLOSE and REFERRAL again (ReferralReopen), or the code of the dev server's "Brannoc" typed and
+  // APPLY (ReferralRedeem), or CLAIM ALL (ReferralClaimAll).
+  ReferralReopen,
+  ReferralRedeem,
+  ReferralClaimAll,
 };
 
 // The full-screen panel the player is left on.
@@ -101,6 +108,10 @@ struct Row {
   const char* wrongTypeField = "";  // the member the wrong_type mode changes: one the flow reads
   const char* tap = "";             // the mailbox reaches: the button that makes the call
   HubCounters hubCounters = HubCounters::Untouched;
+  // The flow reads the referral state again after the call, however it went. Where the server
+  // ran the call all the same (a delayed answer, one of the wrong type) that read brings what
+  // the server keeps now, stamped with its clock: the referral holder is then not compared.
+  bool rereadsReferral = false;
 };
 
 inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
@@ -305,6 +316,46 @@ inline const std::vector<Row> kRows = {
      .before = "the hub under the chat window on the global room and the find-user popup without rows",
      .place = Place::Hub,
      .wrongTypeField = "online"},
+    {.name = "PlayGamesSignIn",
+     .function = "auth/playgames",
+     .reach = Reach::PlayGamesSignIn,
+     .flow = "the Play Games button: the dialog signs a player in, whose player id signs in",
+     .before = "the sign-in panel after the start-up; empty holders but the version record",
+     .place = Place::SignInPanel,
+     .failureBox = Box{"LOGIN FAIL", nullptr},
+     .wrongTypeField = "token"},
+    {.name = "ReferralPanelReload",
+     .function = "get_user_referral",
+     .reach = Reach::ReferralReopen,
+     .flow = "the referral panel's Show reloads the referral state",
+     .before = "the referral record and the hub under the panel, its referral badges acknowledged",
+     .place = Place::Hub,
+     .wrongTypeField = "claimable"},
+    {.name = "ReferralRedeem",
+     .function = "user_redeem_referral",
+     .reach = Reach::ReferralRedeem,
+     .flow = "APPLY in the referral panel redeems the typed code, then fetches the user info and reloads",
+     .before = "the account's user info and referral record",
+     .place = Place::Hub,
+     .wrongTypeField = "status"},
+    {.name = "ReferralRedeemUserInfo",
+     .function = "get_user_info",
+     .reach = Reach::ReferralRedeem,
+     .flow = "after the redeem the referral panel fetches the user info for the redeemed code, then reloads",
+     .before = "the account's user info and referral record",
+     .place = Place::Hub,
+     // The redeem itself was answered: its lines stay on screen whatever the fetch did.
+     .failureBox = Box{"Notification", "Referral code BRN0C1 applied.\n"},
+     .wrongTypeField = "username"},
+    {.name = "ReferralClaimAll",
+     .function = "claim_user_referral_reward",
+     .reach = Reach::ReferralClaimAll,
+     .flow = "CLAIM ALL in the referral panel claims every reward, then fetches the user info, redraws "
+             "the hub and reloads",
+     .before = "the referral record with its rewards, the hub's counters",
+     .place = Place::Hub,
+     .wrongTypeField = "status",
+     .rereadsReferral = true},
 };
 
 struct Mode {
@@ -351,6 +402,11 @@ inline std::optional<Box> ExpectedBox(const Row& row, const Mode& mode) {
                           mode.mode == devserver::FaultMode::WrongType || mode.mode == devserver::FaultMode::None;
   if (unreadable && row.unreadableBox) return row.unreadableBox;
   return row.failureBox;
+}
+
+// Whether the server ran the faulted call all the same under the mode.
+inline bool ServerRanTheCall(const Mode& mode) {
+  return mode.mode == devserver::FaultMode::Delay || mode.mode == devserver::FaultMode::WrongType;
 }
 
 // Whether the flow ends by writing the hub's header counters under the mode.

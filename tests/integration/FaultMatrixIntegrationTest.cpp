@@ -235,6 +235,19 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::FindUser:
         Tap("FindUserPopup/Content/SearchButton");
         return;
+      case Reach::PlayGamesSignIn:
+        Tap("Login/Frame/LoginContent/GoogleButton");
+        return;
+      case Reach::ReferralReopen:
+        Tap("Referral/Content/CloseButton");
+        Tap("ReferralButton");
+        return;
+      case Reach::ReferralRedeem:
+        Tap("Referral/Content/Redeem/ApplyButton");
+        return;
+      case Reach::ReferralClaimAll:
+        Tap("Referral/Content/ClaimAllButton");
+        return;
     }
   }
 
@@ -250,6 +263,18 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     for (const std::string& output : interpreter.Execute("type FindUserPopup/Content/SearchInput bran").output)
       ADD_FAILURE() << output;
     ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
+  }
+
+  // From the hub: REFERRAL and the panel's first reload at rest; with a code, Brannoc's typed.
+  void OpenReferral(bool typeCode) {
+    const int loads = ledger->Started("get_user_referral");
+    Tap("ReferralButton");
+    ASSERT_TRUE(RunToRest([&] { return ledger->Started("get_user_referral") > loads; })) << Screen();
+    if (typeCode) {
+      app::CommandInterpreter interpreter(engine());
+      for (const std::string& output : interpreter.Execute("type Referral/Content/Redeem/CodeInput BRN0C1").output)
+        ADD_FAILURE() << output;
+    }
   }
 
   void SetFault() { server->SetFault(row().function, fault_matrix::FaultFor(row(), mode())); }
@@ -279,7 +304,7 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     ASSERT_NO_FATAL_FAILURE(RunStartUp());
   } else {
     ASSERT_NO_FATAL_FAILURE(RunStartUp());
-    if (row().reach != Reach::GuestSignIn) {
+    if (row().reach != Reach::GuestSignIn && row().reach != Reach::PlayGamesSignIn) {
       ASSERT_NO_FATAL_FAILURE(SignInToHub());
     }
     if (row().reach == Reach::SkillInSlot || row().reach == Reach::SkillFreed) {
@@ -304,6 +329,10 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     }
     if (row().reach == Reach::FindUser) {
       ASSERT_NO_FATAL_FAILURE(OpenFindUser());
+    }
+    if (row().reach == Reach::ReferralReopen || row().reach == Reach::ReferralRedeem ||
+        row().reach == Reach::ReferralClaimAll) {
+      ASSERT_NO_FATAL_FAILURE(OpenReferral(row().reach == Reach::ReferralRedeem));
     }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;
@@ -359,7 +388,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
   if (!fault_matrix::Fails(row(), mode()) && row().savedChanges != nullptr) {
     row().savedChanges(expected);
   }
-  EXPECT_EQ(main_road::ReadHolders().Describe(), expected.Describe());
+  const main_road::HolderState held = main_road::ReadHolders();
+  if (row().rereadsReferral && fault_matrix::ServerRanTheCall(mode())) expected.referral = held.referral;
+  EXPECT_EQ(held.Describe(), expected.Describe());
   EXPECT_EQ(main_road::ReadSettings(), before.settings);
   EXPECT_FALSE(LogContains("The wrong_type fault found no field"))
       << "the mode's field is one the answer holds";

@@ -136,12 +136,31 @@ engine::Task<net::SessionPtr> FakeClient::SessionRefreshAsync(net::SessionPtr se
   return DeliverLater<net::SessionPtr>([fresh] { return std::make_shared<net::Session>(fresh); });
 }
 
-engine::Task<void> FakeClient::LinkPlayGamesAsync(net::SessionPtr session, std::string) {
-  return Acknowledge("LinkPlayGames", session);
+void FakeClient::RefuseLinks(std::string message, int statusCode, int code) {
+  linkRefusal_ = net::ApiError(statusCode, code, std::move(message));
+  linkFailure_.clear();
 }
 
-engine::Task<void> FakeClient::LinkAppleAsync(net::SessionPtr session, std::string) {
-  return Acknowledge("LinkApple", session);
+void FakeClient::FailLinks(std::string message) {
+  linkRefusal_.reset();
+  linkFailure_ = std::move(message);
+}
+
+engine::Task<void> FakeClient::LinkCall(Link link, std::string name) {
+  const net::SessionPtr session = link.session;
+  links_.push_back(std::move(link));
+  if (!session || (!linkRefusal_ && linkFailure_.empty())) return Acknowledge(std::move(name), session);
+  calls_.push_back(std::move(name));
+  if (linkRefusal_) return DeliverLater<void>([refusal = *linkRefusal_] { throw refusal; });
+  return DeliverLater<void>([failure = linkFailure_] { throw net::NetworkError(failure); });
+}
+
+engine::Task<void> FakeClient::LinkPlayGamesAsync(net::SessionPtr session, std::string playerId) {
+  return LinkCall({"playgames", std::move(playerId), std::move(session)}, "LinkPlayGames");
+}
+
+engine::Task<void> FakeClient::LinkAppleAsync(net::SessionPtr session, std::string identityToken) {
+  return LinkCall({"apple", std::move(identityToken), std::move(session)}, "LinkApple");
 }
 
 engine::Task<std::optional<net::Rpc>> FakeClient::RpcAsync(net::SessionPtr session, std::string id,

@@ -50,6 +50,10 @@ class FakeClient final : public net::Client {
   void RefuseSignIn(std::string message, int statusCode = 404, int code = 5);
   void FailSignIn(std::string message = "network unreachable");
 
+  // ---- scripting the two links (one script for both); without one every link is taken
+  void RefuseLinks(std::string message, int statusCode = 409, int code = 6);
+  void FailLinks(std::string message = "network unreachable");
+
   // ---- answers of the list calls, as they are now
   net::FriendList friends;
   net::NotificationList notifications;
@@ -69,6 +73,12 @@ class FakeClient final : public net::Client {
     bool create = false;
     std::string password;  // e-mail sign-ins only
   };
+  struct Link {
+    std::string method;  // "playgames", "apple"
+    std::string id;      // the player id or identity token
+    net::SessionPtr session;
+  };
+  const std::vector<Link>& links() const { return links_; }
   const std::vector<RpcCall>& rpcCalls() const { return rpcCalls_; }
   const std::vector<SignIn>& signIns() const { return signIns_; }
   // Every call in order: "AuthenticateDevice", "Rpc get_hero", "ListFriends", ...
@@ -125,6 +135,10 @@ class FakeClient final : public net::Client {
   std::deque<SignInAnswer> signInScript_;
   std::vector<RpcCall> rpcCalls_;
   std::vector<SignIn> signIns_;
+  engine::Task<void> LinkCall(Link link, std::string name);
+  std::optional<net::ApiError> linkRefusal_;
+  std::string linkFailure_;
+  std::vector<Link> links_;
   std::vector<std::string> calls_;
   int sessionsMade_ = 0;
   std::shared_ptr<FakeSocket> socket_;

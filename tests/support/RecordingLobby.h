@@ -36,6 +36,8 @@ class RecordingLobby final : public LobbyScreens {
   void CheckMailStatus() override { calls_.push_back("LobbyMainMenu.CheckMailStatus"); }
   void RefreshInfomationText() override { calls_.push_back("LobbyMainMenu.RefreshInfomationText"); }
   void ClearHeroFlags() override { calls_.push_back("MainMenuManager.ClearHeroFlags"); }
+  void TurnOffNotiReferral() override { calls_.push_back("LobbyMainMenu.TurnOffNotiReferral"); }
+  void SetUpUI() override { calls_.push_back("LobbyMainMenu.SetUpUI"); }
   void ShowLevelSelect() override { calls_.push_back("LobbyLevelSelect.Show"); }
   void ShowMiniMap(int mapIndex) override {
     calls_.push_back("LobbyLevelSelect.ShowMiniMap " + std::to_string(mapIndex));
