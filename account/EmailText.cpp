@@ -36,4 +36,12 @@ std::string RemoveWhitespace(std::string_view typed) {
   return text::CodePointsToUtf8(kept);
 }
 
+std::string LowerCase(std::string_view typed) {
+  std::string lowered(typed);
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lowered;
+}
+
 }  // namespace account

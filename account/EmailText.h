@@ -9,4 +9,9 @@ namespace account {
 
 std::string RemoveWhitespace(std::string_view typed);
 
+// The e-mail address of a registration, a guest upgrade or a password reset as it is sent:
+// the typed text with its ASCII capitals lowered, nothing else changed. The verification
+// code is lowered the same way.
+std::string LowerCase(std::string_view typed);
+
 }  // namespace account

@@ -8,6 +8,7 @@
 #include "account/EmailText.h"
 #include "account/GuestDeviceId.h"
 #include "account/LoginCalls.h"
+#include "account/register/ResetPass.h"
 #include "backend/BackendConnection.h"
 #include "backend/state/HeroManager.h"
 #include "frame/Constant.h"
@@ -331,6 +332,8 @@ void Login::RegisterAccount() {
 void Login::ResetPass() {
   SetActive(m_resetPassContent, true);
   SetActive(m_loginContent, false);
+  // The reset starts again at its e-mail step with empty inputs.
+  if (auto* reset = GetComponent<::ResetPass>()) reset->Show();
 }
 
 void Login::TurnOffResetPass() {

@@ -87,6 +87,12 @@ CommandResult CommandInterpreter::Execute(std::string_view line) {
     if (path.empty()) return Say("type: which field? usage: type PATH TEXT");
     return TypeInto(path, rest);
   }
+  if (verb == "mailcode") {
+    const std::string_view path = NextWord(rest);
+    const std::string_view email = NextWord(rest);
+    if (path.empty() || email.empty()) return Say("mailcode: which field and address? usage: mailcode PATH EMAIL");
+    return TypeMailCode(path, email);
+  }
   if (verb == "key") {
     const std::string_view name = NextWord(rest);
     if (name.empty()) return Say("key: which key? usage: key NAME");
@@ -112,7 +118,7 @@ CommandResult CommandInterpreter::Execute(std::string_view line) {
     return r;
   }
   if (verb == "help") {
-    return Say("commands: tap PATH | type PATH TEXT | key NAME | wait SECONDS | screen | log | quit");
+    return Say("commands: tap PATH | type PATH TEXT | mailcode PATH EMAIL | key NAME | wait SECONDS | screen | log | quit");
   }
   return Say("unknown command: " + std::string(verb) + " (try help)");
 }
@@ -169,6 +175,13 @@ CommandResult CommandInterpreter::TypeInto(std::string_view path, std::string_vi
   // Leaving the field, as tapping elsewhere would.
   input->Submit();
   return {};
+}
+
+CommandResult CommandInterpreter::TypeMailCode(std::string_view path, std::string_view email) {
+  if (!mailCodes_) return Say("mailcode: this backend keeps no mail codes (only the embedded dev server does)");
+  const std::optional<std::string> code = mailCodes_(std::string(email));
+  if (!code) return Say("mailcode: no code was e-mailed to " + std::string(email));
+  return TypeInto(path, *code);
 }
 
 }  // namespace app

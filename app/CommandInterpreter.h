@@ -1,11 +1,17 @@
 #pragma once
 // Carries out one front-end command against the running engine:
-//   tap PATH | type PATH TEXT | key NAME | wait SECONDS | screen | log | quit | help
+//   tap PATH | type PATH TEXT | mailcode PATH EMAIL | key NAME | wait SECONDS | screen | log |
+//   quit | help
+// mailcode types into PATH the code the embedded dev server last "e-mailed" to EMAIL (no
+// mail is sent); the code itself is never printed.
 // PATH is an object's path from its root ("Canvas/Login/Guest"), the tail of one
 // ("Login/Guest"), or a unique name ("Guest"); only active objects are found. A wait is
 // at most a day: longer is refused rather than left to hold the front end.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,7 +33,12 @@ class CommandInterpreter {
  public:
   static constexpr double kLongestWaitSeconds = 86400;
 
-  explicit CommandInterpreter(engine::Engine& engine) : engine_(engine) {}
+  // The code last e-mailed to an address, where the backend can tell (the embedded dev
+  // server); none when it cannot.
+  using MailCodeReader = std::function<std::optional<std::string>(const std::string& email)>;
+
+  explicit CommandInterpreter(engine::Engine& engine, MailCodeReader mailCodes = {})
+      : engine_(engine), mailCodes_(std::move(mailCodes)) {}
   CommandResult Execute(std::string_view line);
   // Whether the line is a quit command, without carrying it out (the front end looks for
   // one among the lines that come in while a wait runs).
@@ -40,7 +51,9 @@ class CommandInterpreter {
   CommandResult Tap(std::string_view path);
   CommandResult Wait(std::string_view amount);
   CommandResult TypeInto(std::string_view path, std::string_view text);
+  CommandResult TypeMailCode(std::string_view path, std::string_view email);
   engine::Engine& engine_;
+  MailCodeReader mailCodes_;
 };
 
 }  // namespace app

@@ -69,7 +69,7 @@ std::optional<std::string> TerminalFrontEnd::NextLine() {
 int TerminalFrontEnd::Run() {
   engine::WallClock wallClock(engine_);
   const FrameStep step = step_ ? step_ : FrameStep([&wallClock] { wallClock.Tick(); });
-  CommandInterpreter interpreter(engine_);
+  CommandInterpreter interpreter(engine_, mailCodes_);
   std::int64_t waitUntilNs = 0;
   std::int64_t nextScreenCheckNs = 0;
   for (;;) {

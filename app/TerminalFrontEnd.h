@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CommandInterpreter.h"
 #include "app/CommandSource.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ class TerminalFrontEnd {
 
   TerminalFrontEnd(engine::Engine& engine, std::unique_ptr<CommandSource> source, std::ostream& out,
                    FrameStep step = {});
+  // Where the mailcode command reads the e-mailed codes (the embedded dev server).
+  void SetMailCodes(CommandInterpreter::MailCodeReader mailCodes) { mailCodes_ = std::move(mailCodes); }
   // Runs until quit (the command, the end of the commands, or the game asking to quit).
   int Run();
   // Engine log lines kept for the `log` command. Safe from any thread (the log sink calls it
@@ -57,6 +60,7 @@ class TerminalFrontEnd {
   std::mutex logLinesMutex_;
   std::vector<std::string> logLines_;
   std::size_t urlsShown_ = 0;
+  CommandInterpreter::MailCodeReader mailCodes_;
 };
 
 }  // namespace app

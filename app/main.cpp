@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (embedded) {
+    frontEnd.SetMailCodes([server = embedded.get()](const std::string& email) { return server->MailCode(email); });
+  }
   engine::PlayerPrefs::UseFile(engine::Application::persistentDataPath() / "settings.json");
 
   if (parsed.options.devScene) {

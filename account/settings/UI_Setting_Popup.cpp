@@ -29,7 +29,7 @@ void Bind(const engine::Ref<ui::Button>& button, Target* target, void (Target::*
   });
 }
 
-// The account maintenance panels are not part of this build yet: the button only says so.
+// A template without the panel: the button only says so.
 void OpenOrSayMissing(const engine::Ref<engine::GameObject>& panel, const char* handler, const char* name) {
   if (panel) {
     panel->SetActive(true);

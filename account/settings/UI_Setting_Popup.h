@@ -7,8 +7,9 @@
 //
 // The popup is made once by the panel registry (UIHandler::ShowSetting) and shown by
 // activating it: every activation decides the account buttons from what the holder has and
-// fetches the user info again for the texts. The account maintenance panels are not built
-// yet: their open buttons only log while the template has no panel for them.
+// fetches the user info again for the texts. The account buttons open the account panels
+// (UpdateProfile, ChangePassword, VerifyEmail) by activating them; a template without one
+// only logs.
 //
 // Failure policy: a failed user-info fetch leaves the texts as they were. A deletion the
 // server did not confirm shows "Delete Account Failed", keeps the stored keys and the player

@@ -12,6 +12,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/panels/RegisterBuilder.h"
 #include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
@@ -58,27 +59,6 @@ void BuildLoginContent(GameObject* frame, Login* login) {
       kit::AddButton("AppleButton", content, "SIGN IN WITH APPLE", kSignInButton)->gameObject();
   AddBoundButton("RegisterButton", content, "REGISTER", login, &Login::RegisterAccount);
   AddBoundButton("ForgotPasswordButton", content, "FORGOT PASSWORD", login, &Login::ResetPass);
-}
-
-void BuildRegisterContent(GameObject* frame, Login* login) {
-  auto* content = UiObject("RegisterContent", frame);
-  login->m_registerContent = content;
-  AddLabel("Title", content, "REGISTER");
-  // Without it the registration content would be a dead end: its cancel returns to the form.
-  ui::Button* cancel = kit::AddButton("CancelButton", content, "CANCEL", kSignInButton);
-  kit::OnClick(cancel, login, [](Login& panel) {
-    SetActive(panel.m_loginContent, true);
-    SetActive(panel.m_registerContent, false);
-  });
-  content->SetActive(false);
-}
-
-void BuildResetPassContent(GameObject* frame, Login* login) {
-  auto* content = UiObject("ResetPassContent", frame);
-  login->m_resetPassContent = content;
-  AddLabel("Title", content, "RESET PASSWORD");
-  AddBoundButton("BackButton", content, "BACK", login, &Login::TurnOffResetPass);
-  content->SetActive(false);
 }
 
 // The two social sign-in adapters, on an object of their own beside the panel so that they stay

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/panels/AccountMaintenanceBuilder.h"
 #include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
@@ -114,6 +115,8 @@ GameObject* BuildSettingPopupTemplate() {
   AddLabel("Text", popup->panels[3].Get(), "Need help? Write to us on one of our channels.");
   AddLinks(popup->panels[3].Get(), *popup, {"Telegram", "Discord"});
   kit::OnClick(AddButton("CloseButton", root, "CLOSE", kPopupButton), popup, &UI_Setting_Popup::Back);
+  // Over the pages and the close button: an open account panel covers the popup.
+  BuildAccountMaintenancePanels(root, *popup);
   return root;
 }
 

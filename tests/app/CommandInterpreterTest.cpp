@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/CommandInterpreter.h"
 #include "app/CommandLine.h"
 #include "platform/engine/Input.h"
@@ -64,6 +68,28 @@ TEST_F(Commands, TypeFillsTheFieldKeepingSpacesAndEndsTheEdit) {
   EXPECT_EQ(email->text(), "john doe@x.y");
   EXPECT_EQ(endEdits, (std::vector<std::string>{"john doe@x.y"}));
   EXPECT_EQ(FirstLine("type Guest x"), "type: Canvas/Login/Guest is not an input field");
+}
+
+TEST_F(Commands, MailCodeTypesTheBackendsCodeWithoutSayingIt) {
+  std::vector<std::string> asked;
+  app::CommandInterpreter withCodes(engine(), [&](const std::string& address) -> std::optional<std::string> {
+    asked.push_back(address);
+    if (address == "rider@example.com") return "482913";
+    return std::nullopt;
+  });
+  const app::CommandResult typed = withCodes.Execute("mailcode Email rider@example.com");
+  EXPECT_TRUE(typed.output.empty());
+  EXPECT_EQ(email->text(), "482913");
+  EXPECT_EQ(endEdits, (std::vector<std::string>{"482913"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"rider@example.com"}));
+
+  const app::CommandResult none = withCodes.Execute("mailcode Email nobody@example.com");
+  ASSERT_EQ(none.output.size(), 1u);
+  EXPECT_EQ(none.output[0], "mailcode: no code was e-mailed to nobody@example.com");
+  EXPECT_EQ(email->text(), "482913") << "the field is left as it was";
+  EXPECT_EQ(FirstLine("mailcode Email rider@example.com"),
+            "mailcode: this backend keeps no mail codes (only the embedded dev server does)");
+  EXPECT_EQ(FirstLine("mailcode Email"), "mailcode: which field and address? usage: mailcode PATH EMAIL");
 }
 
 TEST_F(Commands, KeyIsDownDuringTheNextFrameOnly) {

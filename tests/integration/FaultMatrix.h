@@ -63,6 +63,24 @@ enum class Reach {
   ReferralReopen,
   ReferralRedeem,
   ReferralClaimAll,
+  // The start-up over, the sign-in panel's REGISTER and the five fields typed: the fault, then
+  // the content's REGISTER.
+  Registration,
+  // The start-up over, FORGOT PASSWORD and an e-mail typed: the fault, then SEND CODE.
+  ResetEmail,
+  // As for ResetEmail with the e-mail of an account the server knows, SEND CODE taken, and the
+  // e-mailed code and a new password twice typed: the fault, then CONFIRM.
+  ResetCode,
+  // As for HubRefresh, then SETTINGS and its ACCOUNT tab, whose account panels open from here:
+  // UPDATE PROFILE with the five fields typed; the fault, then CONFIRM.
+  GuestUpgrade,
+  // The change-password panel opened with the three passwords typed; the fault, then CONFIRM.
+  PasswordChange,
+  // The verify panel opened (its code asked for) and closed again: the fault, then the panel
+  // opened once more.
+  VerifyOpening,
+  // The verify panel opened and a code typed: the fault, then CONFIRM.
+  VerifyConfirm,
 };
 
 // The full-screen panel the player is left on.
@@ -112,6 +130,9 @@ struct Row {
   // ran the call all the same (a delayed answer, one of the wrong type) that read brings what
   // the server keeps now, stamped with its clock: the referral holder is then not compared.
   bool rereadsReferral = false;
+  // What a failed call's answer changes on the screen, where the flow's failure answer is to
+  // change it (a panel that closes after any answer); nullptr: nothing.
+  void (*failedScreen)(std::string& screen) = nullptr;
 };
 
 inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
@@ -130,6 +151,22 @@ inline void SetSlotsOf(main_road::HolderState& holders, const std::string& quote
   const std::size_t close = holders.hero.find(']', open);
   holders.hero.replace(open, close - open, slots);
 }
+// The verify panel's box for a confirmation that got no answer it can read.
+inline constexpr Box kVerifyFail{"Verify Fail", "Please Verify Again"};
+
+// The screen without the lines that begin with prefix (a panel that closed).
+inline void DropLines(std::string& screen, const std::string& prefix) {
+  for (std::size_t at = 0; at < screen.size();) {
+    const std::size_t end = screen.find('\n', at);
+    const std::size_t next = end == std::string::npos ? screen.size() : end + 1;
+    if (screen.compare(at, prefix.size(), prefix) == 0) {
+      screen.erase(at, next - at);
+    } else {
+      at = next;
+    }
+  }
+}
+
 // The inventory's box for a reply that does not read, with the parser's message.
 inline constexpr Box kInventoryUnreadable{"Failed", nullptr};
 // A chest opening that failed in any way: the failure's message.
@@ -356,6 +393,57 @@ inline const std::vector<Row> kRows = {
      .place = Place::Hub,
      .wrongTypeField = "status",
      .rereadsReferral = true},
+    {.name = "Registration",
+     .function = "signup",
+     .reach = Reach::Registration,
+     .flow = "REGISTER in the registration content signs a throw-away device in and sends the five fields",
+     .before = "the registration content with the five fields typed, the passwords masked; no device id kept",
+     .place = Place::SignInPanel,
+     .wrongTypeField = "status"},
+    {.name = "ResetCodeRequest",
+     .function = "send_code_by_email",
+     .reach = Reach::ResetEmail,
+     .flow = "SEND CODE in the password reset signs a throw-away device in and asks for a code to the e-mail",
+     .before = "the reset's e-mail step with the e-mail typed; no device id kept",
+     .place = Place::SignInPanel,
+     .wrongTypeField = "status"},
+    {.name = "PasswordReset",
+     .function = "forgot_password",
+     .reach = Reach::ResetCode,
+     .flow = "CONFIRM in the reset's code step sends the code and the new password twice",
+     .before = "the reset's code step with the code and the passwords typed, masked",
+     .place = Place::SignInPanel,
+     .wrongTypeField = "status"},
+    {.name = "GuestUpgrade",
+     .function = "update_user_info_for_guest",
+     .reach = Reach::GuestUpgrade,
+     .flow = "CONFIRM in the settings popup's update-profile panel sends the guest's new account fields",
+     .before = "the update-profile panel with the five fields typed; the holder's guest account",
+     .place = Place::Hub,
+     .wrongTypeField = "status"},
+    {.name = "PasswordChange",
+     .function = "change_password",
+     .reach = Reach::PasswordChange,
+     .flow = "CONFIRM in the change-password panel sends the current and the new password twice",
+     .before = "the change-password panel with the three passwords typed, which any answer closes emptied",
+     .place = Place::Hub,
+     .wrongTypeField = "status",
+     .failedScreen = [](std::string& screen) { DropLines(screen, "change password: "); }},
+    {.name = "VerifyCodeSend",
+     .function = "send_code",
+     .reach = Reach::VerifyOpening,
+     .flow = "opening the verify panel asks for a code, silently",
+     .before = "the verify panel open with no code typed",
+     .place = Place::Hub,
+     .wrongTypeField = "status"},
+    {.name = "VerifyConfirm",
+     .function = "verify_email",
+     .reach = Reach::VerifyConfirm,
+     .flow = "CONFIRM in the verify panel sends the typed code",
+     .before = "the verify panel open with the code typed; the holder's account status",
+     .place = Place::Hub,
+     .failureBox = kVerifyFail,
+     .wrongTypeField = "status"},
 };
 
 struct Mode {

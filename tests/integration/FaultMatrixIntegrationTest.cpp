@@ -24,6 +24,9 @@
 #include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/UIHandler.h"
 #include "lobby/LobbyMainMenu.h"
+#include "account/Login.h"
+#include "account/register/ResetPass.h"
+#include "account/settings/UI_Setting_Popup.h"
 #include "platform/net/HttpClient.h"
 #include "tests/integration/FaultMatrix.h"
 #include "tests/integration/MainRoadState.h"
@@ -32,6 +35,7 @@
 #include "tests/support/SavedEndpoints.h"
 #include "tests/support/SavedValue.h"
 #include "tests/support/TrackingClient.h"
+#include "tests/tools/devserver/DevServerTestClient.h"
 #include "tools/devserver/DevServer.h"
 
 namespace {
@@ -187,6 +191,87 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     ASSERT_TRUE(RunToRest([] { return main_road::MailboxShown(); })) << Screen();
   }
 
+  // ---- the account forms ----
+
+  void Type(const std::string& path, const std::string& text) {
+    app::CommandInterpreter interpreter(engine());
+    for (const std::string& output : interpreter.Execute("type " + path + " " + text).output)
+      ADD_FAILURE() << path << ": " << output;
+  }
+  // The sign-in panel's registration with its five fields typed.
+  void FillRegistration() {
+    Tap("Login/Frame/LoginContent/RegisterButton");
+    Type("RegisterContent/Username", "NewRider1");
+    Type("RegisterContent/Email", "New.Rider@example.com");
+    Type("RegisterContent/Password", "Secret Pass1");
+    Type("RegisterContent/RePassword", "Secret Pass1");
+    Type("RegisterContent/ReferrerCode", "EMB3R7");
+    Step();
+  }
+  // The password reset on its e-mail step with the e-mail typed.
+  void OpenReset(const std::string& email) {
+    Tap("Login/Frame/LoginContent/ForgotPasswordButton");
+    Type("EmailStep/Email", email);
+    Step();
+  }
+  // An e-mail account on the server, its code asked for and typed with a new password.
+  void ReachResetCodeStep() {
+    const devserver_test::HttpResult made = devserver_test::Request(
+        {server->port(), ""}, "POST", "/v1/auth/email",
+        R"({"email":"rider@example.com","password":"Old Pass1","username":"RiderOne","create":true})",
+        devserver_test::BasicServerKey(Constant::backend_serverKey_mainnet));
+    ASSERT_EQ(made.status, 200u) << made.body;
+    OpenReset("rider@example.com");
+    const int requests = ledger->Started("send_code_by_email");
+    Tap("EmailStep/SendCodeButton");
+    ASSERT_TRUE(RunToRest([&] { return ledger->Started("send_code_by_email") > requests; })) << Screen();
+    const std::optional<std::string> code = server->MailCode("rider@example.com");
+    ASSERT_TRUE(code) << "the server e-mailed a code";
+    Type("CodeStep/Code", *code);
+    Type("CodeStep/NewPassword", "New Pass1");
+    Type("CodeStep/NewPasswordAgain", "New Pass1");
+    Step();
+  }
+  UI_Setting_Popup* SettingsPopup() {
+    return UIHandler::Instance()->gameObject()->GetComponentInChildren<UI_Setting_Popup>();
+  }
+  // From the synced hub: SETTINGS on its ACCOUNT tab, and the row's account panel opened.
+  void OpenAccountPanel() {
+    const int fetches = ledger->Started("get_user_info");
+    Tap("SettingButton");
+    ASSERT_TRUE(RunToRest([&] { return ledger->Started("get_user_info") > fetches; })) << Screen();
+    Tap("Tabs/ACCOUNTTab");
+    UI_Setting_Popup* popup = SettingsPopup();
+    ASSERT_NE(popup, nullptr);
+    switch (row().reach) {
+      case Reach::GuestUpgrade:
+        Tap("ACCOUNTPage/UpdateProfileButton");
+        Type("UpdateProfilePanel/Username", "NewRider1");
+        Type("UpdateProfilePanel/Email", "New.Rider@example.com");
+        Type("UpdateProfilePanel/Password", "Secret Pass1");
+        Type("UpdateProfilePanel/VerifyPassword", "Secret Pass1");
+        break;
+      case Reach::PasswordChange:
+        // A guest's button is not offered; the panel is what the matrix is after.
+        popup->OpenChangePassPanel();
+        Type("ChangePasswordPanel/CurrentPassword", "Old Pass1");
+        Type("ChangePasswordPanel/NewPassword", "New Pass1");
+        Type("ChangePasswordPanel/NewPasswordAgain", "New Pass1");
+        break;
+      case Reach::VerifyOpening:
+      case Reach::VerifyConfirm: {
+        const int sends = ledger->Started("send_code");
+        popup->OpenVerifyMailPanel();
+        ASSERT_TRUE(RunToRest([&] { return ledger->Started("send_code") > sends; })) << Screen();
+        if (row().reach == Reach::VerifyConfirm) Type("VerifyEmailPanel/Code", "123456");
+        break;
+      }
+      default:
+        break;
+    }
+    ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
+  }
+
   struct Before {
     main_road::HolderState holders;
     std::string settings;
@@ -248,6 +333,28 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::ReferralClaimAll:
         Tap("Referral/Content/ClaimAllButton");
         return;
+      case Reach::Registration:
+        Tap("RegisterContent/RegisterButton");
+        return;
+      case Reach::ResetEmail:
+        Tap("EmailStep/SendCodeButton");
+        return;
+      case Reach::ResetCode:
+        Tap("CodeStep/ConfirmButton");
+        return;
+      case Reach::GuestUpgrade:
+        Tap("UpdateProfilePanel/ConfirmButton");
+        return;
+      case Reach::PasswordChange:
+        Tap("ChangePasswordPanel/ConfirmButton");
+        return;
+      case Reach::VerifyOpening:
+        Tap("VerifyEmailPanel/CancelButton");
+        SettingsPopup()->OpenVerifyMailPanel();
+        return;
+      case Reach::VerifyConfirm:
+        Tap("VerifyEmailPanel/ConfirmButton");
+        return;
     }
   }
 
@@ -304,8 +411,20 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     ASSERT_NO_FATAL_FAILURE(RunStartUp());
   } else {
     ASSERT_NO_FATAL_FAILURE(RunStartUp());
-    if (row().reach != Reach::GuestSignIn && row().reach != Reach::PlayGamesSignIn) {
+    const bool onSignInPanel = row().reach == Reach::GuestSignIn || row().reach == Reach::PlayGamesSignIn ||
+                               row().reach == Reach::Registration || row().reach == Reach::ResetEmail ||
+                               row().reach == Reach::ResetCode;
+    if (!onSignInPanel) {
       ASSERT_NO_FATAL_FAILURE(SignInToHub());
+    }
+    if (row().reach == Reach::Registration) FillRegistration();
+    if (row().reach == Reach::ResetEmail) OpenReset("Nobody@Example.com");
+    if (row().reach == Reach::ResetCode) {
+      ASSERT_NO_FATAL_FAILURE(ReachResetCodeStep());
+    }
+    if (row().reach == Reach::GuestUpgrade || row().reach == Reach::PasswordChange ||
+        row().reach == Reach::VerifyOpening || row().reach == Reach::VerifyConfirm) {
+      ASSERT_NO_FATAL_FAILURE(OpenAccountPanel());
     }
     if (row().reach == Reach::SkillInSlot || row().reach == Reach::SkillFreed) {
       ASSERT_NO_FATAL_FAILURE(OpenSkillSlot());
@@ -359,9 +478,10 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       EXPECT_TRUE(main_road::InventoryShown()) << Screen();
       break;
   }
-  const std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())
-                                         ? main_road::WithHubCountersAsHeld(before.screen)
-                                         : before.screen;
+  std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())
+                                   ? main_road::WithHubCountersAsHeld(before.screen)
+                                   : before.screen;
+  if (fault_matrix::Fails(row(), mode()) && row().failedScreen != nullptr) row().failedScreen(expectedScreen);
   EXPECT_EQ(main_road::ReadScreen(), expectedScreen) << "kept: " << row().before;
   EXPECT_FALSE(main_road::BusyOverlayShown());
 

@@ -66,34 +66,35 @@ TEST_F(MailFunctionsIntegration, EveryAccountAndStarterPackFunctionIsAnswered) {
   EXPECT_TRUE(Run(gateway->CreateAccount(HeroRace::DarkElf)));
   EXPECT_EQ(holder->DataForGuest->data.dragon.size(), 5u);
 
+  // The account functions in an order the server's rules accept: the guest takes an e-mail,
+  // verifies it with the e-mailed code, changes its password and resets it with a second code,
+  // and a new account is registered beside it.
   struct Call {
     const char* name;
     std::function<engine::Task<bool>()> run;
   };
-  const AccountProfile profile{"rider", "rider@example.com", "Pa ss", "Pa ss", "EMB3R7"};
+  const AccountProfile profile{"rider_one", "rider@example.com", "Pa ss word", "Pa ss word", "EMB3R7"};
+  const AccountProfile second{"rider_two", "second@example.com", "Pa ss word", "Pa ss word", std::nullopt};
+  auto code = [&] { return server->MailCode("rider@example.com").value_or("no code"); };
   const std::vector<Call> calls = {
-      {"SendCodeVerifyEmail", [&] { return gateway->SendCodeVerifyEmail(); }},
-      {"VerifyEmail", [&] { return gateway->VerifyEmail("ab12cd"); }},
-      {"ChangePass",
-       [&] {
-         return gateway->ChangePass(ChangePass{"old", "n3w", "n3w"});
-       }},
       {"UpdateProfileForGuest", [&] { return gateway->UpdateProfileForGuest(profile); }},
-      {"ResetPass",
-       [&] {
-         return gateway->ResetPass(ResetPassword{"AB12cd", "n3w", "n3w", "rider@example.com"});
-       }},
+      {"SendCodeVerifyEmail", [&] { return gateway->SendCodeVerifyEmail(); }},
+      {"VerifyEmail", [&] { return gateway->VerifyEmail(code()); }},
+      {"ChangePass", [&] { return gateway->ChangePass(ChangePass{"Pa ss word", "n3w pass word", "n3w pass word"}); }},
       {"SendCode", [&] { return gateway->SendCode(SendCode{"rider@example.com"}); }},
-      {"SignUp", [&] { return gateway->SignUp(profile); }},
+      {"ResetPass",
+       [&] { return gateway->ResetPass(ResetPassword{code(), "n3w pass word", "n3w pass word", "rider@example.com"}); }},
+      {"SignUp", [&] { return gateway->SignUp(second); }},
   };
   for (const Call& call : calls) {
     holder->StatusRPC = nullptr;
     EXPECT_TRUE(Run(call.run())) << call.name;
     ASSERT_NE(holder->StatusRPC, nullptr) << call.name;
-    EXPECT_TRUE(holder->StatusRPC->status) << call.name;
+    EXPECT_TRUE(holder->StatusRPC->status) << call.name << ": " << holder->StatusRPC->message.front();
     EXPECT_FALSE(holder->StatusRPC->message.empty()) << call.name;
   }
   EXPECT_FALSE(LogContains("Pa ss"));
+  EXPECT_FALSE(LogContains("n3w pass"));
 
   EXPECT_TRUE(Run(gateway->GetStarterPackStatus()));
   ASSERT_NE(holder->starterPackStatus, nullptr);

@@ -38,6 +38,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "tests/integration/AccountFormsState.h"
 #include "platform/engine/Settings.h"
 #include "platform/json/JsonUtility.h"
 #include "platform/json/Serializer.h"
@@ -240,6 +241,7 @@ std::string ReadScreen() {
                      Quoted(mail->titleMail), mail->rewardCellList.size(), ShownWord(Shown(mail->claimButton)),
                      ShownWord(Shown(mail->deleteAllMail))));
   }
+  DescribeAccountForms(line);
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   if (hub == nullptr || !HubShown()) return screen;
   line(fmt::format("hero: {} level {} exp {} of {}, image {}, avatar {}, level area {}",

@@ -34,7 +34,8 @@ std::string ReadSettings();
 // Which panels a player sees and, with the hub up, what it draws (texts, avatar, badges,
 // offers, the top bar) and the mailbox over it, once made; with the dragon manager up, its
 // lists, selection, stats and slots; with the inventory screen up, its tabs, items, detail,
-// action and result popup. Countdown texts are left out: they change with the clock.
+// action and result popup; the account forms that are up, their inputs as shown (masked
+// ones as '*'s). Countdown texts are left out: they change with the clock.
 std::string ReadScreen();
 // The screen with the hub's counter line as the held values draw it.
 std::string WithHubCountersAsHeld(const std::string& screen);

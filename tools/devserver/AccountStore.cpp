@@ -45,6 +45,7 @@ const Account& AccountStore::Create(Identity kind, const std::string& key, const
   account.username = name;
   account.password = std::move(password);
   account.createTime = now;
+  if (kind == Identity::Email) account.email = Lower(key);
   usernames_[Lower(name)] = account.id;
   identities_[{kind, KeyOf(kind, key)}] = account.id;
   const std::string id = account.id;
@@ -64,6 +65,34 @@ void AccountStore::Link(const std::string& userId, Identity kind, const std::str
       ++it;
   }
   identities_[{kind, KeyOf(kind, key)}] = userId;
+}
+
+void AccountStore::AddEmailSignIn(const std::string& userId, const std::string& email, PasswordHash password,
+                                  const std::string& username) {
+  auto it = accounts_.find(userId);
+  if (it == accounts_.end()) throw Refusal::NotFound("User not found.");
+  Account& account = it->second;
+  const Account* owner = FindByIdentity(Identity::Email, email);
+  if (owner != nullptr && owner->id != userId) throw Refusal::AlreadyExists("Email is already in use.");
+  const Account* named = username.empty() ? nullptr : FindByUsername(username);
+  if (named != nullptr && named->id != userId) throw Refusal::AlreadyExists("Username is already in use.");
+  if (!username.empty()) {
+    usernames_.erase(Lower(account.username));
+    account.username = username;
+    usernames_[Lower(username)] = userId;
+  }
+  Link(userId, Identity::Email, email);
+  account.email = Lower(email);
+  account.emailVerified = false;
+  account.password = std::move(password);
+}
+
+void AccountStore::SetPassword(const std::string& userId, PasswordHash password) {
+  if (auto it = accounts_.find(userId); it != accounts_.end()) it->second.password = std::move(password);
+}
+
+void AccountStore::MarkEmailVerified(const std::string& userId) {
+  if (auto it = accounts_.find(userId); it != accounts_.end()) it->second.emailVerified = true;
 }
 
 std::string AccountStore::FreeUsername() const {

@@ -19,6 +19,8 @@ struct Account {
   std::string displayName;
   std::optional<PasswordHash> password;  // e-mail accounts only
   std::int64_t createTime = 0;
+  std::string email;           // lower case; empty for an account that has none (a guest)
+  bool emailVerified = false;  // a code e-mailed to it was confirmed
 };
 
 class AccountStore {
@@ -33,6 +35,14 @@ class AccountStore {
                         std::optional<PasswordHash> password, std::int64_t now);
   // Adds the identity to the account; refused (409 code 6) when another account has it.
   void Link(const std::string& userId, Identity kind, const std::string& key);
+
+  // Gives a guest account an e-mail sign-in: the e-mail identity, the password and the
+  // user name (an empty one keeps the old). Refused (409 code 6) when another account has
+  // the e-mail or the name; nothing changes then.
+  void AddEmailSignIn(const std::string& userId, const std::string& email, PasswordHash password,
+                      const std::string& username);
+  void SetPassword(const std::string& userId, PasswordHash password);
+  void MarkEmailVerified(const std::string& userId);
 
  private:
   std::string FreeUsername() const;

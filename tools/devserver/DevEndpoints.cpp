@@ -73,6 +73,16 @@ ApiReply SetFriendship(ServerState& state, const boost::json::object& body) {
   return {};
 }
 
+ApiReply MailCode(ServerState& state, const boost::json::object& body) {
+  const std::string email = RequiredString(body, "email", "A mail code needs an email.");
+  std::lock_guard lock(state.mutex);
+  const std::optional<std::string> code = state.mailCodes.Last(email);
+  if (!code) throw Refusal::NotFound("No code was e-mailed to this address.");
+  ApiReply reply;
+  reply.body = boost::json::serialize(boost::json::object{{"code", *code}});
+  return reply;
+}
+
 }  // namespace
 
 ApiReply HandleDevControl(ServerState& state, const std::string& control, const ApiRequest& request) {
@@ -86,6 +96,7 @@ ApiReply HandleDevControl(ServerState& state, const std::string& control, const 
   if (control == "session-lifetime") return SetSessionLifetime(state, ParseObjectBody(request.body));
   if (control == "notify") return Notify(state, ParseObjectBody(request.body));
   if (control == "friends") return SetFriendship(state, ParseObjectBody(request.body));
+  if (control == "mail-code") return MailCode(state, ParseObjectBody(request.body));
   throw Refusal::NotFound("Requested resource was not found.");
 }
 

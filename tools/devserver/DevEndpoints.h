@@ -8,7 +8,8 @@
 
 namespace devserver {
 
-// `control` is the path after /dev/: "faults", "faults/clear", "session-lifetime", "notify", "friends".
+// `control` is the path after /dev/: "faults", "faults/clear", "session-lifetime", "notify", "friends",
+// "mail-code".
 ApiReply HandleDevControl(ServerState& state, const std::string& control, const ApiRequest& request);
 
 }  // namespace devserver

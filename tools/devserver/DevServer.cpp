@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Log.h"
+#include "tools/devserver/AccountFunctions.h"
 #include "tools/devserver/Listener.h"
 #include "tools/devserver/NotificationDelivery.h"
 #include "tools/devserver/ServerState.h"
@@ -77,6 +78,7 @@ struct DevServer::Running {
 
 DevServer::DevServer(Options options)
     : options_(std::move(options)), state_(std::make_shared<ServerState>(options_)) {
+  RegisterAccountFunctions(*state_);
   RegisterGameFunctions(*this);
 }
 
@@ -149,6 +151,11 @@ std::string DevServer::PushNotification(const std::string& userId, Notification 
   std::lock_guard lock(state_->mutex);
   if (state_->accounts.Find(userId) == nullptr) throw std::invalid_argument("devserver: no user " + userId);
   return DeliverNotification(*state_, userId, std::move(notification));
+}
+
+std::optional<std::string> DevServer::MailCode(const std::string& email) const {
+  std::lock_guard lock(state_->mutex);
+  return state_->mailCodes.Last(email);
 }
 
 void DevServer::SetFriendship(const std::string& userId, const std::string& friendId, int state) {

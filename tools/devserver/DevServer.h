@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "tools/devserver/CallContext.h"
@@ -60,6 +61,10 @@ class DevServer {
   // Puts two users in each other's friend lists (see FriendGraph::Set for the states);
   // std::invalid_argument for an unknown user or state.
   void SetFriendship(const std::string& userId, const std::string& friendId, int state);
+  // The code last "e-mailed" to the address by the password reset or the e-mail
+  // verification and not used yet (addresses match ignoring case); none when there is none.
+  // Needs no Options::faults: no mail is sent, so this is where the code is read.
+  std::optional<std::string> MailCode(const std::string& email) const;
 
  private:
   struct Running;

@@ -14,6 +14,7 @@
 #include "tools/devserver/DevServerOptions.h"
 #include "tools/devserver/FaultTable.h"
 #include "tools/devserver/FriendGraph.h"
+#include "tools/devserver/MailCodes.h"
 #include "tools/devserver/NotificationStore.h"
 #include "tools/devserver/RealtimeHub.h"
 #include "tools/devserver/SessionStore.h"
@@ -36,6 +37,7 @@ struct ServerState {
   ChannelHistory history;
   RealtimeHub hub;
   FaultTable faults;
+  MailCodes mailCodes;
   std::map<std::string, ServerFunction> functions;
 
   // Unix seconds.

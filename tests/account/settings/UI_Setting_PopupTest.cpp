@@ -271,15 +271,18 @@ INSTANTIATE_TEST_SUITE_P(Pages, SettingsLinks,
                                            LinkCase{"Other", "Instagram", nullptr}),
                          testing_support::CaseName());
 
-TEST_F(SettingsPopupTest, TheAccountPanelButtonsSayThereIsNoPanelYet) {
+TEST_F(SettingsPopupTest, TheAccountPanelButtonsOpenTheirPanels) {
   HoldUser(UserInfo(true, "PENDING", "NORMAL", false));
   Open(1);
+  for (const auto& panel : {popup->m_updateProfilePanel, popup->m_changePassPanel, popup->m_verifyMailPanel})
+    ASSERT_FALSE(panel->activeSelf()) << panel->name() << " is closed until its button opens it";
   popup->m_updateProfileButton->onClick.Invoke();
-  EXPECT_TRUE(LogContains("OpenUpdateProfilePanel: no UpdateProfile panel in this scene"));
+  EXPECT_TRUE(popup->m_updateProfilePanel->activeSelf());
   popup->OpenChangePassPanel();
-  EXPECT_TRUE(LogContains("OpenChangePassPanel: no ChangePassword panel in this scene"));
+  EXPECT_TRUE(popup->m_changePassPanel->activeSelf());
   popup->OpenVerifyMailPanel();
-  EXPECT_TRUE(LogContains("OpenVerifyMailPanel: no VerifyEmail panel in this scene"));
+  EXPECT_TRUE(popup->m_verifyMailPanel->activeSelf());
+  EXPECT_FALSE(LogContains("panel in this scene"));
 }
 
 // ---- log-out and deletion ----
