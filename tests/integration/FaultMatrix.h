@@ -56,10 +56,14 @@ enum class Reach {
   MailLog,
   FindUser,     // as for HubRefresh, then CHAT, EXPAND, the new-chat button and "bran" typed: the
                 // fault, then SEARCH
+  // As for HubRefresh, then DRAGONS (the dragon manager's skill fetch at rest) and its FORMATION:
+  // the formation editor on campaign team 1. The trigger places the first card's dragon in
+  // slot 1 and presses SAVE.
+  FormationSave,
 };
 
 // The full-screen panel the player is left on.
-enum class Place { SignInPanel, Hub, DragonManager, Inventory };
+enum class Place { SignInPanel, Hub, DragonManager, Inventory, FormationEditor };
 
 struct Box {
   const char* title;  // nullptr: whichever title the flow gives it
@@ -101,6 +105,9 @@ struct Row {
   const char* wrongTypeField = "";  // the member the wrong_type mode changes: one the flow reads
   const char* tap = "";             // the mailbox reaches: the button that makes the call
   HubCounters hubCounters = HubCounters::Untouched;
+  // What a call that did not fail shows: its box, and its change to the screen (nullptr: none).
+  std::optional<Box> savedBox = std::nullopt;
+  void (*savedScreen)(std::string&) = nullptr;
 };
 
 inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
@@ -305,6 +312,17 @@ inline const std::vector<Row> kRows = {
      .before = "the hub under the chat window on the global room and the find-user popup without rows",
      .place = Place::Hub,
      .wrongTypeField = "online"},
+    {.name = "FormationSave",
+     .function = "update_formation_of_user",
+     .reach = Reach::FormationSave,
+     .flow = "SAVE in the formation editor, after a dragon is placed, sends the three campaign teams",
+     .before = "the formation editor on campaign team 1 as the server keeps it, the hero's teams",
+     .place = Place::FormationEditor,
+     .answer = Answer::Unread,
+     .savedChanges = main_road::WithFirstDragonInTeam1Slot1,
+     .wrongTypeField = "status",
+     .savedBox = Box{"Update Formation", "Update Formation Success!"},
+     .savedScreen = main_road::WithFirstDragonPlacedOnScreen},
 };
 
 struct Mode {
@@ -345,7 +363,7 @@ inline bool Fails(const Row& row, const Mode& mode) {
 
 // The box the player must see at rest; none when the flow is to stay quiet.
 inline std::optional<Box> ExpectedBox(const Row& row, const Mode& mode) {
-  if (!Fails(row, mode)) return std::nullopt;
+  if (!Fails(row, mode)) return row.savedBox;
   if (mode.mode == devserver::FaultMode::Refuse && row.refusalBox) return row.refusalBox;
   const bool unreadable = mode.mode == devserver::FaultMode::Malformed ||
                           mode.mode == devserver::FaultMode::WrongType || mode.mode == devserver::FaultMode::None;

@@ -235,6 +235,11 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::FindUser:
         Tap("FindUserPopup/Content/SearchButton");
         return;
+      case Reach::FormationSave:
+        Tap("FormationSetup/Content/DragonList/ScrollView/Cards/DragonCard1");
+        Tap("FormationSetup/Content/TeamFormation/Slots/Slot1");
+        Tap("FormationSetup/Content/SaveButton");
+        return;
     }
   }
 
@@ -250,6 +255,16 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     for (const std::string& output : interpreter.Execute("type FindUserPopup/Content/SearchInput bran").output)
       ADD_FAILURE() << output;
     ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
+  }
+
+  // From the synced hub: DRAGONS, its skill fetch at rest, then its FORMATION.
+  void OpenFormationEditor() {
+    Tap("DragonInventoryHero/Toggle");
+    Tap("DragonsButton");
+    ASSERT_TRUE(RunToRest([] { return main_road::DragonManagerShown(); })) << Screen();
+    Tap("LobbyDragon/Content/FormationButton");
+    Step();
+    ASSERT_TRUE(main_road::FormationEditorShown()) << Screen();
   }
 
   void SetFault() { server->SetFault(row().function, fault_matrix::FaultFor(row(), mode())); }
@@ -305,6 +320,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     if (row().reach == Reach::FindUser) {
       ASSERT_NO_FATAL_FAILURE(OpenFindUser());
     }
+    if (row().reach == Reach::FormationSave) {
+      ASSERT_NO_FATAL_FAILURE(OpenFormationEditor());
+    }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;
     SetFault();
@@ -329,10 +347,14 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     case Place::Inventory:
       EXPECT_TRUE(main_road::InventoryShown()) << Screen();
       break;
+    case Place::FormationEditor:
+      EXPECT_TRUE(main_road::FormationEditorShown()) << Screen();
+      break;
   }
-  const std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())
-                                         ? main_road::WithHubCountersAsHeld(before.screen)
-                                         : before.screen;
+  std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())
+                                   ? main_road::WithHubCountersAsHeld(before.screen)
+                                   : before.screen;
+  if (!fault_matrix::Fails(row(), mode()) && row().savedScreen != nullptr) row().savedScreen(expectedScreen);
   EXPECT_EQ(main_road::ReadScreen(), expectedScreen) << "kept: " << row().before;
   EXPECT_FALSE(main_road::BusyOverlayShown());
 
