@@ -1,6 +1,8 @@
 #include "lobby/formation/SelectDragon.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/BackendConnection.h"
 #include "backend/records/BattleFormation.h"
@@ -16,6 +18,7 @@
 #include "lobby/dragons/DragonRecuitItem.h"
 #include "lobby/dragons/UI_DragonListPanel.h"
 #include "lobby/formation/UI_TeamFormation.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
