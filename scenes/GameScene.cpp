@@ -32,6 +32,7 @@
 #include "scenes/content/SkillEntries.h"
 #include "scenes/content/SoundsManagerContent.h"
 #include "scenes/panels/DragonManagerBuilder.h"
+#include "scenes/panels/FormationSetupBuilder.h"
 #include "scenes/panels/ChatBuilder.h"
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/HudBuilder.h"
@@ -97,6 +98,7 @@ void BuildCanvas() {
   BuildInventoryPage(canvas);
   BuildRecruitPanel(canvas);
   BuildDragonManager(canvas);
+  BuildFormationSetup(canvas);
   // The top bar waits for the hub, which shows it.
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);

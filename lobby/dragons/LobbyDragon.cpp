@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <typeinfo>
 
 #include "backend/BackendConnection.h"
 #include "frame/analytics/CloudAnalyticsLogEvents.h"
@@ -14,6 +15,7 @@
 #include "lobby/UI_HUD.h"
 #include "lobby/dragons/DragonRecuitItem.h"
 #include "lobby/dragons/UI_DragonListPanel.h"
+#include "lobby/formation/LobbyFormationSetup.h"
 #include "lobby/skills/SkillConfigPanel.h"
 #include "lobby/skills/UI_SkillItemPreview.h"
 #include "platform/engine/Log.h"
@@ -24,6 +26,26 @@ namespace {
 
 void PlayButtonSound() {
   SoundsManager::Instance()->PlayButtonSound();
+}
+
+// The registry's formation editor of exactly that type: the arena's defence editor is a
+// formation editor too, and must not be the one this screen opens. One not registered yet is
+// registered on the way, as the registry's own look-up does.
+LobbyFormationSetup* PlainFormationEditor() {
+  if (!UIHandler::Active()) return nullptr;
+  UIHandler* registry = UIHandler::Instance();
+  const auto plain = [](UIBase* panel) {
+    return panel != nullptr && typeid(*panel) == typeid(LobbyFormationSetup);
+  };
+  for (const engine::Ref<UIBase>& entry : registry->m_interfaces) {
+    if (plain(entry.Get())) return static_cast<LobbyFormationSetup*>(entry.Get());
+  }
+  for (LobbyFormationSetup* found : registry->gameObject()->GetComponentsInChildren<LobbyFormationSetup>()) {
+    if (!plain(found)) continue;
+    registry->m_interfaces.emplace_back(found);
+    return found;
+  }
+  return nullptr;
 }
 
 void ScaleUniformly(engine::GameObject& go, float scale) {
@@ -153,7 +175,19 @@ void LobbyDragon::OnSelectDragon(DragonRecuitItem& card) {
 }
 
 void LobbyDragon::OnShowFormation() {
-  engine::Log::Info("OnShowFormation: no LobbyFormationSetup panel in this scene");
+  PlayButtonSound();
+  SetActive(m_dragonClassName, false);
+  SkeletonForUIManager::Instance()->DisableDragonSkeleton();
+  LobbyFormationSetup* editor = PlainFormationEditor();
+  if (editor == nullptr) {
+    engine::Log::Info("OnShowFormation: no LobbyFormationSetup panel in this scene");
+    return;
+  }
+  editor->Show();
+  const engine::Ref<LobbyDragon> self(this);
+  editor->SetCallback([self] {
+    if (self) self->Show();
+  });
 }
 
 void LobbyDragon::OnSelectSkillIcon(UI_SkillItemPreview& slot) {

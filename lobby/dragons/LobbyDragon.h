@@ -57,7 +57,8 @@ class LobbyDragon : public UIBase {
   void UpdateSkillUI(const DragonInfo& dragon);
   void UpdateRarityBonus(const DragonInfo& dragon);
   void LoadAura();
-  // The formation button's action; the formation editor is not part of this scene yet.
+  // The formation button's action: the formation editor over this screen, whose way back
+  // reopens this screen.
   void OnShowFormation();
   // A slot's click: the skill tab installed for the selected dragon and that slot, marked.
   void OnSelectSkillIcon(UI_SkillItemPreview& slot);

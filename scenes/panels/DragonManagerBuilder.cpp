@@ -156,6 +156,8 @@ GameObject* BuildDragonManager(GameObject* canvas) {
   BuildStats(*panel, info);
   BuildTabs(*panel, info);
 
+  ui::Button* formation = kit::AddButton("FormationButton", content, "FORMATION", kScreenButton);
+  kit::OnClick(formation, panel, &LobbyDragon::OnShowFormation);
   ui::Button* back = kit::AddButton("BackButton", content, "BACK", kScreenButton);
   kit::OnClick(back, panel, &LobbyDragon::Back);
   content->SetActive(false);

@@ -4,9 +4,9 @@
 // name, class, badges, stats, body parts, ability bonuses, the notice for an empty
 // collection) and two tabs: INFO (body parts and bonuses) and SKILLS (the three skill slots
 // over an embedded skill choice, shown with its tab and without a close button of its own).
-// The builder binds the tab buttons to OpenTab with their index, EXPAND and BACK; the panel
-// subscribes the cards and the slots itself. No formation button yet: the formation editor
-// is not part of this scene.
+// The builder binds the tab buttons to OpenTab with their index, EXPAND, FORMATION (the
+// formation editor, OnShowFormation) and BACK; the panel subscribes the cards and the slots
+// itself.
 namespace engine {
 class GameObject;
 }

@@ -81,10 +81,14 @@ enum class Reach {
   VerifyOpening,
   // The verify panel opened and a code typed: the fault, then CONFIRM.
   VerifyConfirm,
+  // As for HubRefresh, then DRAGONS (the dragon manager's skill fetch at rest) and its FORMATION:
+  // the formation editor on campaign team 1. The trigger places the first card's dragon in
+  // slot 1 and presses SAVE.
+  FormationSave,
 };
 
 // The full-screen panel the player is left on.
-enum class Place { SignInPanel, Hub, DragonManager, Inventory };
+enum class Place { SignInPanel, Hub, DragonManager, Inventory, FormationEditor };
 
 struct Box {
   const char* title;  // nullptr: whichever title the flow gives it
@@ -133,6 +137,9 @@ struct Row {
   // What a failed call's answer changes on the screen, where the flow's failure answer is to
   // change it (a panel that closes after any answer); nullptr: nothing.
   void (*failedScreen)(std::string& screen) = nullptr;
+  // What a call that did not fail shows: its box, and its change to the screen (nullptr: none).
+  std::optional<Box> savedBox = std::nullopt;
+  void (*savedScreen)(std::string&) = nullptr;
 };
 
 inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
@@ -444,6 +451,17 @@ inline const std::vector<Row> kRows = {
      .place = Place::Hub,
      .failureBox = kVerifyFail,
      .wrongTypeField = "status"},
+    {.name = "FormationSave",
+     .function = "update_formation_of_user",
+     .reach = Reach::FormationSave,
+     .flow = "SAVE in the formation editor, after a dragon is placed, sends the three campaign teams",
+     .before = "the formation editor on campaign team 1 as the server keeps it, the hero's teams",
+     .place = Place::FormationEditor,
+     .answer = Answer::Unread,
+     .savedChanges = main_road::WithFirstDragonInTeam1Slot1,
+     .wrongTypeField = "status",
+     .savedBox = Box{"Update Formation", "Update Formation Success!"},
+     .savedScreen = main_road::WithFirstDragonPlacedOnScreen},
 };
 
 struct Mode {
@@ -484,7 +502,7 @@ inline bool Fails(const Row& row, const Mode& mode) {
 
 // The box the player must see at rest; none when the flow is to stay quiet.
 inline std::optional<Box> ExpectedBox(const Row& row, const Mode& mode) {
-  if (!Fails(row, mode)) return std::nullopt;
+  if (!Fails(row, mode)) return row.savedBox;
   if (mode.mode == devserver::FaultMode::Refuse && row.refusalBox) return row.refusalBox;
   const bool unreadable = mode.mode == devserver::FaultMode::Malformed ||
                           mode.mode == devserver::FaultMode::WrongType || mode.mode == devserver::FaultMode::None;

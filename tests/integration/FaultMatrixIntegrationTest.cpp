@@ -355,6 +355,11 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::VerifyConfirm:
         Tap("VerifyEmailPanel/ConfirmButton");
         return;
+      case Reach::FormationSave:
+        Tap("FormationSetup/Content/DragonList/ScrollView/Cards/DragonCard1");
+        Tap("FormationSetup/Content/TeamFormation/Slots/Slot1");
+        Tap("FormationSetup/Content/SaveButton");
+        return;
     }
   }
 
@@ -382,6 +387,16 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       for (const std::string& output : interpreter.Execute("type Referral/Content/Redeem/CodeInput BRN0C1").output)
         ADD_FAILURE() << output;
     }
+  }
+
+  // From the synced hub: DRAGONS, its skill fetch at rest, then its FORMATION.
+  void OpenFormationEditor() {
+    Tap("DragonInventoryHero/Toggle");
+    Tap("DragonsButton");
+    ASSERT_TRUE(RunToRest([] { return main_road::DragonManagerShown(); })) << Screen();
+    Tap("LobbyDragon/Content/FormationButton");
+    Step();
+    ASSERT_TRUE(main_road::FormationEditorShown()) << Screen();
   }
 
   void SetFault() { server->SetFault(row().function, fault_matrix::FaultFor(row(), mode())); }
@@ -453,6 +468,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
         row().reach == Reach::ReferralClaimAll) {
       ASSERT_NO_FATAL_FAILURE(OpenReferral(row().reach == Reach::ReferralRedeem));
     }
+    if (row().reach == Reach::FormationSave) {
+      ASSERT_NO_FATAL_FAILURE(OpenFormationEditor());
+    }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;
     SetFault();
@@ -477,11 +495,15 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     case Place::Inventory:
       EXPECT_TRUE(main_road::InventoryShown()) << Screen();
       break;
+    case Place::FormationEditor:
+      EXPECT_TRUE(main_road::FormationEditorShown()) << Screen();
+      break;
   }
   std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())
                                    ? main_road::WithHubCountersAsHeld(before.screen)
                                    : before.screen;
   if (fault_matrix::Fails(row(), mode()) && row().failedScreen != nullptr) row().failedScreen(expectedScreen);
+  if (!fault_matrix::Fails(row(), mode()) && row().savedScreen != nullptr) row().savedScreen(expectedScreen);
   EXPECT_EQ(main_road::ReadScreen(), expectedScreen) << "kept: " << row().before;
   EXPECT_FALSE(main_road::BusyOverlayShown());
 

@@ -30,6 +30,9 @@
 #include "lobby/UI_HUD.h"
 #include "lobby/dragons/LobbyDragon.h"
 #include "lobby/dragons/UI_DragonListPanel.h"
+#include "lobby/formation/LobbyFormationSetup.h"
+#include "lobby/formation/UI_TeamFormation.h"
+#include "lobby/formation/UI_TeamFormationSlot.h"
 #include "lobby/skills/UI_SkillItemPreview.h"
 #include "lobby/inventory/InventoryItemClient.h"
 #include "lobby/inventory/UI_InventoryGrid.h"
@@ -96,7 +99,33 @@ std::string DescribeHero(const HeroInfo& hero) {
       text += "]";
     }
   }
+  const auto team = [](const std::vector<std::string>& ids) {
+    std::string joined;
+    for (std::size_t i = 0; i < ids.size(); ++i) joined += (i > 0 ? "," : "") + ids[i];
+    return joined;
+  };
+  text += fmt::format("; teams: t1 [{}] t2 [{}] t3 [{}] attack [{}] defence [{}]", team(hero.teams.team1),
+                      team(hero.teams.team2), team(hero.teams.team3), team(hero.pvpAttackTeam),
+                      team(hero.pvpDefenseTeam));
   return text;
+}
+
+// The formation editor's grid: the placed dragons in slot order, and the count.
+std::string DescribeFormationEditor(const LobbyFormationSetup& editor) {
+  std::string placed;
+  if (const UI_TeamFormation* grid = editor.GetTeamFormation()) {
+    for (const auto& slot : grid->GetSlot()) {
+      if (slot && !slot->IsEmpty())
+        placed += (placed.empty() ? "" : " ") + slot->Dragon()->ID + "@" + std::to_string(slot->SlotID());
+    }
+    return fmt::format("formation editor: placed [{}] count {}", placed, Quoted(grid->dragonAmountText));
+  }
+  return "formation editor: no grid";
+}
+
+std::string FirstDragonId() {
+  const auto& dragons = HeroManager::Instance()->PlayerHero().ListDragons;
+  return dragons && !dragons->empty() && dragons->front() ? dragons->front()->ID : "";
 }
 
 std::string DescribeUser(const GameDataManager& holder) {
@@ -225,6 +254,9 @@ std::string ReadScreen() {
     }
     line("dragon skill slots: " + slots);
   }
+  line(std::string("formation editor: ") + ShownWord(FormationEditorShown()));
+  if (auto* editor = Panel<LobbyFormationSetup>(); editor != nullptr && FormationEditorShown())
+    line(DescribeFormationEditor(*editor));
   if (auto* inventory = Panel<QV::Inventory::UI_InventoryPage>()) {
     line(std::string("inventory: ") + ShownWord(InventoryShown()));
     if (InventoryShown()) DescribeInventory(*inventory, line);
@@ -295,6 +327,25 @@ std::string WithHubCountersAsHeld(const std::string& screen) {
   std::string out = screen;
   out.replace(at, out.find('\n', at) - at, held);
   return out;
+}
+
+bool FormationEditorShown() {
+  LobbyFormationSetup* editor = Panel<LobbyFormationSetup>();
+  return editor != nullptr && editor->IsOpen();
+}
+
+void WithFirstDragonInTeam1Slot1(HolderState& holders) {
+  const std::string empty = "t1 [,";
+  const std::size_t at = holders.hero.find(empty);
+  if (at != std::string::npos) holders.hero.insert(at + 4, FirstDragonId());
+}
+
+void WithFirstDragonPlacedOnScreen(std::string& screen) {
+  const std::string empty = "formation editor: placed [] count \"<color=green>0</color>\"";
+  const std::size_t at = screen.find(empty);
+  if (at == std::string::npos) return;
+  screen.replace(at, empty.size(),
+                 "formation editor: placed [" + FirstDragonId() + "@1] count \"<color=green>1</color>\"");
 }
 
 bool MailboxShown() {

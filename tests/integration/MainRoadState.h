@@ -34,11 +34,17 @@ std::string ReadSettings();
 // Which panels a player sees and, with the hub up, what it draws (texts, avatar, badges,
 // offers, the top bar) and the mailbox over it, once made; with the dragon manager up, its
 // lists, selection, stats and slots; with the inventory screen up, its tabs, items, detail,
-// action and result popup; the account forms that are up, their inputs as shown (masked
-// ones as '*'s). Countdown texts are left out: they change with the clock.
+// action and result popup; with the formation editor up, its placed dragons and count; the
+// account forms that are up, their inputs as shown (masked ones as '*'s). Countdown texts are
+// left out: they change with the clock.
 std::string ReadScreen();
 // The screen with the hub's counter line as the held values draw it.
 std::string WithHubCountersAsHeld(const std::string& screen);
+
+// The formation editor's first card's dragon (the player's first, highest rarity first) placed
+// in slot 1 of campaign team 1: the holders' text and the screen once a save of it was taken.
+void WithFirstDragonInTeam1Slot1(HolderState& holders);
+void WithFirstDragonPlacedOnScreen(std::string& screen);
 
 struct ShownBox {
   std::string title;
@@ -53,5 +59,6 @@ bool HubShown();
 bool DragonManagerShown();
 bool InventoryShown();
 bool MailboxShown();
+bool FormationEditorShown();
 
 }  // namespace main_road
