@@ -175,14 +175,33 @@ void LobbyDragon::OnSelectDragon(DragonRecuitItem& card) {
 }
 
 void LobbyDragon::OnShowFormation() {
+  if (m_formationOpening) return;
   PlayButtonSound();
-  SetActive(m_dragonClassName, false);
-  SkeletonForUIManager::Instance()->DisableDragonSkeleton();
-  LobbyFormationSetup* editor = PlainFormationEditor();
-  if (editor == nullptr) {
+  if (PlainFormationEditor() == nullptr) {
+    SetActive(m_dragonClassName, false);
+    SkeletonForUIManager::Instance()->DisableDragonSkeleton();
     engine::Log::Info("OnShowFormation: no LobbyFormationSetup panel in this scene");
     return;
   }
+  // Owned by the screen: a screen destroyed mid-fetch opens nothing, and the overlay comes down.
+  engine::Spawn(OpenFormationEditor(), engine::Ref<LobbyDragon>(this));
+}
+
+engine::Task<void> LobbyDragon::OpenFormationEditor() {
+  m_formationOpening = true;
+  BusyOverlayScope busy;
+  bool fetched = false;
+  if (BackendConnection* gateway = BackendConnection::Instance()) fetched = co_await gateway->FetchDataFormation();
+  busy.End();
+  m_formationOpening = false;
+  LobbyFormationSetup* editor = PlainFormationEditor();
+  if (!fetched || editor == nullptr) {
+    // Saving teams the client never read would overwrite the server's with what it holds.
+    engine::Log::Warning("OnShowFormation: the campaign teams could not be read; the formation editor stays closed");
+    co_return;
+  }
+  SetActive(m_dragonClassName, false);
+  SkeletonForUIManager::Instance()->DisableDragonSkeleton();
   editor->Show();
   const engine::Ref<LobbyDragon> self(this);
   editor->SetCallback([self] {

@@ -58,7 +58,9 @@ class LobbyDragon : public UIBase {
   void UpdateRarityBonus(const DragonInfo& dragon);
   void LoadAura();
   // The formation button's action: the formation editor over this screen, whose way back
-  // reopens this screen.
+  // reopens this screen. The campaign teams are read from the server first (the editor saves
+  // all three, so it must start from what the server holds); when they cannot be read the
+  // editor stays closed. A press while they are read does nothing.
   void OnShowFormation();
   // A slot's click: the skill tab installed for the selected dragon and that slot, marked.
   void OnSelectSkillIcon(UI_SkillItemPreview& slot);
@@ -130,6 +132,7 @@ class LobbyDragon : public UIBase {
 
  private:
   engine::Task<void> Open();
+  engine::Task<void> OpenFormationEditor();
   void BuildList(UI_DragonListPanel* list);
   void RedrawOnSkillChange();
   void Responsive();
@@ -138,4 +141,5 @@ class LobbyDragon : public UIBase {
   bool isInstall = false;
   engine::Ref<engine::GameObject> auraObject;
   float scaleTemp = 1.0f;
+  bool m_formationOpening = false;
 };

@@ -389,14 +389,14 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     }
   }
 
-  // From the synced hub: DRAGONS, its skill fetch at rest, then its FORMATION.
+  // From the synced hub: DRAGONS, its skill fetch at rest, then its FORMATION and its fetch of
+  // the campaign teams.
   void OpenFormationEditor() {
     Tap("DragonInventoryHero/Toggle");
     Tap("DragonsButton");
     ASSERT_TRUE(RunToRest([] { return main_road::DragonManagerShown(); })) << Screen();
     Tap("LobbyDragon/Content/FormationButton");
-    Step();
-    ASSERT_TRUE(main_road::FormationEditorShown()) << Screen();
+    ASSERT_TRUE(RunToRest([] { return main_road::FormationEditorShown(); })) << Screen();
   }
 
   void SetFault() { server->SetFault(row().function, fault_matrix::FaultFor(row(), mode())); }

@@ -59,17 +59,31 @@ class FormationEditor : public FormationTest {
   bool TapFormationButton(LobbyDragon& manager) {
     return manager.gameObject()->Find("Content/FormationButton")->GetComponent<ui::Button>()->Press();
   }
+  // FORMATION, then the campaign teams' fetch answered.
+  void OpenEditorFrom(LobbyDragon& manager) {
+    const int fetches = CallsOf("get_formation_of_user");
+    ASSERT_TRUE(TapFormationButton(manager));
+    ASSERT_TRUE(RunUntil([&] { return CallsOf("get_formation_of_user") > fetches && !OverlayShown(); }, 5.0));
+    Step();
+  }
 };
 
+// The server's campaign teams: d2 in slot 2 of team 1.
+constexpr const char* kServerTeams = R"([{"teamIndex":1,"formation":["","d2","","","","","","",""]},)"
+                                     R"({"teamIndex":2,"formation":["d4","","","","","","","",""]},)"
+                                     R"({"teamIndex":3,"formation":["","","","","","","","",""]}])";
+
 TEST_F(FormationEditor, DragonManagersFormationButtonOpensTheEditorAndItsBackReopensTheManager) {
-  Hero().teams.team1 = Team({"", "d2"});
+  // What the client holds before the fetch: never read from the server.
+  Hero().teams.team1 = Team({"d5"});
+  Reply("get_formation_of_user", kServerTeams);
   LobbyDragon* manager = OpenDragonManager();
   ASSERT_TRUE(manager->m_dragonClassName->activeSelf());
   const int skillFetches = CallsOf("get_user_skills");
 
-  ASSERT_TRUE(TapFormationButton(*manager));
-  Step();
+  ASSERT_NO_FATAL_FAILURE(OpenEditorFrom(*manager));
   EXPECT_TRUE(editor->IsOpen());
+  EXPECT_EQ(Joined(Hero().teams.team2), "d4,,,,,,,,") << "the server's teams, all three";
   EXPECT_FALSE(manager->m_dragonClassName->activeSelf());
   EXPECT_EQ(EventsNamed("enter_dragon_formation"), 2) << "the editor's and the grid's";
   EXPECT_EQ(Shown()->m_dragonList->m_List.size(), 7u);
@@ -94,11 +108,48 @@ TEST_F(FormationEditor, FormationButtonNeverOpensTheDefenceEditor) {
   auto* defence = scenes::BuildDefenseTeamSetup(canvas)->GetComponent<LobbyDefenseTeamSetup>();
   defence->gameObject()->SetSiblingIndex(0);
   registry->m_interfaces.insert(registry->m_interfaces.begin(), engine::Ref<UIBase>(defence));
+  Reply("get_formation_of_user", kServerTeams);
   LobbyDragon* manager = OpenDragonManager();
-  ASSERT_TRUE(TapFormationButton(*manager));
+  ASSERT_NO_FATAL_FAILURE(OpenEditorFrom(*manager));
   EXPECT_TRUE(editor->IsOpen());
   EXPECT_FALSE(defence->IsOpen());
 }
+
+// The editor saves all three campaign teams, so it opens only on teams read from the server:
+// otherwise a save would overwrite the server's with what the client happens to hold.
+enum class TeamsAnswer { Unreachable, Refused, NoTeamList };
+struct UnreadTeamsCase {
+  const char* name;
+  TeamsAnswer answer;
+};
+QV_PRINT_CASE(UnreadTeamsCase, c.name)
+class FormationEditorUnreadTeams : public FormationEditor, public testing::WithParamInterface<UnreadTeamsCase> {};
+
+TEST_P(FormationEditorUnreadTeams, LeaveTheEditorClosedAndTheHeldTeamsAsTheyWere) {
+  Hero().teams.team1 = Team({"d5"});
+  switch (GetParam().answer) {
+    case TeamsAnswer::Unreachable: Fail("get_formation_of_user"); break;
+    case TeamsAnswer::Refused: Refuse("get_formation_of_user", "Not now"); break;
+    case TeamsAnswer::NoTeamList: Reply("get_formation_of_user", R"({"teams":1})"); break;
+  }
+  LobbyDragon* manager = OpenDragonManager();
+  ASSERT_TRUE(TapFormationButton(*manager));
+  TapFormationButton(*manager);  // again, while the teams are read
+  ASSERT_TRUE(RunUntil([&] { return CallsOf("get_formation_of_user") > 0 && !OverlayShown(); }, 5.0));
+  RunFor(0.5);
+  EXPECT_EQ(CallsOf("get_formation_of_user"), 1) << "the second press sent nothing";
+  EXPECT_FALSE(editor->IsOpen());
+  EXPECT_TRUE(manager->IsOpen());
+  EXPECT_TRUE(manager->m_dragonClassName->activeSelf());
+  EXPECT_EQ(Joined(Hero().teams.team1), "d5,,,,,,,,");
+  EXPECT_TRUE(LogContains("the formation editor stays closed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FormationEditorUnreadTeams,
+                         testing::Values(UnreadTeamsCase{"Unreachable", TeamsAnswer::Unreachable},
+                                         UnreadTeamsCase{"Refused", TeamsAnswer::Refused},
+                                         UnreadTeamsCase{"NoTeamList", TeamsAnswer::NoTeamList}),
+                         testing_support::CaseName());
 
 TEST_F(FormationEditor, CardPickMarksOneCardAndOnlyTheOpenEditorAnswers) {
   Open();
