@@ -56,6 +56,9 @@ enum class Reach {
   MailLog,
   FindUser,     // as for HubRefresh, then CHAT, EXPAND, the new-chat button and "bran" typed: the
                 // fault, then SEARCH
+  // As for HubRefresh, then the hub's HERO opens the hero details: the fault, then its BACK,
+  // which shows the hub and starts its sync chain. The screen kept is the hub's before HERO.
+  HeroDetailsBack,
 };
 
 // The full-screen panel the player is left on.
@@ -305,6 +308,15 @@ inline const std::vector<Row> kRows = {
      .before = "the hub under the chat window on the global room and the find-user popup without rows",
      .place = Place::Hub,
      .wrongTypeField = "online"},
+    {.name = "HeroDetailsBackHero",
+     .function = "get_user_heros",
+     .reach = Reach::HeroDetailsBack,
+     .flow = "BACK on the hero details screen shows the hub and starts its sync chain, whose hero fetch this is",
+     .before = "the hub as it was before HERO: the hero's level, experience, avatar and stamina, the top bar",
+     .place = Place::Hub,
+     .failureBox = kSyncFailed,
+     .nullReply = NullReply::NoData,
+     .wrongTypeField = "level"},
 };
 
 struct Mode {

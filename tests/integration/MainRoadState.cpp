@@ -30,6 +30,7 @@
 #include "lobby/UI_HUD.h"
 #include "lobby/dragons/LobbyDragon.h"
 #include "lobby/dragons/UI_DragonListPanel.h"
+#include "lobby/heroes/LobbyCharacter.h"
 #include "lobby/skills/UI_SkillItemPreview.h"
 #include "lobby/inventory/InventoryItemClient.h"
 #include "lobby/inventory/UI_InventoryGrid.h"
@@ -206,6 +207,7 @@ std::string ReadScreen() {
         Quoted(hud->m_tokenText), ShownWord(Shown(hud->m_vyreToken)), Quoted(hud->m_tokenVyreText)));
   }
   line(std::string("dragon manager: ") + ShownWord(DragonManagerShown()));
+  line(std::string("hero details: ") + ShownWord(HeroDetailsShown()));
   if (LobbyDragon* dragons = Panel<LobbyDragon>(); dragons != nullptr && DragonManagerShown()) {
     const auto cards = [](const engine::Ref<UI_DragonListPanel>& list) {
       return list ? list->m_List.size() : 0;
@@ -303,6 +305,11 @@ bool MailboxShown() {
 bool HubShown() {
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   return hub != nullptr && hub->IsShown() && Shown(hub->m_content);
+}
+
+bool HeroDetailsShown() {
+  LobbyCharacter* heroes = Panel<LobbyCharacter>();
+  return heroes != nullptr && Shown(heroes->m_content);
 }
 
 bool InventoryShown() {

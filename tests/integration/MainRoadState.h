@@ -50,6 +50,7 @@ bool BusyOverlayShown();
 bool SignInPanelShown();
 bool HubShown();
 bool DragonManagerShown();
+bool HeroDetailsShown();
 bool InventoryShown();
 bool MailboxShown();
 
