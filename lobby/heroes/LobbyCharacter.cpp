@@ -89,6 +89,9 @@ void LobbyCharacter::Responsive() {
 void LobbyCharacter::Show() {
   if (UI_HUD* hud = Panel<UI_HUD>()) hud->Hide();
   CloudAnalyticsLogEvents::LogCloudEvent(CloudAnalyticsLogEvents::open_hero_manager);
+  // SELECT leaves the screen's own object inactive; the hub's buttons open it again all the
+  // same, rather than an invisible screen over a hidden hub.
+  gameObject()->SetActive(true);
   SetActive(m_content, true);
   if (m_heroToggle1) m_heroToggle1->SetIsOn(true);
   UpdateUIBasedOnHeroSelected(&HeroManager::Instance()->PlayerHero());

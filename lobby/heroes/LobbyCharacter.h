@@ -33,7 +33,8 @@ class LobbyCharacter : public UIBase {
   // Raised by the select button with the hero of the last switched toggle; nothing listens.
   static inline engine::Event<const HeroInfo&> OnSelectedHero;
 
-  // Hides the top bar, turns the first toggle on and draws the player's own hero.
+  // Hides the top bar, shows the screen (its own object too, which SELECT leaves inactive),
+  // turns the first toggle on and draws the player's own hero.
   void Show() override;
   void Hide() override;
   // Hides the rig and the content, shows the hub and starts its sync chain without waiting.

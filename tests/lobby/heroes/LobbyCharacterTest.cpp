@@ -48,6 +48,8 @@ class HeroDetails : public DragonScreensTest {
     AddHeroRigs();
     SkeletonForUIManager::Instance()->SetCharacter(HeroRace::DarkElf);
     screen = scenes::BuildHeroDetails(registry->gameObject())->GetComponent<LobbyCharacter>();
+    // Listed in the registry, as the home scene's registry lists it from its creation.
+    registry->GetUI<LobbyCharacter>();
     Step();
   }
 
@@ -241,7 +243,7 @@ TEST_F(HeroDetails, EveryToggleSwitchedOnOrOffShowsItsOwnHeroOnce) {
   EXPECT_EQ(draws, 0) << "switching raises nothing";
 }
 
-TEST_F(HeroDetails, SelectRaisesTheToggleHeroReturnsToTheHubAndLeavesTheScreenInactive) {
+TEST_F(HeroDetails, SelectRaisesTheToggleHeroAndLeavesTheScreenInactiveUntilTheHubOpensItAgain) {
   screen->Show();
   screen->m_heroToggle3->SetIsOn(true);
   std::vector<std::string> raised;
@@ -259,6 +261,9 @@ TEST_F(HeroDetails, SelectRaisesTheToggleHeroReturnsToTheHubAndLeavesTheScreenIn
   ASSERT_TRUE(RunUntil([&] { return CallsOf("get_user_info") >= syncsBefore + 2; }, 5.0))
       << "the hub's Show starts one chain, the select a second";
   Settle();
+  hub->OnShowCharStat();
+  EXPECT_TRUE(screen->m_content->activeInHierarchy()) << "the hub opens the screen again, visible";
+  EXPECT_FALSE(screen->m_selectHero->interactable) << "SELECT stays spent";
 }
 
 TEST_F(HeroDetails, BackHidesTheRigAndReturnsToTheHubWithItsSyncChain) {
