@@ -17,6 +17,7 @@
 #include "lobby/inventory/UI_InventoryPage.h"
 #include "lobby/UI_HUD.h"
 #include "lobby/dragons/LobbyDragon.h"
+#include "lobby/heroes/LobbyCharacter.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
@@ -195,11 +196,32 @@ void LobbyMainMenu::OnClickDragonManager() {
 }
 
 void LobbyMainMenu::OnClickHeroManager() {
-  NoPanelFor("OnClickHeroManager", "LobbyCharacter");
+  LobbyCharacter* heroes = Panel<LobbyCharacter>();
+  if (heroes == nullptr) {
+    NoPanelFor("OnClickHeroManager", "LobbyCharacter");
+    return;
+  }
+  SwitchOff(m_dragonInventoryHeroToggle);
+  PlayButtonSound();
+  Hide();
+  const engine::Ref<LobbyMainMenu> self(this);
+  heroes->SetCallback([self] {
+    if (!self) return;
+    self->gameObject()->SetActive(true);
+    self->Show();
+  });
+  heroes->Show();
 }
 
 void LobbyMainMenu::OnShowCharStat() {
-  NoPanelFor("OnShowCharStat", "LobbyCharacter");
+  LobbyCharacter* heroes = Panel<LobbyCharacter>();
+  if (heroes == nullptr) {
+    NoPanelFor("OnShowCharStat", "LobbyCharacter");
+    return;
+  }
+  PlayButtonSound();
+  Hide();
+  heroes->Show();
 }
 
 void LobbyMainMenu::OnClickStage() {

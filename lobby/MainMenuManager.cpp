@@ -2,6 +2,7 @@
 
 #include "backend/BackendConnection.h"
 #include "lobby/LobbyRecuitCharacter.h"
+#include "lobby/recruit/LobbyRecuitDragon.h"
 #include "platform/services/EngineAnalytics.h"
 
 void MainMenuManager::CheckingHero(const HeroInfo& /*hero*/) {
@@ -28,6 +29,7 @@ void MainMenuManager::Start() {
   if (Instance() != this || m_selectedHeroListener) return;
   m_selectedHeroListener =
       LobbyRecuitCharacter::OnSelectedHero.AddListener([this](const HeroInfo& hero) { CheckingHero(hero); });
+  m_recuitedDragonListener = LobbyRecuitDragon::OnRecuitedDragon.AddListener([this] { CheckingDragon(); });
 }
 
 void MainMenuManager::OnDestroy() {
@@ -35,5 +37,7 @@ void MainMenuManager::OnDestroy() {
   m_heroFetchedListener.reset();
   if (m_selectedHeroListener) LobbyRecuitCharacter::OnSelectedHero.RemoveListener(*m_selectedHeroListener);
   m_selectedHeroListener.reset();
+  if (m_recuitedDragonListener) LobbyRecuitDragon::OnRecuitedDragon.RemoveListener(*m_recuitedDragonListener);
+  m_recuitedDragonListener.reset();
   Singleton::OnDestroy();
 }

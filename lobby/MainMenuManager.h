@@ -6,7 +6,9 @@
 // The hero flag is raised by the gateway's hero fetch (BackendConnection::OnHeroFetched),
 // which the registered instance listens to from its creation, and by a hero picked on the
 // recruit panel (LobbyRecuitCharacter::OnSelectedHero), which it listens to from its first
-// frame; both until it is destroyed. The home scene makes it before anything can fetch.
+// frame; both until it is destroyed. From its first frame it also listens to the dragon
+// recruit screen's LobbyRecuitDragon::OnRecuitedDragon for the dragon flag (nothing raises
+// it). The home scene makes it before anything can fetch.
 //
 // A false hero flag alone does not mean "no hero": a hero fetch that failed leaves it false
 // too. Whether the player has a hero is known once a hero was found or picked, or a hero
@@ -45,7 +47,8 @@ class MainMenuManager : public Singleton<MainMenuManager> {
   void OnDestroy() override;
 
  private:
-  // The two subscriptions; none on a duplicate, which destroys itself unsubscribed.
+  // The subscriptions; none on a duplicate, which destroys itself unsubscribed.
   std::optional<engine::ListenerId> m_heroFetchedListener;
   std::optional<engine::ListenerId> m_selectedHeroListener;
+  std::optional<engine::ListenerId> m_recuitedDragonListener;
 };

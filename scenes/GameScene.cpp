@@ -7,6 +7,7 @@
 #include "backend/BackendConnection.h"
 #include "backend/state/DragonManager.h"
 #include "backend/state/GameDataManager.h"
+#include "backend/state/HeroManager.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/startup/InternetConnectivityCheck.h"
 #include "frame/startup/LoadManager.h"
@@ -29,10 +30,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/content/HeroRigs.h"
+#include "scenes/content/HeroTables.h"
 #include "scenes/content/SkillEntries.h"
 #include "scenes/content/SoundsManagerContent.h"
 #include "scenes/panels/DragonManagerBuilder.h"
 #include "scenes/panels/FormationSetupBuilder.h"
+#include "scenes/panels/HeroDetailsBuilder.h"
 #include "scenes/panels/ChatBuilder.h"
 #include "scenes/panels/HubBuilder.h"
 #include "scenes/panels/HudBuilder.h"
@@ -99,6 +102,7 @@ void BuildCanvas() {
   BuildRecruitPanel(canvas);
   BuildDragonManager(canvas);
   BuildFormationSetup(canvas);
+  BuildHeroDetails(canvas);
   // The top bar waits for the hub, which shows it.
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);
@@ -136,6 +140,12 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   if (std::vector<DragonSkillInfo>& skills = DragonManager::Instance()->DragonSkillAssetReference().list;
       skills.empty()) {
     skills = content::SkillEntries();
+  }
+  // The hero holder outlives reloads too; the first "Game" gives it the races' base stats and
+  // portraits.
+  if (HeroManager* heroes = HeroManager::Instance(); heroes->heroBasicStat.empty()) {
+    heroes->heroBasicStat = content::HeroBaseStats();
+    heroes->heroAvatars = content::HeroPortraits();
   }
   // The seams through which lower layers reach this scene's panels.
   LobbyScreensInScene::Install();

@@ -22,9 +22,9 @@ using kit::UiObject;
 
 constexpr int kStars = 6;
 
-DragonRecuitItem* BuildCardTemplate() {
-  auto* root = GameObject::CreateTemplate("DragonCard");
-  root->AddComponent<ui::RectTransform>()->sizeDelta = {220, 280};
+// A dragon card's parts on root.
+DragonRecuitItem* BuildCardOn(GameObject* root) {
+  root->GetComponent<ui::RectTransform>()->sizeDelta = {220, 280};
   kit::AddImageTo(root, "dragon_card_background", {220, 280});
   root->AddComponent<ui::Button>();
   auto* card = root->AddComponent<DragonRecuitItem>();
@@ -51,7 +51,17 @@ DragonRecuitItem* BuildCardTemplate() {
   return card;
 }
 
+DragonRecuitItem* BuildCardTemplate() {
+  auto* root = GameObject::CreateTemplate("DragonCard");
+  root->AddComponent<ui::RectTransform>();
+  return BuildCardOn(root);
+}
+
 }  // namespace
+
+DragonRecuitItem* BuildDragonCard(std::string_view name, GameObject* parent) {
+  return BuildCardOn(UiObject(name, parent));
+}
 
 UI_DragonListPanel* BuildDragonList(std::string_view name, GameObject* parent) {
   auto* go = UiObject(name, parent);

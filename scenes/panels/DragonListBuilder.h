@@ -9,10 +9,15 @@
 namespace engine {
 class GameObject;
 }
+class DragonRecuitItem;
 class UI_DragonListPanel;
 
 namespace scenes {
 
 UI_DragonListPanel* BuildDragonList(std::string_view name, engine::GameObject* parent);
+
+// One card of that kind under a parent, for the screens that place cards as fixed slots (the
+// arena cards' dragons).
+DragonRecuitItem* BuildDragonCard(std::string_view name, engine::GameObject* parent);
 
 }  // namespace scenes

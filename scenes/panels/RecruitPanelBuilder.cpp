@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "backend/records/HeroInfo.h"
-#include "backend/records/PlayerEnums.h"
 #include "lobby/CharacterRecuitItem.h"
 #include "lobby/LobbyRecuitCharacter.h"
 #include "platform/engine/GameObject.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "scenes/content/HeroTables.h"
 #include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
@@ -23,37 +22,6 @@ using kit::UiObject;
 
 // The panel's buttons: a caption only.
 constexpr kit::ButtonLook kCaptionButton{"", {}, "Text"};
-
-// The authored heroes of the four toggles: a level-1 hero of each race.
-struct RecruitHero {
-  HeroRace race;
-  float attack;
-  float defense;
-  float health;
-};
-constexpr RecruitHero kHeroes[] = {
-    {HeroRace::Human, 10, 10, 10},
-    {HeroRace::Elf, 12, 8, 9},
-    {HeroRace::DarkElf, 14, 7, 8},
-    {HeroRace::Orc, 9, 12, 13},
-};
-
-// Sprite names use the member name ("DarkElf"), as the hero rigs do.
-std::string SpriteRaceName(HeroRace race) {
-  return race == HeroRace::DarkElf ? "DarkElf" : HeroRaceText(race);
-}
-
-HeroInfo HeroRecord(const RecruitHero& authored) {
-  HeroInfo hero;
-  hero.Name = HeroRaceText(authored.race);
-  hero.race = authored.race;
-  hero.Level = 1;
-  hero.Attack = authored.attack;
-  hero.Defense = authored.defense;
-  hero.Health = authored.health;
-  hero.Avatar = engine::Sprite{"HeroAvatar" + SpriteRaceName(authored.race), {128, 128}};
-  return hero;
-}
 
 }  // namespace
 
@@ -78,7 +46,7 @@ GameObject* BuildRecruitPanel(GameObject* canvas) {
   for (int i = 0; i < 4; ++i) {
     auto* go = UiObject("HeroToggle" + std::to_string(i + 1), heroes);
     auto* item = go->AddComponent<CharacterRecuitItem>();
-    item->m_heroData = HeroRecord(kHeroes[i]);
+    item->m_heroData = content::ToggleHeroes()[i];
     item->m_heroName = item->m_heroData.Name;
     AddLabel("Label", go, item->m_heroName);
     auto* toggle = go->AddComponent<ui::Toggle>();

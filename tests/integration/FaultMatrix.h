@@ -85,6 +85,9 @@ enum class Reach {
   // the formation editor on campaign team 1. The trigger places the first card's dragon in
   // slot 1 and presses SAVE.
   FormationSave,
+  // As for HubRefresh, then the hub's HERO opens the hero details: the fault, then its BACK,
+  // which shows the hub and starts its sync chain. The screen kept is the hub's before HERO.
+  HeroDetailsBack,
 };
 
 // The full-screen panel the player is left on.
@@ -462,6 +465,15 @@ inline const std::vector<Row> kRows = {
      .wrongTypeField = "status",
      .savedBox = Box{"Update Formation", "Update Formation Success!"},
      .savedScreen = main_road::WithFirstDragonPlacedOnScreen},
+    {.name = "HeroDetailsBackHero",
+     .function = "get_user_heros",
+     .reach = Reach::HeroDetailsBack,
+     .flow = "BACK on the hero details screen shows the hub and starts its sync chain, whose hero fetch this is",
+     .before = "the hub as it was before HERO: the hero's level, experience, avatar and stamina, the top bar",
+     .place = Place::Hub,
+     .failureBox = kSyncFailed,
+     .nullReply = NullReply::NoData,
+     .wrongTypeField = "level"},
 };
 
 struct Mode {

@@ -167,6 +167,14 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     EXPECT_TRUE(RunToRest([] { return main_road::HubShown(); })) << Screen();
     return opened;
   }
+  // From the synced hub: HERO through its menu group; answers the hub's screen before it.
+  std::string OpenHeroDetails() {
+    const std::string hub = main_road::ReadScreen();
+    Tap("DragonInventoryHero/Toggle");
+    Tap("HeroButton");
+    EXPECT_TRUE(RunToRest([] { return main_road::HeroDetailsShown(); })) << Screen();
+    return hub;
+  }
   // From the synced hub: the hub's INVENTORY, to the end of the screen's first load.
   void OpenInventory() {
     const int loads = ledger->Started("get_user_inventory");
@@ -360,6 +368,9 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
         Tap("FormationSetup/Content/TeamFormation/Slots/Slot1");
         Tap("FormationSetup/Content/SaveButton");
         return;
+      case Reach::HeroDetailsBack:
+        Tap("LobbyCharacter/Content/BackButton");
+        return;
     }
   }
 
@@ -470,6 +481,10 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     }
     if (row().reach == Reach::FormationSave) {
       ASSERT_NO_FATAL_FAILURE(OpenFormationEditor());
+    }
+    if (row().reach == Reach::HeroDetailsBack) {
+      openedScreen = OpenHeroDetails();
+      ASSERT_FALSE(HasFailure());
     }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;

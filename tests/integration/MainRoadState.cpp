@@ -33,6 +33,7 @@
 #include "lobby/formation/LobbyFormationSetup.h"
 #include "lobby/formation/UI_TeamFormation.h"
 #include "lobby/formation/UI_TeamFormationSlot.h"
+#include "lobby/heroes/LobbyCharacter.h"
 #include "lobby/skills/UI_SkillItemPreview.h"
 #include "lobby/inventory/InventoryItemClient.h"
 #include "lobby/inventory/UI_InventoryGrid.h"
@@ -236,6 +237,7 @@ std::string ReadScreen() {
         Quoted(hud->m_tokenText), ShownWord(Shown(hud->m_vyreToken)), Quoted(hud->m_tokenVyreText)));
   }
   line(std::string("dragon manager: ") + ShownWord(DragonManagerShown()));
+  line(std::string("hero details: ") + ShownWord(HeroDetailsShown()));
   if (LobbyDragon* dragons = Panel<LobbyDragon>(); dragons != nullptr && DragonManagerShown()) {
     const auto cards = [](const engine::Ref<UI_DragonListPanel>& list) {
       return list ? list->m_List.size() : 0;
@@ -356,6 +358,11 @@ bool MailboxShown() {
 bool HubShown() {
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   return hub != nullptr && hub->IsShown() && Shown(hub->m_content);
+}
+
+bool HeroDetailsShown() {
+  LobbyCharacter* heroes = Panel<LobbyCharacter>();
+  return heroes != nullptr && Shown(heroes->m_content);
 }
 
 bool InventoryShown() {

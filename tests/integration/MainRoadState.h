@@ -57,6 +57,7 @@ bool BusyOverlayShown();
 bool SignInPanelShown();
 bool HubShown();
 bool DragonManagerShown();
+bool HeroDetailsShown();
 bool InventoryShown();
 bool MailboxShown();
 bool FormationEditorShown();

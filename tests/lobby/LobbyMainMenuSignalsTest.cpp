@@ -473,9 +473,6 @@ TEST_P(HubLaterScreens, ButtonOnlyLogs) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, HubLaterScreens,
     ::testing::Values(
-        LaterScreen{"Hero", &LobbyMainMenu::OnClickHeroManager,
-                    "OnClickHeroManager: no LobbyCharacter panel"},
-        LaterScreen{"HeroStats", &LobbyMainMenu::OnShowCharStat, "OnShowCharStat: no LobbyCharacter panel"},
         LaterScreen{"Campaign", &LobbyMainMenu::OnClickStage, "OnClickStage: no LobbyLevelSelect panel"},
         LaterScreen{"Arena", &LobbyMainMenu::OnOpenArena, "OnOpenArena: no LobbyArena panel"},
         LaterScreen{"City", &LobbyMainMenu::OnClickBuilding, "OnClickBuilding: no LobbyBuilding panel"}),

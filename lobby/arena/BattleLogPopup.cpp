@@ -1,7 +1,7 @@
-#include "battle/ui/BattleLogPopup.h"
+#include "lobby/arena/BattleLogPopup.h"
 
-#include "battle/ui/ArenaOpponentLogItem.h"
 #include "frame/ui/PanelAccess.h"
+#include "lobby/arena/ArenaOpponentLogItem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"

@@ -7,8 +7,8 @@
 
 #include "backend/records/ArenaRecords.h"
 #include "backend/state/HeroManager.h"
-#include "battle/ui/ArenaOpponentLogItem.h"
-#include "battle/ui/BattleLogPopup.h"
+#include "lobby/arena/ArenaOpponentLogItem.h"
+#include "lobby/arena/BattleLogPopup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -163,7 +163,7 @@ TEST_F(BattleLogPopupTest, ARowOfAnUnknownRaceKeepsItsPortraitAndSaysWhy) {
   log.Opponent.HeroType = "Dwarf";
   row->Install(log);
   EXPECT_EQ(row->avatar->sprite.name, "template_portrait");
-  EXPECT_TRUE(LogContains("no portrait for hero type 'Dwarf'"));
+  EXPECT_TRUE(LogContains("no hero race named 'Dwarf'"));
   EXPECT_EQ(row->playerName->text, "Rowan") << "the rest is filled";
 }
 
