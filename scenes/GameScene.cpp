@@ -36,6 +36,7 @@
 #include "scenes/panels/HudBuilder.h"
 #include "scenes/panels/LoadingBuilder.h"
 #include "scenes/panels/InventoryBuilder.h"
+#include "scenes/panels/LobbyBuildingBuilder.h"
 #include "scenes/panels/LoginPanelBuilder.h"
 #include "scenes/panels/MemberPackBuilder.h"
 #include "scenes/panels/OnlineGiftBuilder.h"
@@ -99,6 +100,7 @@ void BuildCanvas() {
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);
   BuildMemberPack(canvas);
+  BuildLobbyBuilding(canvas);
   BuildChat(canvas, hub->GetComponent<LobbyMainMenu>()->m_content.Get());
   BuildLogo(canvas);
   BuildLoading(canvas);
