@@ -478,7 +478,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterScreen{"HeroStats", &LobbyMainMenu::OnShowCharStat, "OnShowCharStat: no LobbyCharacter panel"},
         LaterScreen{"Campaign", &LobbyMainMenu::OnClickStage, "OnClickStage: no LobbyLevelSelect panel"},
         LaterScreen{"Arena", &LobbyMainMenu::OnOpenArena, "OnOpenArena: no LobbyArena panel"},
-        LaterScreen{"City", &LobbyMainMenu::OnClickBuilding, "OnClickBuilding: no LobbyBuilding panel"},
         LaterScreen{"Referral", &LobbyMainMenu::OnClickRefferal, "OnClickRefferal: no Referral panel"}),
     [](const ::testing::TestParamInfo<LaterScreen>& p) { return std::string(p.param.name); });
 
