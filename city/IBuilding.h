@@ -3,15 +3,23 @@
 // warehouse, an elemental building). The zones, the building menu, the harvest icon and the
 // popups drive the buildings only through it, and the buildings reach the popups only
 // through their zone's IBuildingUIManage, so neither side includes the other.
-//
-// The tap handler joins the interface with the controllers, which bring the pointer event.
 #include <memory>
 
 #include "platform/engine/Task.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace QV::Building {
 
 class TaskInfo;
+
+// A tap on a building of the map: the object the pointer hit (its tag tells the warehouse's
+// tap area from the rest).
+struct PointerClick {
+  engine::GameObject* pointerObject = nullptr;
+};
 
 class IBuilding {
  public:
@@ -29,6 +37,8 @@ class IBuilding {
   virtual engine::Task<bool> CheckEnoughResource() = 0;
   // Keeps the task, listens for its end and starts its poll on this building.
   virtual void RunUpgradeTask(std::shared_ptr<TaskInfo> upgradeTask) = 0;
+  // A tap on the building in the map.
+  virtual void PointerClickHandler(const PointerClick& event) = 0;
 
  protected:
   IBuilding() = default;

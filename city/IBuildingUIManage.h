@@ -1,12 +1,15 @@
 #pragma once
 // IBuildingUIManage: a city zone's popup registry. The building menu and the buildings find
 // the zone's popups (upgrade, detail, skip, activation, ...) through it, by type.
+#include <string>
 #include <vector>
 
 #include "frame/ui/UIBase.h"
 #include "platform/engine/Ref.h"
 
 namespace QV::Building {
+
+class IBuilding;
 
 class IBuildingUIManage {
  public:
@@ -20,6 +23,18 @@ class IBuildingUIManage {
     }
     return nullptr;
   }
+
+  // The zone's popups a building opens; a zone without the popup only logs so.
+  // The building menu for this building.
+  virtual void ShowBuildingMenu(IBuilding& building) = 0;
+  // The activation popup for this building, whose button runs the building's activation.
+  virtual void ShowConfirmActive(IBuilding& building) = 0;
+  virtual void HideConfirmActive() = 0;
+  // After an upgrade ends: the upgrade popup shown again for this building, when it is up.
+  virtual void RefreshUpgradePopup(IBuilding& building) = 0;
+
+  // The log line of a zone that has no popup of that name yet.
+  static std::string NoPopupLine(const std::string& popup) { return "no " + popup + " popup in this scene"; }
 
  protected:
   IBuildingUIManage() = default;

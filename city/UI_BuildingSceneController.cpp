@@ -1,8 +1,15 @@
 #include "city/UI_BuildingSceneController.h"
 
+#include "city/UI_BuildCityManage.h"
+#include "city/UI_ElementalZoneManage.h"
 #include "city/UI_ResourceNode.h"
 #include "city/UI_WorkerNode.h"
+#include "frame/rigs/SkeletonForUIManager.h"
+#include "frame/sound/SoundsManager.h"
+#include "frame/startup/SceneLoadManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
 
 namespace QV::Building {
 namespace {
@@ -23,6 +30,33 @@ UI_BuildingSceneController* UI_BuildingSceneController::Instance() {
 
 void UI_BuildingSceneController::Awake() {
   Registered() = engine::Ref<UI_BuildingSceneController>(this);
+  IsBack = false;
+}
+
+void UI_BuildingSceneController::Update() {
+  constexpr auto kLockNs = static_cast<std::int64_t>(TimeResetIsBack * 1e9);
+  if (IsBack && engine::Time::timeNs() - backLockedAtNs_ >= kLockNs) IsBack = false;
+  if (ui::Button* button = backButton.Get()) button->interactable = !IsBack;
+}
+
+void UI_BuildingSceneController::BackToHome() {
+  if (IsBack) return;
+  if (SoundsManager::Active()) SoundsManager::Instance()->StopEffectSound();
+  IsBack = true;
+  backLockedAtNs_ = engine::Time::timeNs();
+  if (SkeletonForUIManager::Active()) {
+    SkeletonForUIManager::Instance()->DisableCharacterSkeleton();
+    SkeletonForUIManager::Instance()->DisableDragonSkeleton();
+  }
+  SceneLoadManager::Instance()->BackToHomeFromBuilding();
+}
+
+IBuildingUIManage* UI_BuildingSceneController::ResourceZone() const {
+  return resourceZoneUIManager.Get();
+}
+
+IBuildingUIManage* UI_BuildingSceneController::ElementalZone() const {
+  return elementalZoneUIManage.Get();
 }
 
 void UI_BuildingSceneController::OnDestroy() {

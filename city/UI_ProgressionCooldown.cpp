@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "city/FollowOnCanvas.h"
 #include "city/ProgressFraction.h"
 #include "city/QVBuildingConstant.h"
 #include "frame/ui/PanelAccess.h"
@@ -82,13 +83,7 @@ engine::Routine UI_ProgressionCooldown::RunCountdown() {
 }
 
 void UI_ProgressionCooldown::LateUpdate() {
-  const engine::Camera* camera = targetCamera.Get();
-  const ui::RectTransform* canvas = m_canvasRect.Get();
-  if (camera == nullptr || _targetPosition == engine::Vector3{}) return;
-  const engine::Vector3 v = camera->WorldToViewportPoint(_targetPosition);
-  const float w = canvas != nullptr ? canvas->rect().width : 0.0f;
-  const float h = canvas != nullptr ? canvas->rect().height : 0.0f;
-  gameObject()->transform().SetLocalPosition({v.x * w - w * 0.5f, v.y * h - h * 0.5f, 0});
+  FollowOnCanvas(*this, targetCamera.Get(), m_canvasRect.Get(), _targetPosition);
 }
 
 void UI_ProgressionCooldown::OnDisable() {

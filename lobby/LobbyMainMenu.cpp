@@ -6,6 +6,7 @@
 #include "account/Login.h"
 #include "account/gifts/OnlineGiftPage.h"
 #include "backend/state/GameDataManager.h"
+#include "city/LobbyBuilding.h"
 #include "frame/analytics/CloudAnalyticsLogEvents.h"
 #include "frame/rigs/SkeletonForUIManager.h"
 #include "frame/sound/SoundsManager.h"
@@ -233,7 +234,13 @@ void LobbyMainMenu::OnOpenArena() {
 }
 
 void LobbyMainMenu::OnClickBuilding() {
-  NoPanelFor("OnClickBuilding", "LobbyBuilding");
+  PlayButtonSound();
+  // The city entry stands over the hub, which stays shown behind it.
+  if (auto* entry = Panel<QV::Building::LobbyBuilding>()) {
+    entry->Show();
+  } else {
+    NoPanelFor("OnClickBuilding", "LobbyBuilding");
+  }
 }
 
 void LobbyMainMenu::OnClickInventory() {

@@ -41,6 +41,7 @@
 #include "scenes/panels/HudBuilder.h"
 #include "scenes/panels/LoadingBuilder.h"
 #include "scenes/panels/InventoryBuilder.h"
+#include "scenes/panels/LobbyBuildingBuilder.h"
 #include "scenes/panels/LoginPanelBuilder.h"
 #include "scenes/panels/MemberPackBuilder.h"
 #include "scenes/panels/OnlineGiftBuilder.h"
@@ -108,6 +109,7 @@ void BuildCanvas() {
   BuildOnlineGiftPage(canvas);
   BuildMemberPack(canvas);
   BuildReferral(canvas);
+  BuildLobbyBuilding(canvas);
   BuildChat(canvas, hub->GetComponent<LobbyMainMenu>()->m_content.Get());
   BuildLogo(canvas);
   BuildLoading(canvas);

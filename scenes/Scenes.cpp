@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "scenes/BattleScene.h"
+#include "scenes/BuildingScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/content/RemoteContent.h"
 #include "scenes/templates/DragonDetailPanelTemplate.h"
@@ -17,6 +18,7 @@ namespace scenes {
 void RegisterAll(engine::Engine& engine) {
   engine.RegisterScene(kGame, BuildGameScene);
   engine.RegisterScene(kBattle, BuildBattleScene);
+  engine.RegisterScene(kBuilding, BuildBuildingScene);
   engine::Resources::Register("UI/MessageBox", BuildMessageBoxTemplate);
   engine::Resources::Register("UI/DragonDetailPanel", BuildDragonDetailPanelTemplate);
   engine::Resources::Register("UI/SkillConfigPanel", BuildSkillConfigPanelTemplate);

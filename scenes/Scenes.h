@@ -8,6 +8,7 @@ namespace scenes {
 
 inline constexpr const char* kGame = "Game";
 inline constexpr const char* kBattle = "Battle";
+inline constexpr const char* kBuilding = "Building";
 
 void RegisterAll(engine::Engine& engine);
 

@@ -88,10 +88,19 @@ enum class Reach {
   // As for HubRefresh, then the hub's HERO opens the hero details: the fault, then its BACK,
   // which shows the hub and starts its sync chain. The screen kept is the hub's before HERO.
   HeroDetailsBack,
+  // As for HubRefresh, then the hub's CITY and the entry's RESOURCES, the city at rest, and its
+  // BACK to the hub at rest: the fault, then CITY and RESOURCES again. The screen kept is the
+  // city as the first visit drew it.
+  CityStart,
+  // As for HubRefresh, then CITY and RESOURCES, the city at rest: the fault, then the app
+  // regains focus (the city's full resync).
+  CityFocus,
+  // As for CityFocus: the fault, then the gold mine's harvest icon.
+  CityHarvest,
 };
 
 // The full-screen panel the player is left on.
-enum class Place { SignInPanel, Hub, DragonManager, Inventory, FormationEditor };
+enum class Place { SignInPanel, Hub, DragonManager, Inventory, FormationEditor, City };
 
 struct Box {
   const char* title;  // nullptr: whichever title the flow gives it
@@ -474,6 +483,43 @@ inline const std::vector<Row> kRows = {
      .failureBox = kSyncFailed,
      .nullReply = NullReply::NoData,
      .wrongTypeField = "level"},
+    {.name = "CityTable",
+     .function = "get_building_info",
+     .reach = Reach::CityStart,
+     .flow = "the city's first frame fetches the building table before the player's buildings",
+     .before = "the city as its first visit drew it: the counters, the worker panel, the buildings and "
+               "the gold mine's harvest icon",
+     .place = Place::City,
+     .wrongTypeField = "building_code"},
+    {.name = "CityBuildings",
+     .function = "get_user_building_info",
+     .reach = Reach::CityFocus,
+     .flow = "regaining focus in the city resyncs the player's buildings, dragons and user info",
+     .before = "the city store's buildings and the buildings drawn from them, the gold mine's harvest icon",
+     .place = Place::City,
+     .wrongTypeField = "building_code"},
+    {.name = "CityDragons",
+     .function = "get_user_dragons",
+     .reach = Reach::CityFocus,
+     .flow = "the city's full resync fetches the dragons after the buildings",
+     .before = "the hero's dragons and the city as drawn",
+     .place = Place::City,
+     .wrongTypeField = "rarity"},
+    {.name = "CityUserInfo",
+     .function = "get_user_info",
+     .reach = Reach::CityFocus,
+     .flow = "the city's full resync ends with the user info, whose totals the counters show",
+     .before = "the city store's four totals and the counters",
+     .place = Place::City,
+     .nullReply = NullReply::NoData,
+     .wrongTypeField = "username"},
+    {.name = "CityHarvest",
+     .function = "collect_user_resource",
+     .reach = Reach::CityHarvest,
+     .flow = "the gold mine's harvest icon collects its gold",
+     .before = "the city store's totals and the gold counter, the gold mine's harvest icon up for another try",
+     .place = Place::City,
+     .wrongTypeField = "status"},
 };
 
 struct Mode {

@@ -28,6 +28,7 @@
 #include "account/register/ResetPass.h"
 #include "account/settings/UI_Setting_Popup.h"
 #include "platform/net/HttpClient.h"
+#include "tests/integration/CityRoadState.h"
 #include "tests/integration/FaultMatrix.h"
 #include "tests/integration/MainRoadState.h"
 #include "tests/support/CaseNames.h"
@@ -371,8 +372,39 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::HeroDetailsBack:
         Tap("LobbyCharacter/Content/BackButton");
         return;
+      case Reach::CityStart:
+        Tap("CityButton");
+        Tap("LobbyBuilding/Content/ResourceZoneButton");
+        return;
+      case Reach::CityFocus:
+        engine().SendApplicationFocus(true);
+        return;
+      case Reach::CityHarvest:
+        Tap("CollectIcon_GOLD_MINE/Content/CollectButton");
+        return;
     }
   }
+
+  // From the synced hub into the city's resource zone, its first frame's fetches at rest (the
+  // last of them is the user info).
+  void EnterCity() {
+    const int infos = ledger->Started("get_user_info");
+    Tap("CityButton");
+    Tap("LobbyBuilding/Content/ResourceZoneButton");
+    ASSERT_TRUE(RunToRest([&] { return main_road::CityShown() && ledger->Started("get_user_info") > infos; }))
+        << Screen();
+  }
+  // A whole visit: into the city and back to the hub. Keeps the city's screen and store as
+  // the visit drew them.
+  void VisitTheCity() {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    visitedCityScreen = main_road::ReadScreen();
+    visitedCityStore = main_road::DescribeCityStore();
+    Tap("CityHud/BackButton");
+    ASSERT_TRUE(RunToRest([] { return main_road::HubShown(); })) << Screen();
+  }
+  std::string visitedCityScreen;
+  std::string visitedCityStore;
 
   // From the hub to the find-user popup with a name typed, everything the chat opens at rest.
   void OpenFindUser() {
@@ -486,8 +518,17 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       openedScreen = OpenHeroDetails();
       ASSERT_FALSE(HasFailure());
     }
+    if (row().reach == Reach::CityStart) {
+      ASSERT_NO_FATAL_FAILURE(VisitTheCity());
+      openedScreen = visitedCityScreen;
+    }
+    if (row().reach == Reach::CityFocus || row().reach == Reach::CityHarvest) {
+      ASSERT_NO_FATAL_FAILURE(EnterCity());
+    }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;
+    // The city's store is made anew at each visit: a second visit is to draw the first one's.
+    if (row().reach == Reach::CityStart) before.holders.city = visitedCityStore;
     SetFault();
     const int callsBefore = ledger->Started(row().function);
     Trigger();
@@ -512,6 +553,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       break;
     case Place::FormationEditor:
       EXPECT_TRUE(main_road::FormationEditorShown()) << Screen();
+      break;
+    case Place::City:
+      EXPECT_TRUE(main_road::CityShown()) << Screen();
       break;
   }
   std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())

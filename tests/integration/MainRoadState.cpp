@@ -1,5 +1,7 @@
 #include "tests/integration/MainRoadState.h"
 
+#include "tests/integration/CityRoadState.h"
+
 #include <fmt/format.h>
 
 #include <boost/json.hpp>
@@ -179,7 +181,7 @@ void DescribeInventory(const QV::Inventory::UI_InventoryPage& page, const std::f
 
 std::string HolderState::Describe() const {
   return "hero: " + hero + "\nuser: " + user + "\nskills: " + skills + "\nmails: " + mails +
-         "\nversion: " + version + "\nreferral: " + referral + "\n";
+         "\nversion: " + version + "\nreferral: " + referral + "\ncity: " + city + "\n";
 }
 
 std::string DescribeMails(const std::vector<MailServer>& mails) {
@@ -195,6 +197,7 @@ HolderState ReadHolders() {
   state.mails = DescribeMails(holder.mails);
   state.version = holder.lastestVersion ? json::JsonUtility::ToJson(*holder.lastestVersion) : "none";
   state.referral = DescribeReferral(holder);
+  state.city = DescribeCityStore();
   return state;
 }
 
@@ -276,6 +279,7 @@ std::string ReadScreen() {
                      ShownWord(Shown(mail->deleteAllMail))));
   }
   DescribeAccountForms(line);
+  screen += DescribeCityScreen();
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   if (hub == nullptr || !HubShown()) return screen;
   line(fmt::format("hero: {} level {} exp {} of {}, image {}, avatar {}, level area {}",
@@ -298,7 +302,7 @@ std::string ReadScreen() {
 }
 
 std::optional<ShownBox> ReadMessageBox() {
-  if (!UIHandler::Active()) return std::nullopt;
+  if (!UIHandler::Active()) return ReadCityMessageBox();
   MessageBox* box = UIHandler::Instance()->messageBoxPanel();
   if (box == nullptr || !box->gameObject()->activeInHierarchy()) return std::nullopt;
   return ShownBox{box->titleText ? box->titleText->text : "", box->messageText ? box->messageText->text : ""};
@@ -306,7 +310,7 @@ std::optional<ShownBox> ReadMessageBox() {
 
 bool BusyOverlayShown() {
   UI_Progressing* overlay = Panel<UI_Progressing>();
-  return overlay != nullptr && Shown(overlay->content);
+  return (overlay != nullptr && Shown(overlay->content)) || CityBusyOverlayShown();
 }
 
 bool SignInPanelShown() {

@@ -20,6 +20,7 @@ struct HolderState {
   std::string mails;     // GameDataManager::mails
   std::string version;   // GameDataManager::lastestVersion
   std::string referral;  // GameDataManager::referralUser and the invited ids
+  std::string city;      // the city store, while scene "Building" is up
 
   std::string Describe() const;
 };

@@ -474,8 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, HubLaterScreens,
     ::testing::Values(
         LaterScreen{"Campaign", &LobbyMainMenu::OnClickStage, "OnClickStage: no LobbyLevelSelect panel"},
-        LaterScreen{"Arena", &LobbyMainMenu::OnOpenArena, "OnOpenArena: no LobbyArena panel"},
-        LaterScreen{"City", &LobbyMainMenu::OnClickBuilding, "OnClickBuilding: no LobbyBuilding panel"}),
+        LaterScreen{"Arena", &LobbyMainMenu::OnOpenArena, "OnOpenArena: no LobbyArena panel"}),
     [](const ::testing::TestParamInfo<LaterScreen>& p) { return std::string(p.param.name); });
 
 // ---- the shared popups the hub opens ----

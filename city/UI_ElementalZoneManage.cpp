@@ -1,0 +1,83 @@
+#include "city/UI_ElementalZoneManage.h"
+
+#include "backend/state/HeroManager.h"
+#include "city/ElementalBuildingController.h"
+#include "city/GameData.h"
+#include "platform/engine/Log.h"
+
+namespace QV::Building {
+
+using engine::Log;
+
+void UI_ElementalZoneManage::Awake() {
+  const engine::GameObject* container = uiBaseContainer.Get();
+  if (container == nullptr || container->childCount() == 0) return;
+  for (UIBase* panel : container->GetComponentsInChildren<UIBase>(/*includeInactive=*/false))
+    uiBasesList.emplace_back(panel);
+}
+
+ElementalBuildingController* UI_ElementalZoneManage::BuildingOfCode(const std::string& code) const {
+  for (const auto& building : listBuilding) {
+    if (building && building->gameObject()->name() == code) return building.Get();
+  }
+  return nullptr;
+}
+
+void UI_ElementalZoneManage::InitElementalCity() {
+  CheckUnlockBuilding(HeroManager::Active() ? HeroManager::Instance()->PlayerHero().Level : 0);
+  const GameData* store = GameData::Instance();
+  if (store == nullptr) return;
+  const GameData::ElementalList records = store->ListElementalUserBuildings();
+  for (const auto& record : records) {
+    if (!record) continue;
+    if (ElementalBuildingController* building = BuildingOfCode(record->BuildingCode)) {
+      building->ActiveBuilding();
+    } else {
+      Log::Warning("Elemental zone: no building " + record->BuildingCode);
+    }
+  }
+}
+
+void UI_ElementalZoneManage::CheckUnlockBuilding(int userLevel) {
+  for (const auto& building : listBuilding) {
+    ElementalBuildingController* live = building.Get();
+    if (live == nullptr) continue;
+    if (userLevel > kUnlockAboveLevel) {
+      live->Unlock();
+    } else {
+      live->Lock();
+    }
+  }
+}
+
+void UI_ElementalZoneManage::UpdateElementalBuildingData(const std::shared_ptr<ElementalUserBuildingData>& record) {
+  if (!record) return;
+  if (ElementalBuildingController* building = BuildingOfCode(record->BuildingCode)) {
+    building->UpdateBuildingData(record);
+  } else {
+    Log::Warning("Elemental zone: no building " + record->BuildingCode);
+  }
+}
+
+void UI_ElementalZoneManage::CheckBuildingLevelUp(const std::vector<std::shared_ptr<ElementalUserBuildingData>>& records) {
+  int levelledUp = 0;
+  for (const auto& record : records) {
+    if (record && record->IsLevelUp) ++levelledUp;
+  }
+  // The level-up popup comes with the leader screens; until then the announcements only log.
+  if (levelledUp > 0) Log::Info("CheckBuildingLevelUp: " + NoPopupLine("UI_LevelUp"));
+}
+
+void UI_ElementalZoneManage::ShowBuildingMenu(IBuilding& /*building*/) {
+  Log::Info("ShowBuildingMenu: " + NoPopupLine("UI_ActiveMenu"));
+}
+
+void UI_ElementalZoneManage::ShowConfirmActive(IBuilding& /*building*/) {
+  Log::Info("ShowConfirmActive: " + NoPopupLine("UI_ConfirmActive"));
+}
+
+void UI_ElementalZoneManage::HideConfirmActive() {}
+
+void UI_ElementalZoneManage::RefreshUpgradePopup(IBuilding& /*building*/) {}
+
+}  // namespace QV::Building
