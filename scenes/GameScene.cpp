@@ -36,6 +36,7 @@
 #include "scenes/panels/HudBuilder.h"
 #include "scenes/panels/LoadingBuilder.h"
 #include "scenes/panels/InventoryBuilder.h"
+#include "scenes/panels/LevelSelectBuilder.h"
 #include "scenes/panels/LoginPanelBuilder.h"
 #include "scenes/panels/MemberPackBuilder.h"
 #include "scenes/panels/OnlineGiftBuilder.h"
@@ -95,6 +96,7 @@ void BuildCanvas() {
   BuildInventoryPage(canvas);
   BuildRecruitPanel(canvas);
   BuildDragonManager(canvas);
+  BuildLevelSelect(canvas);
   // The top bar waits for the hub, which shows it.
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);
