@@ -77,7 +77,8 @@ UI_WorldMap* BuildWorldMap(LobbyLevelSelect& panel, GameObject* content, ui::Tex
                                         "CHAPTER " + std::to_string(i + 1), kScreenButton);
     kit::OnClick(button, world, &UI_WorldMap::OpenChapter, i);
   }
-  kit::OnClick(kit::AddButton("BackButton", go, "BACK", kScreenButton), &panel,
+  // In the node, so that it goes with the chapter buttons when a chapter opens.
+  kit::OnClick(kit::AddButton("BackButton", node, "BACK", kScreenButton), &panel,
                &LobbyLevelSelect::BackWorldMapToHome);
   return world;
 }

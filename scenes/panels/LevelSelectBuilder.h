@@ -2,7 +2,7 @@
 // The campaign screen (LobbyLevelSelect): its content (hidden until shown) with the title,
 // the stamina and token counters, the three map views and the pre-battle selection as a
 // child panel.
-//   - World map (UI_WorldMap): the chapter buttons in its own node, BACK to the hub.
+//   - World map (UI_WorldMap): the chapter buttons and BACK to the hub in its own node.
 //   - Chapter 1 (UI_Chapter): five map buttons (UI_MapItem), BACK to the world map.
 //   - Mini map (UI_Map): ten stage buttons (UI_StageItem), the 15- and 30-star chests
 //     (UI_StarChest) with their INFO buttons and the chest-reward info, the reward popup of a

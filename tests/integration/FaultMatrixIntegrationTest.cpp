@@ -260,7 +260,7 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     EXPECT_TRUE(RunToRest([] { return main_road::CampaignShown(); })) << Screen();
     if (reach == Reach::CampaignReopen) {
       const std::string opened = main_road::ReadScreen();
-      Tap("WorldMap/BackButton");
+      Tap("WorldMap/Chapters/BackButton");
       EXPECT_TRUE(RunToRest([] { return main_road::HubShown(); })) << Screen();
       return opened;
     }

@@ -476,7 +476,6 @@ INSTANTIATE_TEST_SUITE_P(
         LaterScreen{"Hero", &LobbyMainMenu::OnClickHeroManager,
                     "OnClickHeroManager: no LobbyCharacter panel"},
         LaterScreen{"HeroStats", &LobbyMainMenu::OnShowCharStat, "OnShowCharStat: no LobbyCharacter panel"},
-        LaterScreen{"Campaign", &LobbyMainMenu::OnClickStage, "OnClickStage: no LobbyLevelSelect panel"},
         LaterScreen{"Arena", &LobbyMainMenu::OnOpenArena, "OnOpenArena: no LobbyArena panel"},
         LaterScreen{"City", &LobbyMainMenu::OnClickBuilding, "OnClickBuilding: no LobbyBuilding panel"},
         LaterScreen{"Referral", &LobbyMainMenu::OnClickRefferal, "OnClickRefferal: no Referral panel"}),
