@@ -276,3 +276,27 @@ TEST_F(CampaignTest, AMapWithFewerChestsClaimsAndShowsNothingForTheMissingOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CampaignTest, StageIdsReadBackAsMapAndStageNumbers) {
+  struct Row {
+    const char* id;
+    const char* name;  // what the stage button shows
+    int stage;         // the number the mini map reads
+  };
+  const Row rows[] = {{"WC1_M2_ST7", "2-7", 7},
+                      {"WC1_M12_ST10", "12-10", 10},
+                      {"WC1_M3_STX", "3-X", 0},
+                      {"ST3", "ST3", 3}};
+  UI_StageItem* button = Stage(1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    button->Install(true, 1, row.id, "");
+    EXPECT_EQ(button->stageNameText->text, row.name);
+    EXPECT_EQ(UI_Map::GetStageByName(row.id), row.stage);
+  }
+  EXPECT_TRUE(LogContains("UI_StageItem: stage id 'ST3' has no map and stage part"));
+}
+
+}  // namespace
