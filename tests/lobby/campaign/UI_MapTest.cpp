@@ -275,10 +275,6 @@ TEST_F(CampaignTest, AMapWithFewerChestsClaimsAndShowsNothingForTheMissingOne) {
   EXPECT_EQ(Mini()->starChestRewardText->text, "Bronze Chest");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(CampaignTest, StageIdsReadBackAsMapAndStageNumbers) {
   struct Row {
     const char* id;
