@@ -17,6 +17,7 @@
 #include "lobby/MemberPack.h"
 #include "lobby/inventory/UI_InventoryPage.h"
 #include "lobby/UI_HUD.h"
+#include "lobby/campaign/LobbyLevelSelect.h"
 #include "lobby/dragons/LobbyDragon.h"
 #include "lobby/heroes/LobbyCharacter.h"
 #include "platform/engine/Log.h"
@@ -226,7 +227,19 @@ void LobbyMainMenu::OnShowCharStat() {
 }
 
 void LobbyMainMenu::OnClickStage() {
-  NoPanelFor("OnClickStage", "LobbyLevelSelect");
+  auto* campaign = Panel<LobbyLevelSelect>();
+  if (campaign == nullptr) {
+    NoPanelFor("OnClickStage", "LobbyLevelSelect");
+    return;
+  }
+  CloudAnalyticsLogEvents::LogCloudEvent(CloudAnalyticsLogEvents::enter_campaign);
+  PlayButtonSound();
+  Hide();
+  campaign->Show();
+  // The selection panel draws the enemies of the fight to come, not those of the last one.
+  GameDataManager* data = GameDataManager::Instance();
+  if (data->arenaStage) data->arenaStage->StageDragonEnemies.clear();
+  if (data->StageInfo) data->StageInfo->StageMonsters.clear();
 }
 
 void LobbyMainMenu::OnOpenArena() {

@@ -7,9 +7,9 @@
 #include "account/gifts/OnlineGiftPage.h"
 #include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/PanelAccess.h"
-#include "lobby/CampaignFight.h"
 #include "lobby/LobbyMainMenu.h"
 #include "lobby/MainMenuManager.h"
+#include "lobby/campaign/LobbyLevelSelect.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Task.h"
 
@@ -99,20 +99,24 @@ void LobbyScreensInScene::ClearHeroFlags() {
 }
 
 void LobbyScreensInScene::ShowLevelSelect() {
-  NotBuiltYet("LobbyLevelSelect");
+  if (auto* campaign = PanelOrWarning<LobbyLevelSelect>("LobbyLevelSelect")) campaign->Show();
 }
 
-void LobbyScreensInScene::ShowMiniMap(int /*mapIndex*/) {
-  NotBuiltYet("LobbyLevelSelect");
+void LobbyScreensInScene::ShowMiniMap(int mapIndex) {
+  if (auto* campaign = PanelOrWarning<LobbyLevelSelect>("LobbyLevelSelect")) campaign->ShowMiniMap(mapIndex);
 }
 
 void LobbyScreensInScene::StartOpenBattleScene() {
-  // Without an owner: the fight ends in a scene load, which replaces every panel it touched.
-  engine::Spawn(lobby::OpenBattleScene(lobby::kDefaultCampaignTeam));
+  if (auto* campaign = PanelOrWarning<LobbyLevelSelect>("LobbyLevelSelect")) campaign->OpenBattleScene();
 }
 
 void LobbyScreensInScene::StartShowArena() {
   NotBuiltYet("LobbyArena");
 }
 
-void LobbyScreensInScene::Hide(LobbyScreen /*screen*/) {}
+void LobbyScreensInScene::Hide(LobbyScreen screen) {
+  if (screen == LobbyScreen::LobbyLevelSelect) {
+    // Quietly: a scene without the campaign screen has nothing shown to hide.
+    if (auto* campaign = Panel<LobbyLevelSelect>()) campaign->Hide();
+  }
+}

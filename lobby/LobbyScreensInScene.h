@@ -1,10 +1,10 @@
 #pragma once
 // LobbyScreensInScene: the scene flow's LobbyScreens over the panels of the current home
 // scene. Every call looks its panel up in the scene's panel registry at the moment of the
-// call, since each load of "Game" brings new panels; the screens not built yet (hero and
-// dragon screens, formation, campaign map, arena) are not found and the calls that would show
-// them only log. The replay's fight (StartOpenBattleScene) runs lobby/CampaignFight, which
-// needs no campaign panel.
+// call, since each load of "Game" brings new panels; the screens not built yet (hero screens,
+// formation, arena) are not found and the calls that would show them only log. The campaign
+// calls reach the campaign screen (LobbyLevelSelect): the return from a battle opens its mini
+// map, the replay runs its fight.
 //
 // The login-status event the scene flow listens to lives here, not on a panel: the scene flow
 // subscribes once, and the sign-in panel of each scene forwards its own event to it.
@@ -44,7 +44,7 @@ class LobbyScreensInScene final : public LobbyScreens {
   void StartOpenBattleScene() override;
   void StartShowArena() override;
 
-  // None of the five screens is built yet, so there is nothing shown to hide.
+  // Of the five screens only the campaign screen is built; the others have nothing to hide.
   void Hide(LobbyScreen screen) override;
 
  private:

@@ -42,6 +42,7 @@
 #include "scenes/panels/LoadingBuilder.h"
 #include "scenes/panels/InventoryBuilder.h"
 #include "scenes/panels/LobbyBuildingBuilder.h"
+#include "scenes/panels/LevelSelectBuilder.h"
 #include "scenes/panels/LoginPanelBuilder.h"
 #include "scenes/panels/MemberPackBuilder.h"
 #include "scenes/panels/OnlineGiftBuilder.h"
@@ -104,6 +105,7 @@ void BuildCanvas() {
   BuildDragonManager(canvas);
   BuildFormationSetup(canvas);
   BuildHeroDetails(canvas);
+  BuildLevelSelect(canvas);
   // The top bar waits for the hub, which shows it.
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);

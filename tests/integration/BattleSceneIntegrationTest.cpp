@@ -22,6 +22,8 @@
 #include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/UIHandler.h"
 #include "lobby/LobbyMainMenu.h"
+#include "lobby/campaign/LobbyLevelSelect.h"
+#include "lobby/campaign/UI_Map.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
@@ -118,7 +120,9 @@ TEST_F(BattleSceneIntegration, TheBattleShowsItsOverlayAfterTheIntroAndTheRouteH
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(Panel<BattleTeamUI>(), nullptr);
   RunFor(3.0);  // the logo, then the campaign route's steps
-  EXPECT_TRUE(LogContains("LobbyScreens: no LobbyLevelSelect panel yet"));
+  auto* campaign = Panel<LobbyLevelSelect>();
+  ASSERT_NE(campaign, nullptr);
+  EXPECT_TRUE(campaign->m_miniMap->gameObject()->activeInHierarchy()) << "back on the mini map\n" << Screen();
   EXPECT_FALSE(LogContains("Uncaught error"));
 }
 

@@ -97,10 +97,23 @@ enum class Reach {
   CityFocus,
   // As for CityFocus: the fault, then the gold mine's harvest icon.
   CityHarvest,
+  // As for HubRefresh, then the hub's CAMPAIGN and the world map's BACK, at rest: the fault,
+  // then CAMPAIGN again. The screen kept is the campaign screen as its first opening drew it.
+  CampaignReopen,
+  // As for HubRefresh, then CAMPAIGN, chapter 1 and the chapter's BACK: the fault, then
+  // chapter 1 again. The screen kept is the chapter view as its first drawing drew it.
+  CampaignChapterReopen,
+  // As for HubRefresh, then CAMPAIGN, chapter 1, map 1 and the mini map's BACK: the fault,
+  // then map 1 again. The screen kept is the mini map as its first drawing drew it.
+  CampaignMapReopen,
+  // As for HubRefresh, then CAMPAIGN, chapter 1, map 1 (its stage 6 preselected) and one of
+  // the campaign team's dragons placed as the formation grid reports it: the fault, then the
+  // row's button on the mini map.
+  CampaignMiniMap,
 };
 
 // The full-screen panel the player is left on.
-enum class Place { SignInPanel, Hub, DragonManager, Inventory, FormationEditor, City };
+enum class Place { SignInPanel, Hub, DragonManager, Inventory, FormationEditor, City, Campaign };
 
 struct Box {
   const char* title;  // nullptr: whichever title the flow gives it
@@ -140,7 +153,7 @@ struct Row {
   // read; nullptr: nothing.
   void (*savedChanges)(main_road::HolderState&) = nullptr;
   const char* wrongTypeField = "";  // the member the wrong_type mode changes: one the flow reads
-  const char* tap = "";             // the mailbox reaches: the button that makes the call
+  const char* tap = "";             // the mailbox and mini-map reaches: the button that makes the call
   HubCounters hubCounters = HubCounters::Untouched;
   // The flow reads the referral state again after the call, however it went. Where the server
   // ran the call all the same (a delayed answer, one of the wrong type) that read brings what
@@ -520,6 +533,51 @@ inline const std::vector<Row> kRows = {
      .before = "the city store's totals and the gold counter, the gold mine's harvest icon up for another try",
      .place = Place::City,
      .wrongTypeField = "status"},
+    {.name = "CampaignUserInfo",
+     .function = "get_user_info",
+     .reach = Reach::CampaignReopen,
+     .flow = "the campaign screen's Show refreshes the user info without looking at the answer",
+     .before = "the campaign screen on its world map with the stamina and token counters",
+     .place = Place::Campaign,
+     .nullReply = NullReply::NoData,
+     .wrongTypeField = "username"},
+    {.name = "CampaignChapter",
+     .function = "get_pve_user_chapter",
+     .reach = Reach::CampaignChapterReopen,
+     .flow = "chapter 1's button draws the chapter from the chapter fetch",
+     .before = "the chapter view with its map buttons as the first fetch drew them",
+     .place = Place::Campaign,
+     .wrongTypeField = "star"},
+    {.name = "CampaignMapStages",
+     .function = "get_pve_user_stage",
+     .reach = Reach::CampaignMapReopen,
+     .flow = "a map's button fetches the monsters of its ten stages before it opens the mini map",
+     .before = "the mini map of map 1 with each stage's boss avatar",
+     .place = Place::Campaign,
+     .wrongTypeField = "boSymbol"},
+    {.name = "CampaignMap",
+     .function = "get_pve_user_map",
+     .reach = Reach::CampaignMapReopen,
+     .flow = "the mini map draws its stages and chests from the map fetch",
+     .before = "the mini map of map 1: stars, locks, the preselected stage and the chests",
+     .place = Place::Campaign,
+     .wrongTypeField = "unlocked"},
+    {.name = "CampaignChestClaim",
+     .function = "claim_pve_map_reward",
+     .reach = Reach::CampaignMiniMap,
+     .flow = "the 15-star chest's button claims it, the map having 15 stars",
+     .before = "the mini map with the 15-star chest shut and usable, no reward popup",
+     .place = Place::Campaign,
+     .wrongTypeField = "EXPReward",
+     .tap = "MiniMap/Chests/Chest15/ClaimButton"},
+    {.name = "CampaignFight",
+     .function = "start_battle",
+     .reach = Reach::CampaignMiniMap,
+     .flow = "FIGHT saves the campaign teams, then starts the preselected stage's battle",
+     .before = "the mini map with the fight button usable; the hero's stamina",
+     .place = Place::Campaign,
+     .wrongTypeField = "ListOfBattleTurn",
+     .tap = "MiniMap/FightButton"},
 };
 
 struct Mode {

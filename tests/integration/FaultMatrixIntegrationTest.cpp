@@ -3,7 +3,7 @@
 // TrackingClient, so that a case knows when the flow has come to rest and that it reached the
 // faulted call. Each case brings the flow to the call as its row says, sets the fault, lets
 // the flow run to rest, then checks what the player is left with: a full-screen panel (the
-// sign-in panel, the hub, the dragon manager or the inventory screen) as it was, the row's
+// sign-in panel, the hub, the dragon manager, the inventory or the campaign screen) as it was, the row's
 // message box or none, the busy overlay down, and the holders and the settings store as they
 // were before the call.
 #include <gtest/gtest.h>
@@ -23,12 +23,16 @@
 #include "frame/GameConfig.h"
 #include "frame/startup/SceneLoadManager.h"
 #include "frame/ui/UIHandler.h"
+#include "backend/state/GameDataManager.h"
 #include "lobby/LobbyMainMenu.h"
 #include "account/Login.h"
 #include "account/register/ResetPass.h"
 #include "account/settings/UI_Setting_Popup.h"
 #include "platform/net/HttpClient.h"
 #include "tests/integration/CityRoadState.h"
+#include "lobby/formation/UI_TeamFormation.h"
+#include "platform/net/HttpClient.h"
+#include "tests/integration/CampaignScreenState.h"
 #include "tests/integration/FaultMatrix.h"
 #include "tests/integration/MainRoadState.h"
 #include "tests/support/CaseNames.h"
@@ -382,6 +386,18 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::CityHarvest:
         Tap("CollectIcon_GOLD_MINE/Content/CollectButton");
         return;
+      case Reach::CampaignReopen:
+        Tap("CampaignButton");
+        return;
+      case Reach::CampaignChapterReopen:
+        Tap("WorldMap/Chapters/Chapter1Button");
+        return;
+      case Reach::CampaignMapReopen:
+        Tap("Chapter1/Maps/Map1");
+        return;
+      case Reach::CampaignMiniMap:
+        Tap(row().tap);
+        return;
     }
   }
 
@@ -405,6 +421,39 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
   }
   std::string visitedCityScreen;
   std::string visitedCityStore;
+  // From the synced hub, the campaign screen opened as far as the reach goes, every call at
+  // rest; answers the screen the last opening drew, for the reaches that leave it and come back.
+  std::string OpenCampaign(Reach reach) {
+    Tap("CampaignButton");
+    EXPECT_TRUE(RunToRest([] { return main_road::CampaignShown(); })) << Screen();
+    if (reach == Reach::CampaignReopen) {
+      const std::string opened = main_road::ReadScreen();
+      Tap("WorldMap/Chapters/BackButton");
+      EXPECT_TRUE(RunToRest([] { return main_road::HubShown(); })) << Screen();
+      return opened;
+    }
+    Tap("WorldMap/Chapters/Chapter1Button");
+    EXPECT_TRUE(RunToRest([] { return true; })) << Screen();
+    if (reach == Reach::CampaignChapterReopen) {
+      const std::string opened = main_road::ReadScreen();
+      Tap("Chapter1/BackButton");
+      EXPECT_TRUE(RunToRest([] { return true; })) << Screen();
+      return opened;
+    }
+    Tap("Chapter1/Maps/Map1");
+    EXPECT_TRUE(RunToRest([] { return main_road::ReadScreen().find("mini map shown") != std::string::npos; }))
+        << Screen();
+    if (reach == Reach::CampaignMapReopen) {
+      const std::string opened = main_road::ReadScreen();
+      Tap("MiniMap/BackButton");
+      EXPECT_TRUE(RunToRest([] { return true; })) << Screen();
+      return opened;
+    }
+    // The selection panel places a dragon of the campaign team; the grid reports it.
+    GameDataManager::Instance()->battleFormation->BattlePos.ListOfDragonPos = {{"d-1001", "1"}};
+    UI_TeamFormation::OnSelectingFinished.Invoke();
+    return "";
+  }
 
   // From the hub to the find-user popup with a name typed, everything the chat opens at rest.
   void OpenFindUser() {
@@ -525,6 +574,11 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     if (row().reach == Reach::CityFocus || row().reach == Reach::CityHarvest) {
       ASSERT_NO_FATAL_FAILURE(EnterCity());
     }
+    if (row().reach == Reach::CampaignReopen || row().reach == Reach::CampaignChapterReopen ||
+        row().reach == Reach::CampaignMapReopen || row().reach == Reach::CampaignMiniMap) {
+      openedScreen = OpenCampaign(row().reach);
+      ASSERT_FALSE(HasFailure());
+    }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;
     // The city's store is made anew at each visit: a second visit is to draw the first one's.
@@ -556,6 +610,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       break;
     case Place::City:
       EXPECT_TRUE(main_road::CityShown()) << Screen();
+      break;
+    case Place::Campaign:
+      EXPECT_TRUE(main_road::CampaignShown()) << Screen();
       break;
   }
   std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())

@@ -51,6 +51,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/integration/CampaignScreenState.h"
 
 namespace main_road {
 namespace {
@@ -280,6 +281,8 @@ std::string ReadScreen() {
   }
   DescribeAccountForms(line);
   screen += DescribeCityScreen();
+  line(std::string("campaign screen: ") + ShownWord(CampaignShown()));
+  if (CampaignShown()) DescribeCampaign(line);
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   if (hub == nullptr || !HubShown()) return screen;
   line(fmt::format("hero: {} level {} exp {} of {}, image {}, avatar {}, level area {}",

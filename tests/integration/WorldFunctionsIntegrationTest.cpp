@@ -169,6 +169,19 @@ TEST_F(WorldFunctionsIntegration, MapChestIsClaimedOnce) {
   EXPECT_FALSE(map.map_reward.at(1).claimed);
 }
 
+TEST_F(WorldFunctionsIntegration, ACampaignFightTakesItsStagesStaminaUntilTooLittleIsLeft) {
+  // The fixture hero has 37 stamina and every stage costs 5: seven fights, then a refusal.
+  for (int fight = 1; fight <= 7; ++fight) {
+    SCOPED_TRACE(fight);
+    ASSERT_TRUE(Run(gateway->FetchDataBattle(1, 1, fight)));
+    ASSERT_TRUE(Run(gateway->FetchStaminaHero()));
+    EXPECT_EQ(HeroManager::Instance()->PlayerHero().Stamina, 37 - 5 * fight);
+  }
+  EXPECT_FALSE(Run(gateway->FetchDataBattle(1, 1, 8)));
+  ASSERT_TRUE(Run(gateway->FetchStaminaHero()));
+  EXPECT_EQ(HeroManager::Instance()->PlayerHero().Stamina, 2) << "a refused fight takes nothing";
+}
+
 TEST_F(WorldFunctionsIntegration, CollectSpendAndLeaderChangeTheCity) {
   const auto collected = Run(gateway->CollectUserResource("ub-101"));
   ASSERT_TRUE(collected.status);

@@ -473,7 +473,6 @@ TEST_P(HubLaterScreens, ButtonOnlyLogs) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, HubLaterScreens,
     ::testing::Values(
-        LaterScreen{"Campaign", &LobbyMainMenu::OnClickStage, "OnClickStage: no LobbyLevelSelect panel"},
         LaterScreen{"Arena", &LobbyMainMenu::OnOpenArena, "OnOpenArena: no LobbyArena panel"}),
     [](const ::testing::TestParamInfo<LaterScreen>& p) { return std::string(p.param.name); });
 

@@ -88,9 +88,9 @@ TEST_F(LobbyScreensInSceneTest, TheScreensNotInTheSceneOnlyLog) {
       {"StartSyncData", [](LobbyScreens& s) { s.StartSyncData(); },
        "LobbyScreens: no LobbyMainMenu panel in the scene"},
       {"ShowLevelSelect", [](LobbyScreens& s) { s.ShowLevelSelect(); },
-       "LobbyScreens: no LobbyLevelSelect panel yet"},
+       "LobbyScreens: no LobbyLevelSelect panel in the scene"},
       {"ShowMiniMap", [](LobbyScreens& s) { s.ShowMiniMap(2); },
-       "LobbyScreens: no LobbyLevelSelect panel yet"},
+       "LobbyScreens: no LobbyLevelSelect panel in the scene"},
       {"StartShowArena", [](LobbyScreens& s) { s.StartShowArena(); },
        "LobbyScreens: no LobbyArena panel yet"},
   };

@@ -37,6 +37,9 @@ void RegisterPlayerFunctions(DevServer& server, const std::shared_ptr<PlayerProg
                             progress->SaveDragonSkills(call.userId, RequestOf(call));
                             return progress->FixtureText(call.functionId, saved);
                           });
+  server.RegisterFunction("get_user_heros", [progress](const CallContext& call) -> std::optional<std::string> {
+    return progress->Hero(call.userId);
+  });
   server.RegisterFunction("get_tutorial_step_of_user",
                           [progress](const CallContext& call) -> std::optional<std::string> {
                             return progress->TutorialStep(call.userId);

@@ -150,4 +150,37 @@ void PlayerProgress::SaveTutorialStep(const std::string& userId, const json::val
   PlayerOf(userId).tutorialStep = json::object{{"tutorial_step", step->as_int64()}};
 }
 
+std::int64_t PlayerProgress::StaminaCostOf(const std::string& stageId) const {
+  const json::value costs = Fixture("stage_stamina_cost");
+  if (!costs.is_object()) return 0;
+  const json::value* cost = costs.as_object().if_contains(stageId);
+  if (cost == nullptr) cost = costs.as_object().if_contains("*");
+  return cost != nullptr && cost->is_int64() ? cost->as_int64() : 0;
+}
+
+std::string PlayerProgress::Hero(const std::string& userId) {
+  std::optional<std::string> text = ReadFixture(fixtures_, "get_user_heros");
+  if (!text) throw Refusal::NotFound("Requested resource was not found.");
+  std::lock_guard lock(mutex_);
+  const std::optional<std::int64_t> stamina = PlayerOf(userId).stamina;
+  if (!stamina) return *text;
+  json::value hero = Fixture("get_user_heros");
+  if (!hero.is_object()) return *text;
+  hero.as_object()["stamina"] = *stamina;
+  return json::serialize(hero);
+}
+
+void PlayerProgress::TakeStaminaForStage(const std::string& userId, const std::string& stageId) {
+  const std::int64_t cost = StaminaCostOf(stageId);
+  if (cost <= 0) return;
+  const json::value hero = Fixture("get_user_heros");
+  const json::value* fixtureStamina = hero.is_object() ? hero.as_object().if_contains("stamina") : nullptr;
+  if (fixtureStamina == nullptr || !fixtureStamina->is_int64()) return;  // no hero to take it from
+  std::lock_guard lock(mutex_);
+  Player& player = PlayerOf(userId);
+  const std::int64_t left = player.stamina.value_or(fixtureStamina->as_int64());
+  if (left < cost) throw Refusal::InvalidArgument("Not enough stamina.");
+  player.stamina = left - cost;
+}
+
 }  // namespace devserver

@@ -1,12 +1,13 @@
 #pragma once
 // PlayerProgress: what the dev server keeps of each player's own data so that a save shows
-// in the next fetch: the three campaign teams, the skills equipped on each dragon and the
-// tutorial step. A player's copy is made from the fixture replies on the first call that
+// in the next fetch: the three campaign teams, the skills equipped on each dragon, the
+// tutorial step and the hero's stamina once a campaign fight has taken some. A player's copy is made from the fixture replies on the first call that
 // needs it. Handlers run on the I/O threads, so every method takes the lock.
 #include <boost/json.hpp>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace devserver {
@@ -31,6 +32,14 @@ class PlayerProgress {
   std::string TutorialStep(const std::string& userId);
   void SaveTutorialStep(const std::string& userId, const boost::json::value& request);
 
+  // "get_user_heros": the fixture's hero with the stamina kept for the player, once a fight
+  // took some. Refused as a missing fixture is when there is none.
+  std::string Hero(const std::string& userId);
+  // A campaign fight of that stage ("start_battle" with battleMode "PVE"): takes the stage's
+  // stamina cost from the player's hero, as "stage_stamina_cost" lists it (nothing when it
+  // does not). Refused, nothing taken, when the hero has less.
+  void TakeStaminaForStage(const std::string& userId, const std::string& stageId);
+
   // The fixture reply of a function as text; `otherwise` when there is none.
   std::string FixtureText(const std::string& functionId, const std::string& otherwise) const;
 
@@ -39,11 +48,13 @@ class PlayerProgress {
     boost::json::array formations;
     boost::json::array dragons;
     boost::json::value tutorialStep;
+    std::optional<std::int64_t> stamina;  // none until a fight took some: the fixture's
   };
 
   Player& PlayerOf(const std::string& userId);
   boost::json::value Fixture(const std::string& functionId) const;
   std::string SkillDescription(const std::string& skillId) const;
+  std::int64_t StaminaCostOf(const std::string& stageId) const;
 
   const std::filesystem::path fixtures_;
   std::mutex mutex_;

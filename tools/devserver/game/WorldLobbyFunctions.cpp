@@ -244,6 +244,18 @@ void RegisterLobbyWorldFunctions(DevServer& server, const std::shared_ptr<WorldS
   });
   bind("claim_pve_map_reward", &ClaimMapReward);
   bind("get_pve_user_map", &MapOfUser);
+  // Every battle is the fixture's; a campaign fight first takes its stage's stamina cost.
+  server.RegisterFunction("start_battle", [campaign](const CallContext& call) {
+    const boost::json::object request = PayloadObject(call);
+    if (TextMember(request, "battleMode") == "PVE") {
+      const std::string stage = TextMember(request, "level_id");
+      if (stage.empty()) throw Refusal::InvalidArgument("level_id is required.");
+      campaign->TakeStaminaForStage(call.userId, stage);
+    }
+    const std::string battle = campaign->FixtureText(call.functionId, "");
+    if (battle.empty()) throw Refusal::NotFound("Requested resource was not found.");
+    return std::optional<std::string>(battle);
+  });
 }
 
 }  // namespace devserver

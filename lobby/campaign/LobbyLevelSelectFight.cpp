@@ -1,0 +1,68 @@
+// LobbyLevelSelect: the fight, from the fight button or the result screen's replay.
+#include "backend/BackendConnection.h"
+#include "backend/state/GameDataManager.h"
+#include "backend/state/HeroManager.h"
+#include "frame/assets/LoadSkill.h"
+#include "frame/rigs/SkeletonForUIManager.h"
+#include "frame/sound/SoundsManager.h"
+#include "frame/startup/SceneLoadManager.h"
+#include "frame/ui/Loading.h"
+#include "frame/ui/PanelAccess.h"
+#include "frame/ui/UIHandler.h"
+#include "lobby/campaign/LobbyLevelSelect.h"
+#include "lobby/formation/UI_TeamFormation.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+constexpr const char* kNotEnoughStamina = "Not Enough Stamina";
+
+}  // namespace
+
+void LobbyLevelSelect::OpenBattleScene() {
+  // A second launch would send a second "start_battle" and load "Battle" twice.
+  if (launching_) {
+    engine::Log::Info("LobbyLevelSelect: a fight is already being started");
+    return;
+  }
+  // Owned by the panel: the scene load that ends a fight replaces the panel, and a panel
+  // destroyed sooner drops the rest (the overlay scope takes the overlay down).
+  engine::Spawn(Fight(), engine::Ref<LobbyLevelSelect>(this));
+}
+
+engine::Task<void> LobbyLevelSelect::Fight() {
+  // Clears the flag however the fight ends, unless the panel itself is gone.
+  struct Launching {
+    engine::Ref<LobbyLevelSelect> panel;
+    ~Launching() {
+      if (LobbyLevelSelect* live = panel.Get()) live->launching_ = false;
+    }
+  };
+  const engine::Ref<LobbyLevelSelect> self(this);
+  launching_ = true;
+  Launching running{self};
+  BusyOverlayScope busy;
+  SoundsManager::Instance()->PlayButtonSound();
+  if (HeroManager::Instance()->PlayerHero().Stamina < kFightStaminaFloor) {
+    if (UIHandler::Active()) UIHandler::Instance()->ShowMessageBox(kNotEnoughStamina, kNotEnoughStamina);
+    co_return;
+  }
+  if (SkeletonForUIManager::Active()) SkeletonForUIManager::Instance()->DisableDragonSkeleton();
+  if (Loading* loading = Panel<Loading>()) loading->Show();
+
+  BackendConnection* gateway = BackendConnection::Instance();
+  const bool saved = co_await gateway->UpdateFormation(/*isShowPopupResult=*/false);
+  if (!self || !saved) co_return;
+  const GameDataManager* data = GameDataManager::Instance();
+  const bool started =
+      co_await gateway->FetchDataBattle(UI_TeamFormation::currentTeamIndex, data->currentMap, data->currentStage);
+  if (!self || !started) co_return;
+
+  if (FormationSucessful.listenerCount() > 0) FormationSucessful.Invoke();
+  // The new battle places its own skill effects.
+  if (LoadSkill::Active()) LoadSkill::Instance()->ListSkillLoaded().clear();
+  busy.End();
+  co_await engine::Delay(kBattleLoadDelaySeconds);
+  if (!self) co_return;
+  SceneLoadManager::Instance()->LoadSceneBattle();
+}
