@@ -1,7 +1,6 @@
 #include "tests/support/NetworkTest.h"
 
-#include <thread>
-
+#include "platform/engine/MainThread.h"
 #include "platform/net/Errors.h"
 
 namespace testing_support {
@@ -11,7 +10,8 @@ bool NetworkTest::PumpUntil(const std::function<bool()>& predicate, std::chrono:
   while (!predicate()) {
     if (std::chrono::steady_clock::now() > giveUp) return false;
     Step();
-    std::this_thread::yield();
+    // Blocks as the app's clocks do: a post or an answer the main thread reads itself ends it.
+    if (!predicate()) engine().dispatchQueue()->WaitForPost(std::chrono::milliseconds(1));
   }
   return true;
 }
