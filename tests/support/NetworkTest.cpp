@@ -1,5 +1,7 @@
 #include "tests/support/NetworkTest.h"
 
+#include <thread>
+
 #include "platform/engine/MainThread.h"
 #include "platform/net/Errors.h"
 
@@ -10,8 +12,15 @@ bool NetworkTest::PumpUntil(const std::function<bool()>& predicate, std::chrono:
   while (!predicate()) {
     if (std::chrono::steady_clock::now() > giveUp) return false;
     Step();
-    // Blocks as the app's clocks do: a post or an answer the main thread reads itself ends it.
-    if (!predicate()) engine().dispatchQueue()->WaitForPost(std::chrono::milliseconds(1));
+    // While a task awaits an answer, blocks as the fast clock does: the answer the main
+    // thread reads itself, or a post, ends the wait. The predicate runs once a frame (some
+    // predicates count frames).
+    engine::DispatchQueue& queue = *engine().dispatchQueue();
+    if (queue.awaitedCount() > 0) {
+      queue.WaitForPost(std::chrono::milliseconds(1));
+    } else {
+      std::this_thread::yield();
+    }
   }
   return true;
 }

@@ -32,7 +32,9 @@ class SocketPoller final : public engine::MainThreadPoller {
     close(ends_[1]);
   }
 
-  void Answer(const std::string& text) const { ASSERT_EQ(write(ends_[1], text.data(), text.size()), static_cast<ssize_t>(text.size())); }
+  void Answer(const std::string& text) const {
+    ASSERT_EQ(write(ends_[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
 
   // As the HTTP client's reads: what comes in resumes its waiter through a post.
   void Poll() override {
