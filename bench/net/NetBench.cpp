@@ -8,8 +8,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/json.hpp>
 
+#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "app/BackendChoice.h"
@@ -17,6 +17,7 @@
 #include "frame/Constant.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainThread.h"
 #include "tools/devserver/DevServer.h"
 
 namespace {
@@ -45,19 +46,20 @@ struct Rig {
   }
   ~Rig() { engine::Log::SetEngineSink({}); }
 
-  // Runs frames (without time passing) until every task is done, yielding the CPU after
-  // each, as the tests' PumpUntil does. A main thread that never yields competes for its CPU
-  // with the server thread its own request has just woken (the scheduler tends to wake a
-  // thread on the waker's CPU), which then measures the scheduler rather than the client.
+  // Runs frames (without time passing) until every task is done, blocking between them
+  // until a post or an answer comes, as the fast clock and the tests' PumpUntil do.
   template <class T>
   void Finish(std::vector<engine::Task<T>>& tasks) {
+    auto allDone = [&] {
+      for (auto& t : tasks) {
+        if (!t.IsDone()) return false;
+      }
+      return true;
+    };
     for (auto& t : tasks) t.Start();
-    for (;;) {
-      bool all = true;
-      for (auto& t : tasks) all = all && t.IsDone();
-      if (all) return;
+    while (!allDone()) {
+      world.dispatchQueue()->WaitForPost(std::chrono::seconds(1));
       world.StepNs(0);
-      std::this_thread::yield();
     }
   }
 

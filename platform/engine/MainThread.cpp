@@ -1,7 +1,11 @@
 #include "platform/engine/MainThread.h"
 
+#include <poll.h>
+
+#include <algorithm>
 #include <exception>
 #include <thread>
+#include <utility>
 
 #include "platform/engine/Completion.h"
 #include "platform/engine/Engine.h"
@@ -11,11 +15,13 @@
 namespace engine {
 
 void DispatchQueue::Post(std::function<void()> work) {
+  bool wake = false;
   {
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(work));
+    wake = std::exchange(blocked_, false);  // one signal per blocked wait is enough
   }
-  posted_.notify_all();
+  if (wake) posted_.Signal();
 }
 
 template <class F>
@@ -61,9 +67,58 @@ bool DispatchQueue::empty() const {
 }
 
 bool DispatchQueue::WaitForPost(std::chrono::nanoseconds timeout) const {
-  EachPoller([](MainThreadPoller& poller) { poller.BeforeWait(); });
-  std::unique_lock lock(mutex_);
-  return posted_.wait_for(lock, timeout, [this] { return !pending_.empty(); });
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point now = Clock::now();
+  const auto room = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::time_point::max() - now);
+  return Block(now + std::min(timeout, room), true);
+}
+
+void DispatchQueue::ServePollersUntil(std::chrono::steady_clock::time_point until) const {
+  Block(until, false);
+}
+
+bool DispatchQueue::Block(std::chrono::steady_clock::time_point until, bool wakeForPosts) const {
+  using Clock = std::chrono::steady_clock;
+  std::vector<int> readable;
+  std::vector<pollfd> polled;
+  for (;;) {
+    readable.clear();
+    Clock::time_point pollBy = until;
+    EachPoller([&](MainThreadPoller& poller) { poller.AddWakeUps(readable, pollBy); });
+    {
+      std::lock_guard lock(mutex_);
+      if (wakeForPosts && !pending_.empty()) return true;
+      blocked_ = wakeForPosts;
+    }
+    polled.clear();
+    if (wakeForPosts) polled.push_back(pollfd{posted_.fd(), POLLIN, 0});
+    for (int fd : readable) polled.push_back(pollfd{fd, POLLIN, 0});
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::max(pollBy - Clock::now(), Clock::duration::zero()));
+    const timespec wait{static_cast<time_t>(left.count() / 1'000'000'000),
+                        static_cast<long>(left.count() % 1'000'000'000)};
+    // Also with nothing to wait on (a zero time-out still looks at the sockets once).
+    const int ready = ppoll(polled.data(), polled.size(), &wait, nullptr);
+    bool socketReady = ready > 0;
+    if (wakeForPosts) {
+      {
+        std::lock_guard lock(mutex_);
+        blocked_ = false;
+      }
+      if (ready > 0 && polled.front().revents != 0) {
+        posted_.Clear();
+        socketReady = ready > 1;
+      }
+    }
+    const Clock::time_point now = Clock::now();
+    // Only when an answer may have come or a poller asked to be polled by now: a post alone
+    // reads nothing.
+    if (socketReady || now >= pollBy) EachPoller([](MainThreadPoller& poller) { poller.Poll(); });
+    if (now >= until) {
+      std::lock_guard lock(mutex_);
+      return !pending_.empty();
+    }
+  }
 }
 
 void DispatchQueue::AddAwaited() {

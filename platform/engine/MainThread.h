@@ -8,23 +8,28 @@
 //
 // A poller is work the main thread checks on itself instead of having another thread do it
 // and post the outcome (the HTTP client reading an answer that has come in): each drain
-// polls first, so what a poll delivers runs in the same drain, and the queue lets the
-// pollers hand what they hold to another thread before it blocks for a post.
+// polls first, so what a poll delivers runs in the same drain. When the main thread blocks,
+// it blocks in poll() on the pollers' sockets as well as on a signal that Post gives, so an
+// answer wakes it as directly as a post does, and it reads the answer itself.
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "platform/engine/WakeUpSignal.h"
+
 namespace engine {
 
 class MainThreadPoller {
  public:
+  using Clock = std::chrono::steady_clock;
   virtual ~MainThreadPoller() = default;
+  // Takes what has come in, without blocking; hands on what it may keep no longer.
   virtual void Poll() = 0;
-  // Before the main thread blocks: what is still to come must reach the queue as a post.
-  virtual void BeforeWait() = 0;
+  // Before the main thread blocks: the sockets whose readability should wake it, and the
+  // moment by which it must Poll again at the latest (only ever made earlier).
+  virtual void AddWakeUps(std::vector<int>& readable, Clock::time_point& pollBy) = 0;
 };
 
 class DispatchQueue {
@@ -33,8 +38,12 @@ class DispatchQueue {
   // Runs what was posted before this call; work posted meanwhile waits for the next drain.
   void Drain();
   bool empty() const;
-  // Blocks until something is pending or the time-out passes; answers whether something is.
+  // Main thread only. Blocks until something is pending or the time-out passes, taking the
+  // pollers' answers as they land; answers whether something is pending.
   bool WaitForPost(std::chrono::nanoseconds timeout) const;
+  // Main thread only. Blocks until `until`, taking the pollers' answers as they land; what is
+  // posted meanwhile waits for the next drain (the frame loop's wait for its next frame).
+  void ServePollersUntil(std::chrono::steady_clock::time_point until) const;
 
   // Main thread only. Polled until the poller is gone.
   void AddPoller(std::weak_ptr<MainThreadPoller> poller);
@@ -46,14 +55,19 @@ class DispatchQueue {
 
  private:
   mutable std::mutex mutex_;
-  mutable std::condition_variable posted_;
   std::vector<std::function<void()>> pending_;
   int awaited_ = 0;
-  // Main thread only; WaitForPost hands their work over, so they change under a const queue.
+  // The main thread is in poll() and wants a signal for the next post.
+  mutable bool blocked_ = false;
+  WakeUpSignal posted_;
+  // Main thread only; the waits poll them, so they change under a const queue.
   mutable std::vector<std::weak_ptr<MainThreadPoller>> pollers_;
 
   template <class F>
   void EachPoller(F&& visit) const;
+  // Polls until `until`, or until something is pending when wakeForPosts; answers whether
+  // something is pending.
+  bool Block(std::chrono::steady_clock::time_point until, bool wakeForPosts) const;
 };
 
 class MainThread {

@@ -1,9 +1,9 @@
 #include "platform/engine/WallClock.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/MainThread.h"
 
 namespace engine {
 
@@ -18,7 +18,8 @@ WallClock::WallClock(Engine& engine, int framesPerSecond)
       next_(last_ + frame_) {}
 
 void WallClock::Tick() {
-  std::this_thread::sleep_until(next_);
+  // The wait for the frame reads the answers that land meanwhile, so the I/O thread need not.
+  engine_.dispatchQueue()->ServePollersUntil(next_);
   const auto now = Clock::now();
   const auto elapsed = std::min<Clock::duration>(now - last_, kLongestFrame);
   last_ = now;

@@ -1,7 +1,8 @@
 #pragma once
-// Drives an engine from the wall clock at a fixed frame rate: each Tick sleeps until the
-// next frame is due and steps the engine by the real time that passed (capped, so a stall
-// in a debugger does not hand one frame minutes of time).
+// Drives an engine from the wall clock at a fixed frame rate: each Tick waits until the
+// next frame is due (taking the answers the main thread reads itself as they land) and steps
+// the engine by the real time that passed (capped, so a stall in a debugger does not hand
+// one frame minutes of time).
 #include <chrono>
 
 namespace engine {

@@ -42,8 +42,6 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
         endpoint_(endpoint),
         poolKey_(PoolKey::Of(endpoint, tls.get())),
         tls_(std::move(tls)),
-        resolver_(io.context()),
-        deadline_(io.context()),
         deadlineAt_(asio::steady_timer::clock_type::now() + timeout),
         done_(std::move(done)) {
     request_.method(request.method);
@@ -101,6 +99,8 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
     return Step::HandOver;
   }
 
+  int Socket() const override { return connection_->socket().native_handle(); }
+
   void HandOver() override {
     if (!io_.Post([self = this->shared_from_this()] { self->Start(); })) {
       Finish({std::nullopt, "client is closed"});
@@ -113,8 +113,8 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
       if (auto self = weak.lock()) self->Abort("client is closed");
     });
     if (abortId_ == 0) return Finish({std::nullopt, "client is closed"});
-    deadline_.expires_at(deadlineAt_);
-    deadline_.async_wait([self = this->shared_from_this()](error_code error) {
+    deadline_.emplace(io_.context(), deadlineAt_);
+    deadline_->async_wait([self = this->shared_from_this()](error_code error) {
       if (!error) self->Abort("time-out");
     });
     if (connection_) {  // taken, and written to as far as it went, on the calling thread
@@ -146,7 +146,8 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
 
   void Open() {
     connection_ = std::make_unique<Connection>(io_.context(), tls_);
-    resolver_.async_resolve(
+    if (!resolver_) resolver_.emplace(io_.context());
+    resolver_->async_resolve(
         endpoint_.host, endpoint_.PortText(),
         [self = this->shared_from_this()](error_code error, tcp::resolver::results_type found) {
           self->OnResolved(error, std::move(found));
@@ -244,10 +245,10 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
     if (finished_ || !abortReason_.empty()) return;
     abortReason_ = std::move(why);
     // Every pending step ends with an error now and reports the reason.
-    resolver_.cancel();
+    if (resolver_) resolver_->cancel();
     error_code ignored;
     if (connection_) connection_->socket().close(ignored);
-    deadline_.cancel();
+    if (deadline_) deadline_->cancel();
   }
 
   // A timed-out, aborted or failed exchange closes its connection; only a whole, reusable
@@ -255,8 +256,8 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
   void Finish(HttpOutcome outcome, bool keepConnection = false) {
     if (finished_) return;
     finished_ = true;
-    deadline_.cancel();
-    resolver_.cancel();
+    if (deadline_) deadline_->cancel();
+    if (resolver_) resolver_->cancel();
     if (abortId_ != 0) io_.RemoveAbort(abortId_);
     if (connection_ && keepConnection) {
       pool_->Park(poolKey_, std::move(connection_));
@@ -273,8 +274,10 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
   Endpoint endpoint_;
   PoolKey poolKey_;
   std::shared_ptr<asio::ssl::context> tls_;
-  tcp::resolver resolver_;
-  asio::steady_timer deadline_;
+  // Made on the I/O thread when it takes the exchange on: one whose answer the calling
+  // thread reads needs neither, and making them would touch the I/O thread's reactor.
+  std::optional<tcp::resolver> resolver_;
+  std::optional<asio::steady_timer> deadline_;
   asio::steady_timer::time_point deadlineAt_;
   HttpDone done_;
   http::request<http::string_body> request_;

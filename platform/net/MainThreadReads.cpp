@@ -1,5 +1,6 @@
 #include "platform/net/MainThreadReads.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Completion.h"
@@ -22,14 +23,6 @@ void MainThreadReads::HandOverAll() {
 }
 
 void MainThreadReads::Poll() {
-  Visit(false);
-}
-
-void MainThreadReads::BeforeWait() {
-  Visit(true);
-}
-
-void MainThreadReads::Visit(bool handOverWaiting) {
   if (held_.empty()) return;
   const Clock::time_point now = Clock::now();
   // Taken out first: a read that ends resumes nothing yet, but its `done` may make another.
@@ -39,7 +32,7 @@ void MainThreadReads::Visit(bool handOverWaiting) {
       case Read::Step::Ended:
         break;
       case Read::Step::Waiting:
-        if (!handOverWaiting && now - held.since < grace) {
+        if (now - held.since < grace) {
           held_.push_back(std::move(held));
           break;
         }
@@ -48,6 +41,13 @@ void MainThreadReads::Visit(bool handOverWaiting) {
         held.read->HandOver();
         break;
     }
+  }
+}
+
+void MainThreadReads::AddWakeUps(std::vector<int>& readable, Clock::time_point& pollBy) {
+  for (const Held& held : held_) {
+    readable.push_back(held.read->Socket());
+    pollBy = std::min(pollBy, held.since + grace);
   }
 }
 

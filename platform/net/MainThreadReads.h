@@ -3,10 +3,11 @@
 // whose answer it reads itself, at the start of each drain of the dispatch queue, so a reply
 // that has come in resumes its waiter in that drain without the I/O thread waking for it.
 //
-// The main thread keeps an exchange only for a short grace after the request went out: one
-// whose answer has not come by then, or when the main thread is about to block for a post,
-// or when the client stops, goes to the I/O thread, which reads, times out and aborts it as
-// any other exchange. Main thread only.
+// When the main thread blocks (DispatchQueue::WaitForPost, the frame loop's wait), it blocks
+// on these exchanges' sockets too, so an answer wakes it and is read at once. The main thread
+// keeps an exchange only for a short grace after the request went out: one whose answer has
+// not come by then, or when the client stops, goes to the I/O thread, which reads, times out
+// and aborts it as any other exchange. Main thread only.
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -33,6 +34,8 @@ class MainThreadReads final : public engine::MainThreadPoller,
     virtual Step ReadNow() = 0;
     // Gives the rest of the exchange to the I/O thread.
     virtual void HandOver() = 0;
+    // The socket the answer comes on.
+    virtual int Socket() const = 0;
   };
 
   // Keeps the read when a dispatch queue polls on this thread; answers false otherwise.
@@ -40,14 +43,13 @@ class MainThreadReads final : public engine::MainThreadPoller,
   void HandOverAll();
 
   void Poll() override;
-  void BeforeWait() override;
+  void AddWakeUps(std::vector<int>& readable, Clock::time_point& pollBy) override;
 
  private:
   struct Held {
     std::shared_ptr<Read> read;
     Clock::time_point since;
   };
-  void Visit(bool handOverWaiting);
 
   std::vector<Held> held_;
   std::weak_ptr<engine::DispatchQueue> polledBy_;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/engine/MainThread.h"
 #include "platform/net/Errors.h"
 
 namespace testing_support {
@@ -11,7 +12,15 @@ bool NetworkTest::PumpUntil(const std::function<bool()>& predicate, std::chrono:
   while (!predicate()) {
     if (std::chrono::steady_clock::now() > giveUp) return false;
     Step();
-    std::this_thread::yield();
+    // While a task awaits an answer, blocks as the fast clock does: the answer the main
+    // thread reads itself, or a post, ends the wait. The predicate runs once a frame (some
+    // predicates count frames).
+    engine::DispatchQueue& queue = *engine().dispatchQueue();
+    if (queue.awaitedCount() > 0) {
+      queue.WaitForPost(std::chrono::milliseconds(1));
+    } else {
+      std::this_thread::yield();
+    }
   }
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // NetworkTest: EngineTest for tests whose answers come over real loopback sockets. Those
-// arrive in real time, not virtual time, so PumpUntil steps frames until the predicate holds
-// and gives up only after a generous real-time limit that a passing test never reaches.
+// arrive in real time, not virtual time, so PumpUntil steps frames until the predicate holds,
+// between frames blocking for a post or an answer (a millisecond at most) while a task awaits
+// one, and gives up only after a generous real-time limit that a passing test never reaches.
 #include <chrono>
 #include <functional>
 #include <string>

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "app/FastClock.h"
 #include "platform/net/Transport.h"
 #include "tests/platform/net/KeepAliveServer.h"
 #include "tests/support/NetworkTest.h"
@@ -17,9 +21,9 @@ using namespace std::chrono_literals;
 using net_test::KeepAliveServer;
 
 // Requests on a kept-alive connection, whose answer the main thread reads itself at each
-// drain, and what it hands to the I/O thread: an answer slower than the grace, its reads
-// before it blocks, everything when the client stops. Every answer's payload is the number
-// of the connection it came on.
+// drain or as it lands while the main thread blocks, and what it hands to the I/O thread: an
+// answer slower than the grace, everything when the client stops. Every answer's payload is
+// the number of the connection it came on.
 class ThreadedMainThreadReads : public testing_support::NetworkTest {
  protected:
   ThreadedMainThreadReads() {
@@ -101,13 +105,89 @@ TEST_F(ThreadedMainThreadReads, AnswerSlowerThanTheGraceIsReadOnTheIoThread) {
   EXPECT_EQ(Outcome(task), "1");
 }
 
-TEST_F(ThreadedMainThreadReads, BeforeTheMainThreadBlocksItsReadsGoToTheIoThread) {
+TEST_F(ThreadedMainThreadReads, AnswerSlowerThanTheGraceEndsABlockedWaitThroughTheIoThread) {
   ASSERT_EQ(Call("echo"), "1");
   auto task = Send("slow");
   task.Start();
-  // As the fast clock holds a frame: only a post ends the wait, and only the I/O thread can make it.
+  // As the fast clock holds a frame: the grace ends during the wait, the read goes to the
+  // I/O thread, and its post ends the wait.
   EXPECT_TRUE(queue().WaitForPost(5s));
   EXPECT_TRUE(Finish(task));
+  EXPECT_EQ(Outcome(task), "1");
+}
+
+TEST_F(ThreadedMainThreadReads, AnswerWakesABlockedWaitAndIsReadOnTheMainThread) {
+  transport->mainThreadReads->grace = 5s;  // see above: the held I/O thread is never needed
+  ASSERT_EQ(Call("echo"), "1");
+  auto release = HoldIoThread();
+  auto task = Send("echo");
+  task.Start();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(queue().WaitForPost(10s));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "woken by the answer, before the grace ended";
+  Step();
+  release->set_value();
+  EXPECT_EQ(Outcome(task), "1");
+}
+
+TEST_F(ThreadedMainThreadReads, ManyCallsInFlightAreAllReadByTheBlockedMainThread) {
+  constexpr int kCalls = 12;
+  transport->connections = std::make_shared<net::ConnectionPool>(*transport->io, net::PoolLimits{kCalls, 30s});
+  server.HoldUntil(kCalls);  // every call answered only once all are in: one connection each
+  auto batch = [&] {
+    std::vector<engine::Task<net::HttpReply>> tasks;
+    for (int i = 0; i < kCalls; ++i) tasks.push_back(Send("hold"));
+    for (auto& task : tasks) task.Start();
+    return tasks;
+  };
+  auto opening = batch();
+  ASSERT_TRUE(PumpUntil([&] { return std::ranges::all_of(opening, [](auto& t) { return t.IsDone(); }); }));
+  ASSERT_EQ(transport->connections->IdleCount(), static_cast<std::size_t>(kCalls));
+
+  transport->mainThreadReads->grace = 5s;
+  auto release = HoldIoThread();
+  auto tasks = batch();
+  const auto giveUp = std::chrono::steady_clock::now() + 10s;
+  while (!std::ranges::all_of(tasks, [](auto& t) { return t.IsDone(); }) &&
+         std::chrono::steady_clock::now() < giveUp) {
+    queue().WaitForPost(1s);
+    Step();
+  }
+  release->set_value();
+  std::set<std::string> connections;
+  for (auto& task : tasks) connections.insert(Outcome(task));
+  EXPECT_EQ(connections.size(), static_cast<std::size_t>(kCalls)) << "each on a kept-alive connection of its own";
+  EXPECT_EQ(server.ConnectionsAccepted(), kCalls);
+}
+
+TEST_F(ThreadedMainThreadReads, StoppingTheClientDuringABlockedWaitEndsTheCall) {
+  transport->mainThreadReads->grace = 100ms;
+  ASSERT_EQ(Call("echo"), "1");
+  auto task = Send("silent");
+  task.Start();
+  std::thread stopper([this] {
+    std::this_thread::sleep_for(20ms);
+    transport->io->Stop();
+  });
+  // The grace ends with the client stopped: the read has no I/O thread to go to and ends.
+  EXPECT_TRUE(queue().WaitForPost(10s));
+  stopper.join();
+  Step();
+  EXPECT_EQ(Outcome(task), "NetworkError client is closed");
+}
+
+TEST_F(ThreadedMainThreadReads, FastClockFrameHeldForACallEndsWithTheAnswerTheMainThreadRead) {
+  transport->mainThreadReads->grace = 5s;
+  ASSERT_EQ(Call("echo"), "1");
+  auto release = HoldIoThread();
+  auto task = Send("echo");
+  task.Start();
+  ASSERT_EQ(queue().awaitedCount(), 1);
+  app::FastClock clock(engine());
+  clock.Tick();  // holds for the answer, then runs the frame that resumes the call
+  EXPECT_TRUE(task.IsDone());
+  EXPECT_EQ(queue().awaitedCount(), 0);
+  release->set_value();
   EXPECT_EQ(Outcome(task), "1");
 }
 
