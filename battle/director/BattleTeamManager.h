@@ -275,7 +275,7 @@ class BattleTeamManager : public engine::Behaviour {
   struct AllRow;
   struct BuffRow;
   // False, with a log line and the completion run, when the action cannot be played.
-  bool CanPlaySkill(const char* name, engine::Component* actor, bool actorHoldsRig, const void* victim,
+  bool CanPlaySkill(const char* name, engine::Component* actor, bool actorHoldsRig, bool hasVictim,
                     const Callback& onComplete);
   // The skill's effect on a unit, made by the catalogue and set as its current one; none once
   // skip has ended the battle.

@@ -18,7 +18,8 @@ struct BattleTeamManager::AllRow {
 template <class Actor, class Victim>
 void BattleTeamManager::PlayMagicAll(const AllRow& row, Actor* actor, const std::string& skillSymbol,
                                      const std::vector<Victims>& listEnemies, Callback onComplete) {
-  if (!CanPlaySkill(row.name, actor, actor != nullptr && HoldsRig(*actor), actor, onComplete)) return;
+  const bool holdsRig = actor != nullptr && HoldsRig(*actor);
+  if (!CanPlaySkill(row.name, actor, holdsRig, /*hasVictim=*/true, onComplete)) return;
   AttachEffect(skillSymbol, SkillType::Buff, *actor);
   const std::string skillName = LoadSkill::Instance()->GetSkillNameBasedOnBoSymbol(skillSymbol);
   const bool isException = IsSkillException(skillName);
@@ -61,7 +62,8 @@ void BattleTeamManager::LandAll(const AllRow& row, bool isStrike, const std::str
   for (const Victims& entry : listEnemies) {
     Victim* victim = ViewOnObject<Victim>((this->*row.findVictim)(entry.ID));
     if (victim == nullptr) {
-      engine::Log::Info(std::string(row.name) + ": no unit " + entry.ID + " on the field; its hit is left out");
+      engine::Log::Info(std::string(row.name) + ": no unit " + entry.ID +
+                        " on the field; its hit is left out");
       continue;
     }
     const std::string damage = DamageTextOf(entry.HPLost);
@@ -94,26 +96,36 @@ void BattleTeamManager::LandAll(const AllRow& row, bool isStrike, const std::str
   }
 }
 
-void BattleTeamManager::DragonAttackAllProgress(const std::string& skillSymbol, const std::vector<Victims>& listEnemies,
+void BattleTeamManager::DragonAttackAllProgress(const std::string& skillSymbol,
+                                                const std::vector<Victims>& listEnemies,
                                                 Callback onComplete) {
-  PlayMagicAll<Dragon, Monster>({"DragonAttackAllProgress", &BattleTeamManager::FindMonsterWithID, m_dragonCenterPivot.Get(), true},
-                                m_dragonSelected.Get(), skillSymbol, listEnemies, std::move(onComplete));
+  PlayMagicAll<Dragon, Monster>(
+      {"DragonAttackAllProgress", &BattleTeamManager::FindMonsterWithID, m_dragonCenterPivot.Get(), true},
+      m_dragonSelected.Get(), skillSymbol, listEnemies, std::move(onComplete));
 }
 
 void BattleTeamManager::DragonAttackAllProgressArena(const std::string& skillSymbol,
-                                                     const std::vector<Victims>& listEnemies, Callback onComplete) {
-  PlayMagicAll<Dragon, DragonEnemy>({"DragonAttackAllProgressArena", &BattleTeamManager::FindDragonEnemyWithID, m_dragonCenterPivot.Get(), true},
-                                    m_dragonSelected.Get(), skillSymbol, listEnemies, std::move(onComplete));
+                                                     const std::vector<Victims>& listEnemies,
+                                                     Callback onComplete) {
+  PlayMagicAll<Dragon, DragonEnemy>(
+      {"DragonAttackAllProgressArena", &BattleTeamManager::FindDragonEnemyWithID, m_dragonCenterPivot.Get(),
+       true},
+      m_dragonSelected.Get(), skillSymbol, listEnemies, std::move(onComplete));
 }
 
 void BattleTeamManager::MonsterAttackAllProgress(const std::string& skillSymbol,
-                                                 const std::vector<Victims>& listEnemies, Callback onComplete) {
-  PlayMagicAll<Monster, Dragon>({"MonsterAttackAllProgress", &BattleTeamManager::FindDragonWithID, m_monsterCenterPivot.Get(), false},
-                                m_monsterSelected.Get(), skillSymbol, listEnemies, std::move(onComplete));
+                                                 const std::vector<Victims>& listEnemies,
+                                                 Callback onComplete) {
+  PlayMagicAll<Monster, Dragon>(
+      {"MonsterAttackAllProgress", &BattleTeamManager::FindDragonWithID, m_monsterCenterPivot.Get(), false},
+      m_monsterSelected.Get(), skillSymbol, listEnemies, std::move(onComplete));
 }
 
 void BattleTeamManager::DragonEnemyAttackAllProgress(const std::string& skillSymbol,
-                                                     const std::vector<Victims>& listEnemies, Callback onComplete) {
-  PlayMagicAll<DragonEnemy, Dragon>({"DragonEnemyAttackAllProgress", &BattleTeamManager::FindDragonWithID, m_monsterCenterPivot.Get(), false},
-                                    m_dragonEnemySelected.Get(), skillSymbol, listEnemies, std::move(onComplete));
+                                                     const std::vector<Victims>& listEnemies,
+                                                     Callback onComplete) {
+  PlayMagicAll<DragonEnemy, Dragon>({"DragonEnemyAttackAllProgress", &BattleTeamManager::FindDragonWithID,
+                                     m_monsterCenterPivot.Get(), false},
+                                    m_dragonEnemySelected.Get(), skillSymbol, listEnemies,
+                                    std::move(onComplete));
 }

@@ -17,7 +17,8 @@ struct BattleTeamManager::BuffRow {
 template <class Caster>
 void BattleTeamManager::PlayBuff(const BuffRow& row, Caster* caster, const std::string& skillSymbol,
                                  const std::vector<Alliances>& listAlly, Callback onComplete) {
-  if (!CanPlaySkill(row.name, caster, caster != nullptr && HoldsRig(*caster), caster, onComplete)) return;
+  const bool holdsRig = caster != nullptr && HoldsRig(*caster);
+  if (!CanPlaySkill(row.name, caster, holdsRig, /*hasVictim=*/true, onComplete)) return;
   AttachEffect(skillSymbol, SkillType::Buff, *caster);
   const std::string skillName = LoadSkill::Instance()->GetSkillNameBasedOnBoSymbol(skillSymbol);
   PlaySkillSound(skillName);
@@ -29,7 +30,8 @@ void BattleTeamManager::PlayBuff(const BuffRow& row, Caster* caster, const std::
     BattleTeamManager* director = self.Get();
     Caster* live = casterRef.Get();
     if (director == nullptr || live == nullptr) return;
-    director->LandBuff(rowCopy, *live, skillSymbol, listAlly, rowCopy.returnFromStart ? Callback{} : onComplete);
+    director->LandBuff(rowCopy, *live, skillSymbol, listAlly,
+                       rowCopy.returnFromStart ? Callback{} : onComplete);
   });
   if (row.returnFromStart) {
     After(row.returnSeconds, [casterRef, onComplete](BattleTeamManager& me) {
@@ -44,7 +46,8 @@ void BattleTeamManager::LandBuff(const BuffRow& row, Caster& caster, const std::
   for (const Alliances& entry : listAlly) {
     Caster* ally = ViewOnObject<Caster>((this->*row.findAlly)(entry.ID));
     if (ally == nullptr) {
-      engine::Log::Info(std::string(row.name) + ": no unit " + entry.ID + " on the field; its buff is left out");
+      engine::Log::Info(std::string(row.name) + ": no unit " + entry.ID +
+                        " on the field; its buff is left out");
       continue;
     }
     AttachEffect(skillSymbol, SkillType::Buff, *ally);
@@ -62,20 +65,21 @@ void BattleTeamManager::LandBuff(const BuffRow& row, Caster& caster, const std::
   });
 }
 
-void BattleTeamManager::DragonBuffProgress(const std::string& skillSymbol, const std::vector<Alliances>& listAlly,
-                                           Callback onComplete) {
+void BattleTeamManager::DragonBuffProgress(const std::string& skillSymbol,
+                                           const std::vector<Alliances>& listAlly, Callback onComplete) {
   PlayBuff({"DragonBuffProgress", &BattleTeamManager::FindDragonWithID, false, kBuffReturnSeconds},
            m_dragonSelected.Get(), skillSymbol, listAlly, std::move(onComplete));
 }
 
-void BattleTeamManager::MonsterBuffProgress(const std::string& skillSymbol, const std::vector<Alliances>& listAlly,
-                                            Callback onComplete) {
+void BattleTeamManager::MonsterBuffProgress(const std::string& skillSymbol,
+                                            const std::vector<Alliances>& listAlly, Callback onComplete) {
   PlayBuff({"MonsterBuffProgress", &BattleTeamManager::FindMonsterWithID, true, kBuffReturnSeconds},
            m_monsterSelected.Get(), skillSymbol, listAlly, std::move(onComplete));
 }
 
-void BattleTeamManager::DragonEnemyBuffProgress(const std::string& skillSymbol, const std::vector<Alliances>& listAlly,
-                                                Callback onComplete) {
-  PlayBuff({"DragonEnemyBuffProgress", &BattleTeamManager::FindDragonEnemyWithID, false, kEnemyBuffReturnSeconds},
-           m_dragonEnemySelected.Get(), skillSymbol, listAlly, std::move(onComplete));
+void BattleTeamManager::DragonEnemyBuffProgress(const std::string& skillSymbol,
+                                                const std::vector<Alliances>& listAlly, Callback onComplete) {
+  PlayBuff(
+      {"DragonEnemyBuffProgress", &BattleTeamManager::FindDragonEnemyWithID, false, kEnemyBuffReturnSeconds},
+      m_dragonEnemySelected.Get(), skillSymbol, listAlly, std::move(onComplete));
 }

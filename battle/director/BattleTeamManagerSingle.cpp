@@ -17,17 +17,22 @@ struct BattleTeamManager::SingleRow {
 };
 
 namespace {
-engine::Vector3 PositionOf(const engine::GameObject* object) { return object->transform().position(); }
+engine::Vector3 PositionOf(const engine::GameObject* object) {
+  return object->transform().position();
+}
 }  // namespace
 
 template <class Actor, class Victim>
 void BattleTeamManager::PlayMagicSingle(const SingleRow& row, Actor* actor, Victim* victim,
-                                        const std::string& skillSymbol, const SkillHit& hit, Callback onComplete) {
-  if (!CanPlaySkill(row.name, actor, actor != nullptr && HoldsRig(*actor), victim, onComplete)) return;
+                                        const std::string& skillSymbol, const SkillHit& hit,
+                                        Callback onComplete) {
+  if (!CanPlaySkill(row.name, actor, actor != nullptr && HoldsRig(*actor), victim != nullptr, onComplete))
+    return;
   AttachEffect(skillSymbol, SkillType::Buff, *actor);
   const std::string skillName = LoadSkill::Instance()->GetSkillNameBasedOnBoSymbol(skillSymbol);
   const bool isException = IsSkillException(skillName);
-  if (row.logsException) engine::Log::Info(std::string("isSkillException = ") + (isException ? "True" : "False"));
+  if (row.logsException)
+    engine::Log::Info(std::string("isSkillException = ") + (isException ? "True" : "False"));
   engine::Ref<Actor> actorRef(actor);
   engine::Ref<Victim> victimRef(victim);
   engine::GameObject* anchor = victim->AttackedPos();
@@ -70,7 +75,8 @@ void BattleTeamManager::PlayMagicSingle(const SingleRow& row, Actor* actor, Vict
     live->Skill(skillName, isMagicShot, [=] {
       BattleTeamManager* director = self.Get();
       Victim* struck = victimRef.Get();
-      if (director != nullptr && struck != nullptr) director->LandSingleCast(rowCopy, *struck, skillSymbol, skillName, hit);
+      if (director != nullptr && struck != nullptr)
+        director->LandSingleCast(rowCopy, *struck, skillSymbol, skillName, hit);
     });
     me.After(returnDelay, [actorRef, onComplete](BattleTeamManager& later) {
       if (Actor* home = actorRef.Get()) later.ReturnHome(*home, onComplete);
@@ -79,8 +85,8 @@ void BattleTeamManager::PlayMagicSingle(const SingleRow& row, Actor* actor, Vict
 }
 
 template <class Victim>
-void BattleTeamManager::LandSingleStrike(Victim& victim, const std::string& skillSymbol, const std::string& skillName,
-                                         const SkillHit& hit) {
+void BattleTeamManager::LandSingleStrike(Victim& victim, const std::string& skillSymbol,
+                                         const std::string& skillName, const SkillHit& hit) {
   if (hit.dodge) {
     // A dodge wins over a crit: no shake, no effect, no HP change.
     SoundsManager::Instance()->PlaySkillMissSound();
@@ -121,8 +127,9 @@ void BattleTeamManager::LandSingleCast(const SingleRow& row, Victim& victim, con
   UpdateSliderForDragonAndMonster();
 }
 
-void BattleTeamManager::DragonMagicSingleProgress(const std::string& skillSymbol, const std::string& damageReceive,
-                                                  float hpRemain, bool isReceiveCritDamage, bool isDodge,
+void BattleTeamManager::DragonMagicSingleProgress(const std::string& skillSymbol,
+                                                  const std::string& damageReceive, float hpRemain,
+                                                  bool isReceiveCritDamage, bool isDodge,
                                                   Callback onComplete) {
   const SingleRow row{"DragonMagicSingleProgress", m_dragonCenterPivot.Get(), -kMagicShotShiftX, true,
                       kOutcomeDelaySeconds};
@@ -132,15 +139,17 @@ void BattleTeamManager::DragonMagicSingleProgress(const std::string& skillSymbol
 
 void BattleTeamManager::DragonMagicSingleProgressArena(const std::string& skillSymbol,
                                                        const std::string& damageReceive, float hpRemain,
-                                                       bool isReceiveCritDamage, bool isDodge, Callback onComplete) {
+                                                       bool isReceiveCritDamage, bool isDodge,
+                                                       Callback onComplete) {
   const SingleRow row{"DragonMagicSingleProgressArena", m_dragonCenterPivot.Get(), -kMagicShotShiftX, true,
                       kOutcomeDelaySeconds};
   PlayMagicSingle(row, m_dragonSelected.Get(), m_dragonEnemySelected.Get(), skillSymbol,
                   {damageReceive, hpRemain, isReceiveCritDamage, isDodge}, std::move(onComplete));
 }
 
-void BattleTeamManager::MonsterMagicSingleProgress(const std::string& skillSymbol, const std::string& damageReceive,
-                                                   float hpRemain, bool isReceiveCritDamage, bool isDodge,
+void BattleTeamManager::MonsterMagicSingleProgress(const std::string& skillSymbol,
+                                                   const std::string& damageReceive, float hpRemain,
+                                                   bool isReceiveCritDamage, bool isDodge,
                                                    Callback onComplete) {
   const SingleRow row{"MonsterMagicSingleProgress", m_monsterCenterPivot.Get(), kMagicShotShiftX, false,
                       kOutcomeDelaySeconds};
@@ -150,7 +159,8 @@ void BattleTeamManager::MonsterMagicSingleProgress(const std::string& skillSymbo
 
 void BattleTeamManager::DragonEnemyMagicSingleProgress(const std::string& skillSymbol,
                                                        const std::string& damageReceive, float hpRemain,
-                                                       bool isReceiveCritDamage, bool isDodge, Callback onComplete) {
+                                                       bool isReceiveCritDamage, bool isDodge,
+                                                       Callback onComplete) {
   const SingleRow row{"DragonEnemyMagicSingleProgress", m_monsterCenterPivot.Get(), kMagicShotShiftX, false,
                       kEnemyOutcomeDelaySeconds};
   PlayMagicSingle(row, m_dragonEnemySelected.Get(), m_dragonSelected.Get(), skillSymbol,

@@ -59,7 +59,8 @@ std::string WholeNumber(float bonus) {
 
 bool BattleTeamManager::IsSkillException(const std::string& skillName) {
   const std::string name = LowerCased(skillName);
-  return name.find("magiccut") != std::string::npos || name == "demonseizestab" || name == "demonvengefulslash";
+  return name.find("magiccut") != std::string::npos || name == "demonseizestab" ||
+         name == "demonvengefulslash";
 }
 
 bool BattleTeamManager::IsSkillMagicShot(const std::string& skillName) {
@@ -87,7 +88,7 @@ void BattleTeamManager::CameraShake() {
 
 std::string BattleTeamManager::BuffTextOf(const Alliances& ally) {
   const std::pair<float, const char*> bonuses[] = {
-      {ally.HPBonus, " HP "},          {ally.SpeedBonus, " Speed "}, {ally.AttackBonus, " Attack "},
+      {ally.HPBonus, " HP "},           {ally.SpeedBonus, " Speed "},    {ally.AttackBonus, " Attack "},
       {ally.DefenseBonus, " Defense "}, {ally.CritBonus, "% Critical "}, {ally.DodgeBonus, "% Dodge "},
   };
   std::string text;
@@ -98,11 +99,11 @@ std::string BattleTeamManager::BuffTextOf(const Alliances& ally) {
 }
 
 bool BattleTeamManager::CanPlaySkill(const char* name, engine::Component* actor, bool actorHoldsRig,
-                                     const void* victim, const Callback& onComplete) {
-  const char* why = actor == nullptr     ? "no actor"
-                    : !actorHoldsRig     ? "the actor has no rig"
-                    : victim == nullptr  ? "no victim"
-                                         : nullptr;
+                                     bool hasVictim, const Callback& onComplete) {
+  const char* why = actor == nullptr ? "no actor"
+                    : !actorHoldsRig ? "the actor has no rig"
+                    : !hasVictim     ? "no victim"
+                                     : nullptr;
   if (why == nullptr) return true;
   // Without a rig no clip would ever report its end: the turn ends here instead.
   engine::Log::Warning(std::string(name) + ": " + why + "; the turn ends at once");

@@ -82,7 +82,8 @@ void BM_Replay200Turns(benchmark::State& state) {
     battle::StoreBattle(battle);
     SceneLoadManager::Instance()->LoadSceneBattle();
     BattleTeamUI* screen = nullptr;
-    StepUntil(e, [&] { return (screen = engine::FindObjectOfType<BattleTeamUI>()) != nullptr; }, 60 * 30);
+    StepUntil(
+        e, [&] { return (screen = engine::FindObjectOfType<BattleTeamUI>()) != nullptr; }, 60 * 30);
     if (screen == nullptr) {
       state.SkipWithError("scene Battle never opened");
       break;
@@ -90,7 +91,8 @@ void BM_Replay200Turns(benchmark::State& state) {
     const std::int64_t startNs = engine::Time::unscaledTimeNs();
     state.ResumeTiming();
     const auto wallStart = std::chrono::steady_clock::now();
-    const bool shown = StepUntil(e, [&] { return screen->IsResultShown(); }, 60 * 60 * 60);
+    const bool shown = StepUntil(
+        e, [&] { return screen->IsResultShown(); }, 60 * 60 * 60);
     const auto wallEnd = std::chrono::steady_clock::now();
     state.PauseTiming();
     if (!shown) {
