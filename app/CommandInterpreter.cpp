@@ -1,5 +1,7 @@
 #include "app/CommandInterpreter.h"
 
+#include "app/StoredBattleFile.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -102,6 +104,12 @@ CommandResult CommandInterpreter::Execute(std::string_view line) {
     return {};
   }
   if (verb == "wait") return Wait(NextWord(rest));
+  if (verb == "battle") {
+    const std::string_view file = NextWord(rest);
+    if (file.empty()) return Say("battle: which file? usage: battle FILE");
+    const std::string error = WatchStoredBattle(std::filesystem::path(std::string(file)));
+    return error.empty() ? CommandResult{} : Say("battle: " + error);
+  }
   if (verb == "screen") {
     CommandResult r;
     r.printScreen = true;
@@ -118,7 +126,7 @@ CommandResult CommandInterpreter::Execute(std::string_view line) {
     return r;
   }
   if (verb == "help") {
-    return Say("commands: tap PATH | type PATH TEXT | mailcode PATH EMAIL | key NAME | wait SECONDS | screen | log | quit");
+    return Say("commands: tap PATH | type PATH TEXT | mailcode PATH EMAIL | key NAME | wait SECONDS | battle FILE | screen | log | quit");
   }
   return Say("unknown command: " + std::string(verb) + " (try help)");
 }

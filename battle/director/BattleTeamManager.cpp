@@ -114,7 +114,7 @@ void BattleTeamManager::Start() {
 
 void BattleTeamManager::OnDestroy() { UnsubscribeFromScreen(); }
 
-void BattleTeamManager::After(double seconds, std::function<void(BattleTeamManager&)> step) {
+void BattleTeamManager::After(double seconds, std::function<void(BattleTeamManager&)> step, bool unscaled) {
   // Owned by the director, so dropped with it; the Ref is checked again when the call runs.
   engine::Ref<BattleTeamManager> self(this);
   tween::DelayedCall(
@@ -122,7 +122,7 @@ void BattleTeamManager::After(double seconds, std::function<void(BattleTeamManag
       [self, step = std::move(step)] {
         if (BattleTeamManager* live = self.Get()) step(*live);
       },
-      /*unscaled=*/false, this);
+      unscaled, this);
 }
 
 BattleTeamUI* BattleTeamManager::Screen() const { return Panel<BattleTeamUI>(); }

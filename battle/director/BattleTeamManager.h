@@ -13,13 +13,18 @@
 // stretches it, a pause holds it, and nothing scheduled runs once the scene is gone.
 //
 // Failure policy: a unit beyond the scene's slots is ignored with a log line; a turn that names
-// no unit, no known skill type or no victims for an attack starts nothing, and the loop halts
-// there (skip still leads to the result); an empty turn list goes straight to the result.
+// no unit, no known skill type, no victims for an attack or a melee, a single victim no unit
+// holds, a skill symbol too short for its banner, or an actor without a rig is logged and
+// passed over, and the loop goes on with the next turn; an empty turn list goes straight to
+// the result. Skip destroys the skill effects alive and no skill action makes or plays one
+// after it; the moves, texts and HP of an action already running play on.
 //
 // Files by role: BattleTeamManager.cpp (first frame, set-up of the field, shared marks and
 // look-ups), BattleTeamManagerTurns.cpp (the turn loop, speed, pause, skip, per-frame rules),
 // BattleTeamManagerMelee.cpp (the melee action, the hit, the three action dispatchers),
-// BattleTeamManagerSkills.cpp (the skill actions' progress operations).
+// BattleTeamManagerSkills.cpp (what the skill actions share: skill-name tests, skill sounds,
+// camera shake, effects, moves), BattleTeamManagerSingle.cpp, BattleTeamManagerAll.cpp and
+// BattleTeamManagerBuff.cpp (the single-target, all-target and buff actions).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +34,7 @@
 #include "backend/records/ArenaRecords.h"
 #include "backend/records/Battle.h"
 #include "backend/records/CampaignModels.h"
+#include "backend/records/PlayerEnums.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
@@ -53,6 +59,28 @@ class BattleTeamManager : public engine::Behaviour {
   static constexpr double kEnemySkillGapSeconds = 0.5; // after an enemy dragon's skill
   static constexpr double kMeleeMoveSeconds = 0.5;     // each way
   static constexpr double kMeleeHitSeconds = 1.0;      // from the melee's start
+  // The skill actions.
+  static constexpr double kSkillMoveSeconds = 0.7;        // each way
+  static constexpr double kStrikeHitSeconds = 0.5;        // a strike skill: attack start -> hit
+  static constexpr double kCastReturnSeconds = 3.5;       // single target: move end -> return
+  static constexpr double kMagicShotReturnSeconds = 1.7;  // the same for a magic shot
+  static constexpr float kMagicShotShiftX = 2;            // a magic shot stands this far off its victim
+  static constexpr double kOutcomeDelaySeconds = 0.5;     // cast end -> number and HP
+  static constexpr double kEnemyOutcomeDelaySeconds = 0.1;  // the same, an enemy dragon's plain hit
+  static constexpr double kShakeDelaySeconds = 0.5;       // cast end -> camera shake
+  static constexpr double kShakeSeconds = 0.6;
+  static constexpr double kAllReturnSeconds = 3.0;        // all targets: move end -> return
+  static constexpr double kBuffTextDelaySeconds = 1.5;    // cast end -> buff text
+  static constexpr double kBuffReturnSeconds = 3.0;       // a dragon's or monster's buff
+  static constexpr double kEnemyBuffReturnSeconds = 2.0;  // an enemy dragon's buff, from the cast end
+
+  // One victim's outcome as the single-target action shows it.
+  struct SkillHit {
+    std::string damage;
+    float hpRemain = 0;
+    bool crit = false;
+    bool dodge = false;
+  };
 
   // What one step of the loop plays: the turn at the head of the queue and which side acts.
   struct TurnContext {
@@ -74,7 +102,7 @@ class BattleTeamManager : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> m_listofDragonEnemyPivots;
   engine::Ref<engine::GameObject> m_dragonCenterPivot;
   engine::Ref<engine::GameObject> m_monsterCenterPivot;  // monsters and enemy dragons alike
-  engine::Ref<CameraShake> m_shakingObject;
+  engine::Ref<::CameraShake> m_shakingObject;
 
   // ---- taken at the first frame ----
   std::shared_ptr<Battle> m_battle;  // the stored reply itself; played turns are removed from it
@@ -190,6 +218,19 @@ class BattleTeamManager : public engine::Behaviour {
   void DragonEnemyBuffProgress(const std::string& skillSymbol, const std::vector<Alliances>& listAlly,
                                Callback onComplete);
 
+  // ---- shared by the skill actions (BattleTeamManagerSkills.cpp) ----
+  // A name holding "MagicCut" (any case), or exactly "DemonSeizeStab" or "DemonVengefulSlash"
+  // (any case): the skill is played as a strike with the attack clip.
+  static bool IsSkillException(const std::string& skillName);
+  static bool IsSkillMagicShot(const std::string& skillName);
+  // The first row of the skill-sound table whose words the name holds, case ignored; no match
+  // plays nothing.
+  void PlaySkillSound(const std::string& skillName);
+  // The scene's shake on, and off 0.6 s later (scaled); no call cancels another's switch-off.
+  void CameraShake();
+  // "+ <n> HP " and the rest for each bonus other than 0, n rounded half to even.
+  static std::string BuffTextOf(const Alliances& ally);
+
   // The skill banner's title from a skill symbol: tokens 2 and 3 upper-cased (token 2 alone
   // for a buff symbol of three tokens); empty when the symbol is too short.
   static std::string SkillBannerTitle(const std::string& boSymbol, bool isBuff);
@@ -209,7 +250,9 @@ class BattleTeamManager : public engine::Behaviour {
   void ApplyLayerRule();
   void ApplyOfflineRule();
   void SelectUnits(const TurnContext& context);
-  // A skill row of the turn table: the banner, then the action; false when no row matches.
+  engine::GameObject* SingleVictimOf(const TurnContext& context) const;
+  // A skill row of the turn table: the banner, then the action; false, with the turn passed
+  // over, when no row matches or the turn cannot be played.
   bool DispatchSkill(const TurnContext& context, engine::Component* actor, engine::GameObject* actorObject,
                      const std::string& actorID, bool isPlayer, double turnGapSeconds);
   // The hit of a melee on its target, 1 s after the start.
@@ -222,10 +265,47 @@ class BattleTeamManager : public engine::Behaviour {
                  Callback onComplete);
   // The completion every action ends with: the side's end, StartNewTurn, then the caller's.
   Callback WrapCompletion(void (BattleTeamManager::*sideEnd)(), Callback onComplete);
-  // A progress operation not played yet: one log line, then the turn ends at once.
-  void CompleteSkillAtOnce(const char* name, Callback onComplete);
-  // A delayed call on scaled time owned by this director, re-checked when it runs.
-  void After(double seconds, std::function<void(BattleTeamManager&)> step);
+  // A delayed call on scaled (or real) time owned by this director, re-checked when it runs.
+  void After(double seconds, std::function<void(BattleTeamManager&)> step, bool unscaled = false);
+  // Passes over a turn that cannot be played: one log line, then the turn's end and the next step.
+  void PassOverTurn(const std::string& why, double turnGapSeconds);
+
+  // ---- the skill actions' steps (BattleTeamManagerSkillSteps.h) ----
+  struct SingleRow;
+  struct AllRow;
+  struct BuffRow;
+  // False, with a log line and the completion run, when the action cannot be played.
+  bool CanPlaySkill(const char* name, engine::Component* actor, bool actorHoldsRig, bool hasVictim,
+                    const Callback& onComplete);
+  // The skill's effect on a unit, made by the catalogue and set as its current one; none once
+  // skip has ended the battle.
+  template <class View>
+  void AttachEffect(const std::string& skillSymbol, SkillType skillType, View& unit);
+  // A move of kSkillMoveSeconds, then `then` if this director is still there.
+  void MoveThen(engine::GameObject* unit, engine::Vector3 to, std::function<void(BattleTeamManager&)> then);
+  template <class View>
+  void ReturnHome(View& unit, Callback onComplete);
+  template <class Actor, class Victim>
+  void PlayMagicSingle(const SingleRow& row, Actor* actor, Victim* victim, const std::string& skillSymbol,
+                       const SkillHit& hit, Callback onComplete);
+  template <class Victim>
+  void LandSingleCast(const SingleRow& row, Victim& victim, const std::string& skillSymbol,
+                      const std::string& skillName, const SkillHit& hit);
+  template <class Victim>
+  void LandSingleStrike(Victim& victim, const std::string& skillSymbol, const std::string& skillName,
+                        const SkillHit& hit);
+  template <class Actor, class Victim>
+  void PlayMagicAll(const AllRow& row, Actor* actor, const std::string& skillSymbol,
+                    const std::vector<Victims>& listEnemies, Callback onComplete);
+  template <class Victim>
+  void LandAll(const AllRow& row, bool isStrike, const std::string& skillSymbol, const std::string& skillName,
+               const std::vector<Victims>& listEnemies);
+  template <class Caster>
+  void PlayBuff(const BuffRow& row, Caster* caster, const std::string& skillSymbol,
+                const std::vector<Alliances>& listAlly, Callback onComplete);
+  template <class Caster>
+  void LandBuff(const BuffRow& row, Caster& caster, const std::string& skillSymbol,
+                const std::vector<Alliances>& listAlly, Callback onComplete);
   BattleTeamUI* Screen() const;
 
   std::vector<engine::ListenerId> m_screenListeners;  // LoadBattleSceneSuccess, OnDoubleSpeed, OnSkip

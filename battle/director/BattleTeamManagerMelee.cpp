@@ -82,29 +82,35 @@ void BattleTeamManager::PlayMelee(Attacker& attacker, Target& target, void (Batt
 void BattleTeamManager::FightMelee(engine::Component* victim, const std::string& damageReceive, float hpRemain,
                                    bool isReceiveCritDamage, bool isDodge, Callback onComplete) {
   engine::Log::Info("FightMelee");
-  if (victim == nullptr) return;
   Dragon* dragon = m_dragonSelected.Get();
   Monster* monster = m_monsterSelected.Get();
   DragonEnemy* enemy = m_dragonEnemySelected.Get();
+  // A pairing with a unit missing ends the turn here, so the loop goes on.
+  auto endAtOnce = [&onComplete] {
+    engine::Log::Warning("FightMelee: no attacker or target on the field; the turn ends at once");
+    if (onComplete) onComplete();
+  };
   if (dynamic_cast<Monster*>(victim) != nullptr) {
-    if (dragon == nullptr || monster == nullptr) return;
+    if (dragon == nullptr || monster == nullptr) return endAtOnce();
     PlayMelee(*dragon, *monster, &BattleTeamManager::EndDragonTurn, damageReceive, hpRemain, isReceiveCritDamage,
               isDodge, std::move(onComplete));
   } else if (dynamic_cast<Dragon*>(victim) != nullptr) {
-    if (dragon == nullptr) return;
+    if (dragon == nullptr) return endAtOnce();
     if (m_isArena) {
-      if (enemy == nullptr) return;
+      if (enemy == nullptr) return endAtOnce();
       PlayMelee(*enemy, *dragon, &BattleTeamManager::EndDragonEnemyTurn, damageReceive, hpRemain,
                 isReceiveCritDamage, isDodge, std::move(onComplete));
     } else {
-      if (monster == nullptr) return;
+      if (monster == nullptr) return endAtOnce();
       PlayMelee(*monster, *dragon, &BattleTeamManager::EndMonsterTurn, damageReceive, hpRemain, isReceiveCritDamage,
                 isDodge, std::move(onComplete));
     }
   } else if (dynamic_cast<DragonEnemy*>(victim) != nullptr) {
-    if (dragon == nullptr || enemy == nullptr) return;
+    if (dragon == nullptr || enemy == nullptr) return endAtOnce();
     PlayMelee(*dragon, *enemy, &BattleTeamManager::EndDragonTurn, damageReceive, hpRemain, isReceiveCritDamage,
               isDodge, std::move(onComplete));
+  } else {
+    endAtOnce();
   }
 }
 

@@ -157,10 +157,11 @@ void BattleTeamManager::DispatchTurn(const TurnContext& context) {
       if (BattleTeamManager* live = self.Get()) live->FinishTurn(gap);
     };
   };
+  const std::string& attackerID = turn.AttackerID.ID;
 
   if (context.playerTurn) {
     if (isMelee) {
-      if (turn.Victims.empty()) return;  // a melee names its victim
+      if (turn.Victims.empty()) return PassOverTurn("a melee of " + attackerID + " without victims", kTurnGapSeconds);
       SetAttackMelee();
       engine::Component* victim = m_isArena ? static_cast<engine::Component*>(m_dragonEnemySelected.Get())
                                             : static_cast<engine::Component*>(m_monsterSelected.Get());
@@ -169,27 +170,42 @@ void BattleTeamManager::DispatchTurn(const TurnContext& context) {
       return;
     }
     Dragon* actor = m_dragonSelected.Get();
-    if (actor == nullptr) return;
+    if (actor == nullptr) return PassOverTurn("no dragon for " + attackerID, kTurnGapSeconds);
     DispatchSkill(context, actor, actor->gameObject(), UnitID(*actor), /*isPlayer=*/true, kTurnGapSeconds);
     return;
   }
   if (context.monsterTurn || context.enemyDragonTurn) {
     if (isMelee) {
-      if (turn.Victims.empty()) return;
+      if (turn.Victims.empty()) return PassOverTurn("a melee of " + attackerID + " without victims", kTurnGapSeconds);
       FightMelee(m_dragonSelected.Get(), damage, firstVictim.HPRemain, firstVictim.IsSufferCritDamage,
                  firstVictim.IsDodge, finishTurn(kTurnGapSeconds));
       return;
     }
     if (context.monsterTurn) {
       Monster* actor = m_monsterSelected.Get();
-      if (actor == nullptr) return;
+      if (actor == nullptr) return PassOverTurn("no monster for " + attackerID, kTurnGapSeconds);
       DispatchSkill(context, actor, actor->gameObject(), UnitID(*actor), false, kTurnGapSeconds);
     } else {
       DragonEnemy* actor = m_dragonEnemySelected.Get();
-      if (actor == nullptr) return;
+      if (actor == nullptr) return PassOverTurn("no enemy dragon for " + attackerID, kTurnGapSeconds);
       DispatchSkill(context, actor, actor->gameObject(), UnitID(*actor), false, kEnemySkillGapSeconds);
     }
+    return;
   }
+  PassOverTurn("no unit holds the attacker " + attackerID, kTurnGapSeconds);
+}
+
+void BattleTeamManager::PassOverTurn(const std::string& why, double turnGapSeconds) {
+  engine::Log::Warning("BattleTeamManager: " + why + "; the turn is passed over");
+  FinishTurn(turnGapSeconds);
+}
+
+// The unit a single-target skill of this turn strikes, by the turn's victim id; none when no
+// unit of the struck side holds it.
+engine::GameObject* BattleTeamManager::SingleVictimOf(const TurnContext& context) const {
+  const std::string& id = context.turn.Victims.front().ID;
+  if (!context.playerTurn) return FindDragonWithID(id);
+  return m_isArena ? FindDragonEnemyWithID(id) : FindMonsterWithID(id);
 }
 
 bool BattleTeamManager::DispatchSkill(const TurnContext& context, engine::Component* actor,
@@ -201,7 +217,21 @@ bool BattleTeamManager::DispatchSkill(const TurnContext& context, engine::Compon
   const std::size_t victims = turn.Victims.size();
   const bool isAttack = type == kAttackDamage || type == kAttackDebuff;
   const bool isBuff = type == kBuff;
-  if (!(isBuff || (isAttack && victims >= 1))) return false;
+  if (!(isBuff || (isAttack && victims >= 1))) {
+    PassOverTurn("no action for a " + (type.empty() ? std::string("typeless") : type) + " skill with " +
+                     std::to_string(victims) + " victims",
+                 turnGapSeconds);
+    return false;
+  }
+  const std::string title = SkillBannerTitle(symbol, isBuff);
+  if (title.empty()) {
+    PassOverTurn("the skill symbol \"" + symbol + "\" is too short for its banner", turnGapSeconds);
+    return false;
+  }
+  if (!isBuff && victims == 1 && SingleVictimOf(context) == nullptr) {
+    PassOverTurn("no unit holds the victim " + turn.Victims.front().ID, turnGapSeconds);
+    return false;
+  }
 
   engine::Ref<BattleTeamManager> self(this);
   Callback finish = [self, turnGapSeconds] {
@@ -212,20 +242,22 @@ bool BattleTeamManager::DispatchSkill(const TurnContext& context, engine::Compon
   if (isBuff) {
     if (isPlayer) SetBuffAll();
     start = [self, actorRef, symbol, allies = turn.Alliances, finish] {
-      if (BattleTeamManager* live = self.Get()) live->BuffAll(symbol, actorRef.Get(), allies, finish);
+      if (BattleTeamManager* live = self.Get(); live != nullptr && !live->isSkip)
+        live->BuffAll(symbol, actorRef.Get(), allies, finish);
     };
   } else if (victims == 1) {
     if (isPlayer) SetAttackMagicSingle();
     const Victims& first = turn.Victims.front();
     start = [self, actorRef, symbol, damage = DamageTextOf(first.HPLost), first, finish] {
-      if (BattleTeamManager* live = self.Get())
+      if (BattleTeamManager* live = self.Get(); live != nullptr && !live->isSkip)
         live->FightMagicSingle(symbol, actorRef.Get(), damage, first.HPRemain, first.IsSufferCritDamage,
                                first.IsDodge, finish);
     };
   } else {
     if (isPlayer) SetAttackMagicAll();
     start = [self, actorRef, symbol, enemies = turn.Victims, finish] {
-      if (BattleTeamManager* live = self.Get()) live->FightMagicAll(symbol, actorRef.Get(), enemies, finish);
+      if (BattleTeamManager* live = self.Get(); live != nullptr && !live->isSkip)
+        live->FightMagicAll(symbol, actorRef.Get(), enemies, finish);
     };
   }
 
@@ -235,7 +267,8 @@ bool BattleTeamManager::DispatchSkill(const TurnContext& context, engine::Compon
     return true;
   }
   screen->ChangeBGForSkill(true);
-  screen->ShowFlashImage(actorObject, actorID, SkillBannerTitle(symbol, isBuff), std::move(start));
+  // A skip during the banner leaves the action unplayed.
+  screen->ShowFlashImage(actorObject, actorID, title, std::move(start));
   return true;
 }
 
@@ -309,7 +342,7 @@ void BattleTeamManager::OnDoubleSpeed() {
 
 void BattleTeamManager::OnPause(int speed) {
   if (speed == 0) {
-    if (CameraShake* shake = m_shakingObject.Get()) shake->SetEnabled(false);
+    if (::CameraShake* shake = m_shakingObject.Get()) shake->SetEnabled(false);
     engine::Time::SetTimeScale(0);
     m_isPause = true;
     return;

@@ -128,6 +128,8 @@ TEST_F(Commands, OtherCommands) {
       {"tap", 0, false, false, false, "tap: which button? usage: tap PATH"},
       {"type  ", 0, false, false, false, "type: which field? usage: type PATH TEXT"},
       {"key", 0, false, false, false, "key: which key? usage: key NAME"},
+      {"battle", 0, false, false, false, "battle: which file? usage: battle FILE"},
+      {"battle /no/such/battle.json", 0, false, false, false, "battle: cannot read /no/such/battle.json"},
       {"screen", 0, true, false, false, ""},
       {"log", 0, false, true, false, ""},
       {"quit", 0, false, false, true, ""},

@@ -154,7 +154,7 @@ TEST_F(BattleSceneIntegration, TheDirectorPlaysTheStoredTurnsToTheResultPanel) {
   Monster* monster = director->m_listOfMonster[0]->GetComponent<Monster>();
   ASSERT_NE(monster->CreepBodyManager(), nullptr);
   EXPECT_EQ(monster->MonsterData().ID, "m-wc1-01");
-  EXPECT_EQ(monster->CurrentHP(), 590) << "the first melee's hit, the last turn's skill not played yet";
+  EXPECT_EQ(monster->CurrentHP(), 0) << "the last turn's skill kills it";
   EXPECT_FALSE(LogContains("Uncaught error"));
 }
 

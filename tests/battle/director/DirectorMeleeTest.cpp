@@ -162,12 +162,17 @@ INSTANTIATE_TEST_SUITE_P(
         PairingCase{"dragon_hits_enemy_in_the_arena", true, Kind::DragonEnemy, Kind::Dragon, false, false, true}),
     testing_support::CaseName());
 
-TEST_F(DirectorMelee, AVictimOfNoUnitKindStartsNothing) {
+TEST_F(DirectorMelee, AVictimOfNoUnitKindOrAMissingUnitEndsTheTurnAtOnce) {
   Field();
   director->FightMelee(screen, "10", 500, false, false, Counted());
+  EXPECT_EQ(completions, 1);
+  director->m_monsterSelected = nullptr;
+  director->FightMelee(MonsterSlot(1), "10", 500, false, false, Counted());
+  EXPECT_EQ(completions, 2);
   RunFor(5);
-  EXPECT_EQ(completions, 0);
-  EXPECT_EQ(MonsterSlot(1)->CurrentHP(), 800);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(MonsterSlot(1)->CurrentHP(), 800) << "nothing was played";
+  EXPECT_TRUE(LogContains("FightMelee: no attacker or target on the field; the turn ends at once"));
 }
 
 struct DispatchCase {
@@ -189,13 +194,17 @@ TEST_P(DirectorDispatchTable, TheActorsKindAndArenaModeChooseTheProgressOperatio
   director->m_isArena = c.arena;
   director->m_isDragonTurn = c.actor != Kind::Dragon;
   director->m_isHealing = true;
+  // The selected units stand in empty slots, so the chosen operation names itself and ends at once.
   engine::Component* actor = c.actor == Kind::Dragon    ? static_cast<engine::Component*>(DragonSlot(1))
                              : c.actor == Kind::Monster ? static_cast<engine::Component*>(MonsterSlot(1))
                                                         : static_cast<engine::Component*>(EnemySlot(1));
+  director->m_dragonSelected = DragonSlot(2);
+  director->m_monsterSelected = MonsterSlot(2);
+  director->m_dragonEnemySelected = EnemySlot(2);
   if (c.op == 0) director->FightMagicSingle("dr_FR_A_B", actor, "10", 90, false, false, Counted());
   if (c.op == 1) director->FightMagicAll("dr_FR_A_B", actor, {}, Counted());
   if (c.op == 2) director->BuffAll("dr_FR_A", actor, {}, Counted());
-  EXPECT_TRUE(LogContains(c.progress + ": not played yet"));
+  EXPECT_TRUE(LogContains(c.progress + ": the actor has no rig; the turn ends at once"));
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(director->m_isDragonTurn, c.dragonTurnAfter) << "the side's end ran in the wrapped completion";
   EXPECT_FALSE(director->m_isHealing);

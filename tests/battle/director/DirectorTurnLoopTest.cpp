@@ -185,18 +185,50 @@ TEST_F(DirectorTurnLoop, SkipDuringAMeleeLetsItEndAndStartsNoOtherTurn) {
   EXPECT_TRUE(director->m_isMonsterTurn);
 }
 
-TEST_F(DirectorTurnLoop, AnAttackSkillWithoutVictimsHaltsTheLoopUntilSkip) {
+struct PassOverCase {
+  const char* name;
+  BattleTurn turn;
+  std::string logged;
+};
+QV_PRINT_CASE(PassOverCase, c.name)
+
+BattleTurn WithoutVictims(BattleTurn turn) {
+  turn.Victims.clear();
+  return turn;
+}
+
+class DirectorPassOver : public DirectorTurnLoop, public ::testing::WithParamInterface<PassOverCase> {};
+
+TEST_P(DirectorPassOver, AnUnplayableTurnIsLoggedAndTheLoopGoesOnWithTheNext) {
+  const PassOverCase& c = GetParam();
   HeroDragon("A");
   Place("A", "1");
-  StageMonster("m1", "2");
-  AddTurn(Skill("A", "AttackDamage", "dr_FR_Vengeful_Slash", {}));
+  StageMonster("m1", "2", 800);
+  AddTurn(c.turn);
+  AddTurn(Melee("A", "m1", 210, 590));
   StartReplay();
-  RunFor(10);
-  EXPECT_EQ(TurnsLeft(), 1u);
-  EXPECT_FALSE(screen->IsResultShown());
-  screen->OnSkipButtonClick();
-  EXPECT_TRUE(screen->IsResultShown());
+  EXPECT_TRUE(RunUntil([&] { return screen->IsResultShown(); }, 20));
+  EXPECT_TRUE(LogContains(c.logged)) << c.logged;
+  EXPECT_EQ(TurnsLeft(), 0u);
+  EXPECT_EQ(MonsterSlot(1)->CurrentHP(), 590) << "the next turn played";
+  EXPECT_EQ(DragonSlot(1)->CurrentHP(), DragonSlot(1)->MaxHP());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DirectorPassOver,
+    ::testing::Values(
+        PassOverCase{"attack_skill_without_victims", Skill("A", "AttackDamage", "dr_FR_Vengeful_Slash", {}),
+                     "no action for a AttackDamage skill with 0 victims"},
+        PassOverCase{"unknown_skill_type", Skill("A", "Heal", "dr_FR_Vengeful_Slash", {"m1"}),
+                     "no action for a Heal skill with 1 victims"},
+        PassOverCase{"melee_without_victims", WithoutVictims(Melee("A", "m1", 10, 10)),
+                     "a melee of A without victims"},
+        PassOverCase{"unknown_attacker", Melee("nobody", "m1", 10, 10), "no unit holds the attacker nobody"},
+        PassOverCase{"symbol_too_short_for_the_banner", Skill("A", "AttackDamage", "dr_FR_Slash", {"m1"}),
+                     "the skill symbol \"dr_FR_Slash\" is too short for its banner"},
+        PassOverCase{"single_victim_of_no_unit", Skill("A", "AttackDamage", "dr_FR_Vengeful_Slash", {"ghost"}),
+                     "no unit holds the victim ghost"}),
+    testing_support::CaseName());
 
 TEST_F(DirectorTurnLoop, SkillTurnsShowTheirBannerAndPlayOnToTheResult) {
   HeroDragon("A");
@@ -207,10 +239,10 @@ TEST_F(DirectorTurnLoop, SkillTurnsShowTheirBannerAndPlayOnToTheResult) {
   AddTurn(Skill("m1", "AttackDebuff", "de_FR_Ash_Storm", {"A", "B"}));
   AddTurn(Skill("m2", "Buff", "de_FR_Ember", {}));
   StartReplay();
-  EXPECT_TRUE(RunUntil([&] { return screen->IsResultShown(); }, 20));
-  EXPECT_TRUE(LogContains("DragonMagicSingleProgress: not played yet"));
-  EXPECT_TRUE(LogContains("MonsterAttackAllProgress: not played yet"));
-  EXPECT_TRUE(LogContains("MonsterBuffProgress: not played yet"));
+  EXPECT_TRUE(RunUntil([&] { return screen->IsResultShown(); }, 30));
+  EXPECT_LT(MonsterSlot(1)->CurrentHP(), 800) << "the single-target skill struck m1";
+  EXPECT_LT(DragonSlot(1)->CurrentHP(), DragonSlot(1)->MaxHP()) << "the all-target skill struck A";
+  EXPECT_TRUE(LogContains("MonsterAttackAllProgress: no unit B on the field"));
   EXPECT_FALSE(director->m_isAttackMagicSingle) << "every action's end clears the kind marks";
 }
 
