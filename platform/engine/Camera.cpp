@@ -1,11 +1,13 @@
 #include "platform/engine/Camera.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
 
 namespace engine {
 namespace {
@@ -15,9 +17,39 @@ float Finite(float v) { return std::isfinite(v) ? v : 0; }
 
 }  // namespace
 
+namespace {
+
+bool IsMainCamera(const Camera& camera) {
+  return camera.isActiveAndEnabled() && camera.gameObject()->tag() == "MainCamera";
+}
+
+// The camera main() found last, for the engine and frame it was found in. Widgets that follow
+// the world (health bars, damage texts) ask for it every frame, each of them, and the search
+// walks the whole scene; within a frame the answer is kept while that camera is still alive,
+// active, enabled and tagged. Each engine runs on a thread of its own.
+struct FoundMainCamera {
+  const Engine* engine = nullptr;
+  int frame = -1;
+  std::weak_ptr<Object> alive;
+  Camera* camera = nullptr;
+};
+thread_local FoundMainCamera found;
+
+}  // namespace
+
 Camera* Camera::main() {
+  const Engine* engine = &Engine::Current();
+  const int frame = Time::frameCount();
+  if (found.camera != nullptr && found.engine == engine && found.frame == frame && !found.alive.expired() &&
+      !found.camera->IsDestroyed() && IsMainCamera(*found.camera)) {
+    return found.camera;
+  }
+  found = {};
   for (Camera* camera : FindObjectsOfType<Camera>()) {
-    if (camera->isActiveAndEnabled() && camera->gameObject()->tag() == "MainCamera") return camera;
+    if (IsMainCamera(*camera)) {
+      found = {engine, frame, camera->weak_from_this(), camera};
+      return camera;
+    }
   }
   return nullptr;
 }

@@ -82,8 +82,8 @@ enum class Reach {
   // The verify panel opened and a code typed: the fault, then CONFIRM.
   VerifyConfirm,
   // As for HubRefresh, then DRAGONS (the dragon manager's skill fetch at rest) and its FORMATION:
-  // the formation editor on campaign team 1. The trigger places the first card's dragon in
-  // slot 1 and presses SAVE.
+  // the formation editor on campaign team 1 as the server keeps it (slot 1 filled). The trigger
+  // takes slot 1's dragon out and presses SAVE.
   FormationSave,
   // As for HubRefresh, then the hub's HERO opens the hero details: the fault, then its BACK,
   // which shows the hub and starts its sync chain. The screen kept is the hub's before HERO.
@@ -479,14 +479,14 @@ inline const std::vector<Row> kRows = {
     {.name = "FormationSave",
      .function = "update_formation_of_user",
      .reach = Reach::FormationSave,
-     .flow = "SAVE in the formation editor, after a dragon is placed, sends the three campaign teams",
+     .flow = "SAVE in the formation editor, after slot 1's dragon is taken out, sends the three campaign teams",
      .before = "the formation editor on campaign team 1 as the server keeps it, the hero's teams",
      .place = Place::FormationEditor,
      .answer = Answer::Unread,
-     .savedChanges = main_road::WithFirstDragonInTeam1Slot1,
+     .savedChanges = main_road::WithTeam1Slot1Emptied,
      .wrongTypeField = "status",
      .savedBox = Box{"Update Formation", "Update Formation Success!"},
-     .savedScreen = main_road::WithFirstDragonPlacedOnScreen},
+     .savedScreen = main_road::WithSlot1EmptiedOnScreen},
     {.name = "HeroDetailsBackHero",
      .function = "get_user_heros",
      .reach = Reach::HeroDetailsBack,

@@ -369,8 +369,7 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
         Tap("VerifyEmailPanel/ConfirmButton");
         return;
       case Reach::FormationSave:
-        Tap("FormationSetup/Content/DragonList/ScrollView/Cards/DragonCard1");
-        Tap("FormationSetup/Content/TeamFormation/Slots/Slot1");
+        Tap("FormationSetup/Content/TeamFormation/Slots/Slot1/RemoveButton");
         Tap("FormationSetup/Content/SaveButton");
         return;
       case Reach::HeroDetailsBack:

@@ -127,11 +127,6 @@ std::string DescribeFormationEditor(const LobbyFormationSetup& editor) {
   return "formation editor: no grid";
 }
 
-std::string FirstDragonId() {
-  const auto& dragons = HeroManager::Instance()->PlayerHero().ListDragons;
-  return dragons && !dragons->empty() && dragons->front() ? dragons->front()->ID : "";
-}
-
 std::string DescribeUser(const GameDataManager& holder) {
   return fmt::format(
       "{} id {} email {} guest {} status {} type {} draw {} vyre {} ticket {} referral {} redeemed {} "
@@ -343,18 +338,33 @@ bool FormationEditorShown() {
   return editor != nullptr && editor->IsOpen();
 }
 
-void WithFirstDragonInTeam1Slot1(HolderState& holders) {
-  const std::string empty = "t1 [,";
-  const std::size_t at = holders.hero.find(empty);
-  if (at != std::string::npos) holders.hero.insert(at + 4, FirstDragonId());
+void WithTeam1Slot1Emptied(HolderState& holders) {
+  const std::string team = "t1 [";
+  const std::size_t at = holders.hero.find(team);
+  if (at == std::string::npos) return;
+  const std::size_t first = at + team.size();
+  const std::size_t comma = holders.hero.find(',', first);
+  if (comma != std::string::npos) holders.hero.erase(first, comma - first);
 }
 
-void WithFirstDragonPlacedOnScreen(std::string& screen) {
-  const std::string empty = "formation editor: placed [] count \"<color=green>0</color>\"";
-  const std::size_t at = screen.find(empty);
+void WithSlot1EmptiedOnScreen(std::string& screen) {
+  const std::string head = "formation editor: placed [";
+  const std::size_t at = screen.find(head);
   if (at == std::string::npos) return;
-  screen.replace(at, empty.size(),
-                 "formation editor: placed [" + FirstDragonId() + "@1] count \"<color=green>1</color>\"");
+  const std::size_t listStart = at + head.size();
+  const std::size_t listEnd = screen.find(']', listStart);
+  if (listEnd == std::string::npos) return;
+  // The placed dragons in slot order: slot 1's is the first, when slot 1 holds one.
+  std::string placed = screen.substr(listStart, listEnd - listStart);
+  const std::size_t firstEnd = placed.find(' ');
+  const std::string first = placed.substr(0, firstEnd);
+  if (first.size() < 2 || first.substr(first.size() - 2) != "@1") return;
+  placed = firstEnd == std::string::npos ? "" : placed.substr(firstEnd + 1);
+  int count = 0;
+  for (char c : placed) count += c == '@' ? 1 : 0;
+  const std::size_t countEnd = screen.find('\n', listEnd);
+  screen.replace(listStart, (countEnd == std::string::npos ? screen.size() : countEnd) - listStart,
+                 placed + "] count \"<color=green>" + std::to_string(count) + "</color>\"");
 }
 
 bool MailboxShown() {

@@ -42,10 +42,10 @@ std::string ReadScreen();
 // The screen with the hub's counter line as the held values draw it.
 std::string WithHubCountersAsHeld(const std::string& screen);
 
-// The formation editor's first card's dragon (the player's first, highest rarity first) placed
-// in slot 1 of campaign team 1: the holders' text and the screen once a save of it was taken.
-void WithFirstDragonInTeam1Slot1(HolderState& holders);
-void WithFirstDragonPlacedOnScreen(std::string& screen);
+// Campaign team 1's slot 1 emptied (its dragon taken out in the formation editor): the holders'
+// text and the screen once a save of it was taken.
+void WithTeam1Slot1Emptied(HolderState& holders);
+void WithSlot1EmptiedOnScreen(std::string& screen);
 
 struct ShownBox {
   std::string title;
