@@ -1,4 +1,6 @@
 // LobbyLevelSelect: the fight, from the fight button or the result screen's replay.
+#include <string>
+
 #include "backend/BackendConnection.h"
 #include "backend/state/GameDataManager.h"
 #include "backend/state/HeroManager.h"
@@ -16,6 +18,15 @@
 namespace {
 
 constexpr const char* kNotEnoughStamina = "Not Enough Stamina";
+// A launch the server did not take: the gateway shows nothing for either call, so the screen
+// says so itself (the lobby's failure box) and the player can press FIGHT again.
+constexpr const char* kLaunchFailedTitle = "Notice";
+constexpr const char* kLaunchFailedText = "Can't connect to the server!";
+
+void TellLaunchFailed(const char* step) {
+  engine::Log::Warning(std::string("LobbyLevelSelect: the fight was not started: ") + step);
+  if (UIHandler::Active()) UIHandler::Instance()->ShowMessageBox(kLaunchFailedTitle, kLaunchFailedText);
+}
 
 }  // namespace
 
@@ -52,11 +63,19 @@ engine::Task<void> LobbyLevelSelect::Fight() {
 
   BackendConnection* gateway = BackendConnection::Instance();
   const bool saved = co_await gateway->UpdateFormation(/*isShowPopupResult=*/false);
-  if (!self || !saved) co_return;
+  if (!self) co_return;
+  if (!saved) {
+    TellLaunchFailed("the team save was not taken");
+    co_return;
+  }
   const GameDataManager* data = GameDataManager::Instance();
   const bool started =
       co_await gateway->FetchDataBattle(UI_TeamFormation::currentTeamIndex, data->currentMap, data->currentStage);
-  if (!self || !started) co_return;
+  if (!self) co_return;
+  if (!started) {
+    TellLaunchFailed("\"start_battle\" was not taken");
+    co_return;
+  }
 
   if (FormationSucessful.listenerCount() > 0) FormationSucessful.Invoke();
   // The new battle places its own skill effects.

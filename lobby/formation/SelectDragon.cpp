@@ -31,8 +31,12 @@ void SelectDragon::Start() {
       if (self) self->Back();
     });
   }
-  // Each instance makes one on its first frame; the holder keeps the last one made.
-  GameDataManager::Instance()->battleFormation = std::make_shared<BattleFormation>();
+  // Each instance makes one on its first frame; the holder keeps the last one made. A formation
+  // that holds dragons stays: the scene is built again to replay a battle, whose launch reads
+  // the positions of the battle it replays.
+  GameDataManager* holder = GameDataManager::Instance();
+  if (!holder->battleFormation || holder->battleFormation->BattlePos.ListOfDragonPos.empty())
+    holder->battleFormation = std::make_shared<BattleFormation>();
 }
 
 void SelectDragon::Show() {

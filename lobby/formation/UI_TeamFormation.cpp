@@ -85,9 +85,7 @@ void UI_TeamFormation::LoadFormation(int index) {
   ResetFormation();
   UpdateAmountDragonText();
   currentTeamIndex = index;
-  // A copy: each placement writes the team it is read from.
-  const std::vector<std::string> team = HeroManager::Instance()->PlayerHero().GetFormation(index);
-  PlaceTeam(team);
+  PlaceTeam(HeroManager::Instance()->PlayerHero().GetFormation(index));
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     if (ui::Button* tab = tabs[i].Get()) tab->interactable = index != static_cast<int>(i) + 1;
   }
@@ -97,13 +95,14 @@ void UI_TeamFormation::LoadFormation(int index) {
 void UI_TeamFormation::LoadPVPFormation() {
   ResetFormation();
   UpdateAmountDragonText();
-  const HeroInfo& hero = HeroManager::Instance()->PlayerHero();
-  const std::vector<std::string> team = isDefensePVPTeam ? hero.pvpDefenseTeam : hero.pvpAttackTeam;
-  PlaceTeam(team);
+  HeroInfo& hero = HeroManager::Instance()->PlayerHero();
+  PlaceTeam(isDefensePVPTeam ? hero.pvpDefenseTeam : hero.pvpAttackTeam);
   OnChangeFormation.Invoke();
 }
 
-void UI_TeamFormation::PlaceTeam(const std::vector<std::string>& team) {
+void UI_TeamFormation::PlaceTeam(std::vector<std::string>& stored) {
+  // A copy to walk: each placement writes the team it is read from.
+  const std::vector<std::string> team = stored;
   for (std::size_t i = 0; i < team.size(); ++i) {
     const std::string& id = team[i];
     if (id.empty()) continue;
@@ -115,8 +114,9 @@ void UI_TeamFormation::PlaceTeam(const std::vector<std::string>& team) {
     }
     const std::shared_ptr<DragonInfo> dragon = OwnedDragon(id);
     if (!dragon) {
-      Log::Info("Formation: the player owns no dragon " + id + "; slot " + std::to_string(slotId) +
-                " stays empty");
+      // Dropped from the team, so the next save does not send it again.
+      Log::Info("Formation: the player owns no dragon " + id + "; it leaves slot " + std::to_string(slotId));
+      stored[i].clear();
       continue;
     }
     const bool placed =
@@ -156,14 +156,19 @@ void UI_TeamFormation::PlaceTeam(const std::vector<std::string>& team) {
 }
 
 void UI_TeamFormation::AssignSlot(UI_TeamFormationSlot& slot) {
-  if (totalSlotRemain >= kMaxDragons) {
+  DragonRecuitItem* card = selectedDragon.Get();
+  const std::shared_ptr<DragonInfo> dragon = card != nullptr ? card->DragonInfo() : nullptr;
+  // The limit holds for a sixth dragon only: a swap onto a filled slot, or a placed dragon
+  // moving to another slot, keeps the count.
+  const bool placedElsewhere =
+      dragon && std::any_of(m_slots.begin(), m_slots.end(), [&](const engine::Ref<UI_TeamFormationSlot>& s) {
+        return s && s.Get() != &slot && s->Dragon() && s->Dragon()->ID == dragon->ID;
+      });
+  if (totalSlotRemain >= kMaxDragons && slot.IsEmpty() && !placedElsewhere) {
     Log::Info("Formation: " + std::to_string(totalSlotRemain) + " dragons placed; no more");
     if (UIHandler::Active()) UIHandler::Instance()->ShowMessageBox(kFullTitle, kFullText);
     return;
   }
-  DragonRecuitItem* card = selectedDragon.Get();
-  if (card == nullptr) return;
-  const std::shared_ptr<DragonInfo> dragon = card->DragonInfo();
   if (!dragon) return;
   if (!IsSlotId(slot.SlotID())) {
     Log::Warning("Formation: slot id " + std::to_string(slot.SlotID()) +

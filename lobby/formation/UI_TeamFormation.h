@@ -88,8 +88,9 @@ class UI_TeamFormation : public engine::Behaviour {
   engine::Event<> OnChangeFormation;
 
  private:
-  // Places the stored team's dragons, slot by slot, into a grid just reset.
-  void PlaceTeam(const std::vector<std::string>& team);
+  // Places the stored team's dragons, slot by slot, into a grid just reset; an id the player
+  // owns no dragon for leaves the stored team.
+  void PlaceTeam(std::vector<std::string>& stored);
   engine::Task<void> RunSaveFormation();
   engine::Task<void> RunSaveDefenseFormation();
   // The teams as the server was last known to keep them: at Show and after each accepted save.

@@ -171,7 +171,7 @@ inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
 inline constexpr Box kCheckAccount{"LOGIN FAIL", "Please check your account information again!"};
 // The hub's one box per failed sync chain; its title is the hub's own choice.
 inline constexpr Box kSyncFailed{nullptr, "Can't connect to the server!"};
-// The skill popup's box for a save the server did not take.
+// The lobby's failure box: a refused skill save, a fight that was not started.
 inline constexpr Box kSkillSaveFailed{"Notice", "Can't connect to the server!"};
 
 // The holders' text with one dragon's skill slots (by its quoted name) written anew.
@@ -576,6 +576,7 @@ inline const std::vector<Row> kRows = {
      .flow = "FIGHT saves the campaign teams, then starts the preselected stage's battle",
      .before = "the mini map with the fight button usable; the hero's stamina",
      .place = Place::Campaign,
+     .failureBox = kSkillSaveFailed,
      .wrongTypeField = "ListOfBattleTurn",
      .tap = "MiniMap/FightButton"},
 };

@@ -202,8 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FightCase{"FiveStamina", 5, Refused::None, "update_formation_of_user,start_battle", true, ""},
         FightCase{"FourStamina", 4, Refused::None, "", false, "Not Enough Stamina|Not Enough Stamina"},
-        FightCase{"SaveRefused", 20, Refused::Save, "update_formation_of_user", false, ""},
-        FightCase{"StartRefused", 20, Refused::Start, "update_formation_of_user,start_battle", false, ""}),
+        FightCase{"SaveRefused", 20, Refused::Save, "update_formation_of_user", false,
+                  "Notice|Can't connect to the server!"},
+        FightCase{"StartRefused", 20, Refused::Start, "update_formation_of_user,start_battle", false,
+                  "Notice|Can't connect to the server!"}),
     testing_support::CaseName());
 
 TEST_F(CampaignTest, TheBattleLoadsFourTenthsOfASecondAfterTheStartAndASecondPressDoesNothing) {

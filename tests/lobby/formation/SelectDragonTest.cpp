@@ -91,14 +91,21 @@ class PreBattleSelection : public FormationTest {
   SelectDragon* panel = nullptr;
 };
 
-TEST_F(PreBattleSelection, FirstFrameGivesTheHolderAnEmptyBattleFormation) {
+TEST_F(PreBattleSelection, FirstFrameGivesTheHolderAnEmptyBattleFormationUnlessOneHoldsDragons) {
+  holder->battleFormation = nullptr;
   auto* second = scenes::BuildSelectDragon("SelectDragon2", registry->gameObject());
-  holder->battleFormation->BattlePos.ListOfDragonPos.push_back({"d1", "1"});
-  const auto before = holder->battleFormation;
   Step();
-  EXPECT_NE(holder->battleFormation, before);
+  ASSERT_NE(holder->battleFormation, nullptr);
   EXPECT_TRUE(holder->battleFormation->BattlePos.ListOfDragonPos.empty());
   EXPECT_FALSE(second->IsOpen());
+
+  // The scene built again to replay a battle: the replay's launch reads the battle's positions.
+  holder->battleFormation->BattlePos.ListOfDragonPos.push_back({"d1", "1"});
+  const auto played = holder->battleFormation;
+  scenes::BuildSelectDragon("SelectDragon3", registry->gameObject());
+  Step();
+  EXPECT_EQ(holder->battleFormation, played);
+  ASSERT_EQ(holder->battleFormation->BattlePos.ListOfDragonPos.size(), 1u);
 }
 
 TEST_F(PreBattleSelection, CampaignShowLoadsTeamOneTheStagesMonstersAndTheCounters) {

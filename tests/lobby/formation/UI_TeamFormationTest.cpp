@@ -265,30 +265,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the five-dragon cap ----
 
-TEST_F(FormationTest, FiveDragonsPlacedRefuseEveryFurtherTap) {
+TEST_F(FormationTest, FiveDragonsPlacedRefuseASixthButNotASwap) {
   Open();
   for (int i = 1; i <= 5; ++i) Place("d" + std::to_string(i), i);
-  const std::string placed = "d1@1 d2@2 d3@3 d4@4 d5@5";
-  ASSERT_EQ(Positions(), placed);
+  ASSERT_EQ(Positions(), "d1@1 d2@2 d3@3 d4@4 d5@5");
   const std::string full =
       "Full Formation|Only <size=60><color=green>5</color></size> dragons can assign into formation!";
 
   ASSERT_TRUE(Pick("d6"));
   ASSERT_TRUE(Tap(6));
-  EXPECT_EQ(Box(), full) << "an empty slot";
+  EXPECT_EQ(Box(), full) << "a sixth dragon on an empty slot";
   CloseBox();
-  ASSERT_TRUE(Tap(1));
-  EXPECT_EQ(Box(), full) << "no swap either";
-  CloseBox();
+  EXPECT_EQ(Positions(), "d1@1 d2@2 d3@3 d4@4 d5@5");
   Grid().SetDragonSelected(nullptr);
   ASSERT_TRUE(Tap(7));
-  EXPECT_EQ(Box(), full) << "with nothing picked";
+  EXPECT_EQ(Box(), full) << "an empty slot with nothing picked";
   CloseBox();
 
-  EXPECT_EQ(Positions(), placed);
-  EXPECT_EQ(GridShows(), placed);
-  EXPECT_EQ(Joined(Hero().teams.team1), "d1,d2,d3,d4,d5,,,,");
-  EXPECT_EQ(HiddenCards(), "d1 d2 d3 d4 d5");
+  ASSERT_TRUE(Pick("d6"));
+  ASSERT_TRUE(Tap(1));
+  EXPECT_EQ(Box(), "") << "a swap onto a filled slot keeps five";
+  EXPECT_EQ(Sorted(Positions()), Sorted("d6@1 d2@2 d3@3 d4@4 d5@5"));
+  EXPECT_EQ(Joined(Hero().teams.team1), "d6,d2,d3,d4,d5,,,,");
+  EXPECT_EQ(HiddenCards(), "d2 d3 d4 d5 d6") << "d1's card came back";
   EXPECT_EQ(Count(), "<color=green>5</color>");
 }
 
@@ -338,13 +337,13 @@ TEST_P(GridDistrust, NeverReadsOrWritesPastTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredTeams, GridDistrust,
-                         ::testing::Values(DistrustCase{"UnownedIdIsSkippedAndKept",
+                         ::testing::Values(DistrustCase{"UnownedIdLeavesTheTeam",
                                                         Team({"zz", "d2"}),
                                                         0,
                                                         {},
                                                         "d2@2",
-                                                        "zz,d2,,,,,,,",
-                                                        "the player owns no dragon zz; slot 1 stays empty"},
+                                                        ",d2,,,,,,,",
+                                                        "the player owns no dragon zz; it leaves slot 1"},
                                            DistrustCase{"ShortTeamIsPaddedWhenWritten",
                                                         {"d1", "d2"},
                                                         0,
