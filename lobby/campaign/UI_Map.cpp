@@ -63,11 +63,13 @@ void UI_Map::Install(int map) {
 engine::Task<void> UI_Map::Draw(int map) {
   const engine::Ref<UI_Map> self(this);
   BusyOverlayScope busy;
+  // A drawing that ends after a newer one started is dropped, so the stages and the chests
+  // (and their claim) never belong to another map than the one last opened.
+  const int generation = ++drawGeneration_;
   isLoadDone = false;
   mapID = map;
-  // Not tested: the map is drawn from what the holder holds after the fetch.
   co_await BackendConnection::Instance()->FetchMapInfo(map);
-  if (!self) co_return;
+  if (!self || generation != drawGeneration_) co_return;
   currentMapData = GameDataManager::Instance()->currentSelectedMapData;
   DrawStages();
   InstallChests();

@@ -80,4 +80,5 @@ class UI_Map : public engine::Behaviour {
 
   std::vector<std::pair<engine::Ref<UI_StageItem>, engine::ListenerId>> stageSubscriptions_;
   bool claiming_ = false;
+  int drawGeneration_ = 0;
 };

@@ -275,6 +275,24 @@ TEST_F(CampaignTest, AMapWithFewerChestsClaimsAndShowsNothingForTheMissingOne) {
   EXPECT_EQ(Mini()->starChestRewardText->text, "Bronze Chest");
 }
 
+TEST_F(CampaignTest, ADrawingThatEndsAfterANewerOneStartedIsDropped) {
+  screen->Show();
+  Reply("get_pve_user_map", MapReply(1, Progress(1), 3));
+  client->DelayRepliesTo("get_pve_user_map", 1.0);  // map 1's answer comes late
+  screen->ShowMiniMap(1);
+  Step();
+  Reply("get_pve_user_map", MapReply(2, Progress(3), 9));
+  screen->ShowMiniMap(2);
+  ASSERT_TRUE(RunUntil([&] { return Mini()->isLoadDone; }, 0.9));
+  ASSERT_NE(Mini()->currentMapData, nullptr);
+  EXPECT_EQ(Mini()->currentMapData->name, "WC1_M2");
+  RunFor(1.5);  // map 1's answer is in
+  EXPECT_EQ(Mini()->currentMapData->name, "WC1_M2") << "the older drawing was dropped";
+  EXPECT_EQ(Mini()->mapID, 2);
+  EXPECT_TRUE(Mini()->isLoadDone);
+  EXPECT_FALSE(OverlayShown());
+}
+
 TEST_F(CampaignTest, StageIdsReadBackAsMapAndStageNumbers) {
   struct Row {
     const char* id;
