@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/detail/CameraEpoch.h"
 
 namespace engine {
 namespace {
@@ -17,19 +17,28 @@ float Finite(float v) { return std::isfinite(v) ? v : 0; }
 
 }  // namespace
 
+namespace detail {
+
+std::uint64_t& CameraEpoch() noexcept {
+  thread_local std::uint64_t epoch = 0;
+  return epoch;
+}
+
+}  // namespace detail
+
 namespace {
 
 bool IsMainCamera(const Camera& camera) {
   return camera.isActiveAndEnabled() && camera.gameObject()->tag() == "MainCamera";
 }
 
-// The camera main() found last, for the engine and frame it was found in. Widgets that follow
-// the world (health bars, damage texts) ask for it every frame, each of them, and the search
-// walks the whole scene; within a frame the answer is kept while that camera is still alive,
-// active, enabled and tagged. Each engine runs on a thread of its own.
+// The camera main() found last. Widgets that follow the world (health bars, damage texts) ask
+// for it every frame, each of them, and the search walks the whole scene; the answer is kept
+// while that camera is alive, active, enabled and tagged and nothing that could put another
+// camera first has changed (detail::CameraEpoch).
 struct FoundMainCamera {
   const Engine* engine = nullptr;
-  int frame = -1;
+  std::uint64_t epoch = 0;
   std::weak_ptr<Object> alive;
   Camera* camera = nullptr;
 };
@@ -39,19 +48,23 @@ thread_local FoundMainCamera found;
 
 Camera* Camera::main() {
   const Engine* engine = &Engine::Current();
-  const int frame = Time::frameCount();
-  if (found.camera != nullptr && found.engine == engine && found.frame == frame && !found.alive.expired() &&
+  const std::uint64_t epoch = detail::CameraEpoch();
+  if (found.camera != nullptr && found.engine == engine && found.epoch == epoch && !found.alive.expired() &&
       !found.camera->IsDestroyed() && IsMainCamera(*found.camera)) {
     return found.camera;
   }
   found = {};
   for (Camera* camera : FindObjectsOfType<Camera>()) {
     if (IsMainCamera(*camera)) {
-      found = {engine, frame, camera->weak_from_this(), camera};
+      found = {engine, epoch, camera->weak_from_this(), camera};
       return camera;
     }
   }
   return nullptr;
+}
+
+void Camera::OnEnable() {
+  detail::NoteCameraCandidateChange();
 }
 
 float Camera::aspect() const {

@@ -16,7 +16,8 @@ class Camera : public Behaviour {
  public:
   Camera() = default;
 
-  // The first active, enabled camera on an object tagged "MainCamera", or nullptr.
+  // The first active, enabled camera on an object tagged "MainCamera", or nullptr. Kept from
+  // call to call while it still qualifies and no camera was enabled nor any tag set since.
   static Camera* main();
 
   bool orthographic() const { return orthographic_; }
@@ -43,6 +44,10 @@ class Camera : public Behaviour {
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+ protected:
+  // Another camera may now come first for main().
+  void OnEnable() override;
 
  private:
   Vector3 position() const;

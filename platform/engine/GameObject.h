@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/detail/CameraEpoch.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
@@ -64,7 +65,10 @@ class GameObject final : public Object {
   bool isTemplate() const;
 
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    detail::NoteCameraCandidateChange();  // the object may now hold the main camera
+  }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
 

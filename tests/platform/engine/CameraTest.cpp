@@ -131,6 +131,32 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), second);
 }
 
+// main() keeps its answer from call to call: every change that can put another camera first
+// must be seen at once, in the same frame.
+TEST_F(CameraTest, MainFollowsEveryChangeThatPutsAnotherCameraFirst) {
+  Camera* untagged = MakeCamera({}, "Untagged");
+  Camera* first = MakeCamera({});
+  Camera* second = MakeCamera({});
+  ASSERT_EQ(Camera::main(), first);
+
+  first->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), second) << "the kept one disabled";
+  first->SetEnabled(true);
+  EXPECT_EQ(Camera::main(), first) << "an earlier one enabled again";
+  first->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::main(), second) << "the kept one's object deactivated";
+  first->gameObject()->SetActive(true);
+  EXPECT_EQ(Camera::main(), first) << "an earlier one's object activated again";
+  untagged->gameObject()->SetTag("MainCamera");
+  EXPECT_EQ(Camera::main(), untagged) << "an earlier one tagged";
+  untagged->gameObject()->SetTag("Untagged");
+  EXPECT_EQ(Camera::main(), first) << "the kept one's tag taken";
+  engine::DestroyImmediate(first->gameObject());
+  EXPECT_EQ(Camera::main(), second) << "the kept one destroyed";
+  engine::DestroyImmediate(second->gameObject());
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
 TEST_F(CameraTest, NoMainCameraWithoutATaggedOne) {
   MakeCamera({}, "Untagged");
   EXPECT_EQ(Camera::main(), nullptr);
