@@ -104,6 +104,7 @@ CommandResult CommandInterpreter::Execute(std::string_view line) {
     return {};
   }
   if (verb == "wait") return Wait(NextWord(rest));
+  if (verb == "drag") return Drag(rest);
   if (verb == "battle") {
     const std::string_view file = NextWord(rest);
     if (file.empty()) return Say("battle: which file? usage: battle FILE");
@@ -126,7 +127,7 @@ CommandResult CommandInterpreter::Execute(std::string_view line) {
     return r;
   }
   if (verb == "help") {
-    return Say("commands: tap PATH | type PATH TEXT | mailcode PATH EMAIL | key NAME | wait SECONDS | battle FILE | screen | log | quit");
+    return Say("commands: tap PATH | type PATH TEXT | mailcode PATH EMAIL | key NAME | wait SECONDS | drag X1 Y1 X2 Y2 | battle FILE | screen | log | quit");
   }
   return Say("unknown command: " + std::string(verb) + " (try help)");
 }
@@ -147,6 +148,31 @@ CommandResult CommandInterpreter::Wait(std::string_view amount) {
   }
   CommandResult r;
   r.waitSeconds = seconds;
+  return r;
+}
+
+CommandResult CommandInterpreter::Drag(std::string_view arguments) {
+  constexpr const char* kUsage = "drag: usage: drag X1 Y1 X2 Y2 (screen pixels)";
+  float values[4] = {};
+  for (float& value : values) {
+    const std::string_view word = NextWord(arguments);
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return Say(kUsage);
+  }
+  if (!Trim(arguments).empty()) return Say(kUsage);
+  const engine::Vector2 from{values[0], values[1]};
+  const engine::Vector2 to{values[2], values[3]};
+  CommandResult r;
+  r.touchFrames.push_back({0, from, {}, engine::TouchPhase::Began});
+  engine::Vector2 at = from;
+  const int moves = kDragFrames - 2;
+  for (int i = 1; i <= moves; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(moves);
+    const engine::Vector2 next{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    r.touchFrames.push_back({0, next, next - at, engine::TouchPhase::Moved});
+    at = next;
+  }
+  r.touchFrames.push_back({0, to, {}, engine::TouchPhase::Ended});
   return r;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Carries out one front-end command against the running engine:
 //   tap PATH | type PATH TEXT | mailcode PATH EMAIL | key NAME | wait SECONDS | screen | log |
-//   quit | help
+//   quit | help | drag X1 Y1 X2 Y2
+// drag moves one finger across the screen from (X1, Y1) to (X2, Y2), in screen pixels from
+// the bottom-left corner, over kDragFrames frames: down, moves, up (it pans the city map).
 // mailcode types into PATH the code the embedded dev server last "e-mailed" to EMAIL (no
 // mail is sent); the code itself is never printed.
 // PATH is an object's path from its root ("Canvas/Login/Guest"), the tail of one
@@ -13,6 +15,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/engine/Touch.h"
 
 namespace engine {
 class Engine;
@@ -27,11 +31,14 @@ struct CommandResult {
   bool printScreen = false;
   bool printLog = false;
   bool quit = false;
+  std::vector<engine::Touch> touchFrames;  // fed one a frame, before each of the next frames
 };
 
 class CommandInterpreter {
  public:
   static constexpr double kLongestWaitSeconds = 86400;
+  // A drag's frames: the finger down, kDragFrames - 2 moves evenly spaced to the end point, up.
+  static constexpr int kDragFrames = 10;
 
   // The code last e-mailed to an address, where the backend can tell (the embedded dev
   // server); none when it cannot.
@@ -50,6 +57,7 @@ class CommandInterpreter {
  private:
   CommandResult Tap(std::string_view path);
   CommandResult Wait(std::string_view amount);
+  static CommandResult Drag(std::string_view arguments);
   CommandResult TypeInto(std::string_view path, std::string_view text);
   CommandResult TypeMailCode(std::string_view path, std::string_view email);
   engine::Engine& engine_;

@@ -5,6 +5,7 @@
 #include "app/ScreenPrinter.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WallClock.h"
 
@@ -73,6 +74,10 @@ int TerminalFrontEnd::Run() {
   std::int64_t waitUntilNs = 0;
   std::int64_t nextScreenCheckNs = 0;
   for (;;) {
+    if (!touches_.empty()) {
+      engine::Input::FeedTouch(touches_.front());
+      touches_.pop_front();
+    }
     step();
     const std::int64_t now = engine_.unscaledTimeNs();
     if (now >= nextScreenCheckNs) {
@@ -81,7 +86,7 @@ int TerminalFrontEnd::Run() {
     }
     PrintOpenedUrls();
     if (engine::Application::quitRequested()) return 0;
-    if (now < waitUntilNs) {
+    if (now < waitUntilNs || !touches_.empty()) {
       // Typed during the wait: the player wants out now, not when the wait is over.
       if (HoldIncomingLines()) return 0;
       continue;
@@ -98,8 +103,9 @@ int TerminalFrontEnd::Run() {
     if (result.printLog) PrintLog();
     if (result.quit) return 0;
     waitUntilNs = now + engine::SecondsToNs(result.waitSeconds);
+    touches_.insert(touches_.end(), result.touchFrames.begin(), result.touchFrames.end());
     // What was in before the wait began keeps its turn after it, a quit among it too.
-    if (now < waitUntilNs) HoldIncomingLines();
+    if (now < waitUntilNs || !touches_.empty()) HoldIncomingLines();
   }
 }
 

@@ -20,6 +20,7 @@
 
 #include "app/CommandInterpreter.h"
 #include "app/CommandSource.h"
+#include "platform/engine/Touch.h"
 
 namespace engine {
 class Engine;
@@ -56,6 +57,7 @@ class TerminalFrontEnd {
   std::ostream& out_;
   FrameStep step_;
   std::deque<std::string> held_;  // read during a wait, run after it
+  std::deque<engine::Touch> touches_;  // a drag's touches still to feed, one a frame
   std::string lastScreen_;
   std::mutex logLinesMutex_;
   std::vector<std::string> logLines_;

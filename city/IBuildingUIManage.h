@@ -33,6 +33,13 @@ class IBuildingUIManage {
   // After an upgrade ends: the upgrade popup shown again for this building, when it is up.
   virtual void RefreshUpgradePopup(IBuilding& building) = 0;
 
+  // The building menu's hand-overs to the upgrade popup and the skip flow; whether a popup
+  // opened. A zone without them logs "<caller>: no UI_UpgradePopup popup in this scene".
+  // The upgrade popup shown for this building (the menu's upgrade button).
+  virtual bool ShowUpgradePopup(IBuilding& building);
+  // The skip flow for this building (the menu's skip button): the upgrade popup's skip action.
+  virtual bool ShowSkipFlow(IBuilding& building);
+
   // The log line of a zone that has no popup of that name yet.
   static std::string NoPopupLine(const std::string& popup) { return "no " + popup + " popup in this scene"; }
 

@@ -1,19 +1,54 @@
 #include "city/UI_BuildCityManage.h"
 
+#include "city/BuildingController.h"
+#include "city/UI_ActiveMenu.h"
 #include "city/UI_BuildingSceneController.h"
+#include "city/UI_ConfirmActive.h"
 #include "platform/engine/Log.h"
 
 namespace QV::Building {
+namespace {
 
-void UI_BuildCityManage::ShowBuildingMenu(IBuilding& /*building*/) {
-  engine::Log::Info("ShowBuildingMenu: " + NoPopupLine("UI_ActiveMenu"));
+engine::Task<bool> ActivateIfLive(engine::Ref<BuildingController> target) {
+  BuildingController* building = target.Get();
+  if (building == nullptr) co_return false;
+  co_return co_await building->ActivateFromPopup();
 }
 
-void UI_BuildCityManage::ShowConfirmActive(IBuilding& /*building*/) {
-  engine::Log::Info("ShowConfirmActive: " + NoPopupLine("UI_ConfirmActive"));
+}  // namespace
+
+void UI_BuildCityManage::ShowBuildingMenu(IBuilding& building) {
+  UI_ActiveMenu* menu = GetUI<UI_ActiveMenu>();
+  if (menu == nullptr) {
+    engine::Log::Info("ShowBuildingMenu: " + NoPopupLine("UI_ActiveMenu"));
+    return;
+  }
+  menu->SetUIBuildingManager(*this);
+  menu->ShowWith(std::any(&building));
 }
 
-void UI_BuildCityManage::HideConfirmActive() {}
+// The button runs the building's own activation, one at a time; the building hides the popup
+// once the server accepts it.
+void UI_BuildCityManage::ShowConfirmActive(IBuilding& building) {
+  UI_ConfirmActive* popup = GetUI<UI_ConfirmActive>();
+  if (popup == nullptr) {
+    engine::Log::Info("ShowConfirmActive: " + NoPopupLine("UI_ConfirmActive"));
+    return;
+  }
+  std::function<void()> activate;
+  if (auto* resource = dynamic_cast<BuildingController*>(&building)) {
+    activate = [popupRef = engine::Ref<UI_ConfirmActive>(popup), target = engine::Ref<BuildingController>(resource)] {
+      UI_ConfirmActive* live = popupRef.Get();
+      if (live == nullptr || !target) return;
+      live->RunActivation([target] { return ActivateIfLive(target); });
+    };
+  }
+  popup->Show(building, std::move(activate));
+}
+
+void UI_BuildCityManage::HideConfirmActive() {
+  if (UI_ConfirmActive* popup = GetUI<UI_ConfirmActive>()) popup->Hide();
+}
 
 void UI_BuildCityManage::RefreshUpgradePopup(IBuilding& /*building*/) {
   // No upgrade popup in this zone yet, so none is showing to be redrawn.

@@ -3,6 +3,8 @@
 #include "backend/state/HeroManager.h"
 #include "city/ElementalBuildingController.h"
 #include "city/GameData.h"
+#include "city/UI_ActiveMenu.h"
+#include "city/UI_ConfirmActive.h"
 #include "platform/engine/Log.h"
 
 namespace QV::Building {
@@ -68,15 +70,29 @@ void UI_ElementalZoneManage::CheckBuildingLevelUp(const std::vector<std::shared_
   if (levelledUp > 0) Log::Info("CheckBuildingLevelUp: " + NoPopupLine("UI_LevelUp"));
 }
 
-void UI_ElementalZoneManage::ShowBuildingMenu(IBuilding& /*building*/) {
-  Log::Info("ShowBuildingMenu: " + NoPopupLine("UI_ActiveMenu"));
+void UI_ElementalZoneManage::ShowBuildingMenu(IBuilding& building) {
+  UI_ActiveMenu* menu = GetUI<UI_ActiveMenu>();
+  if (menu == nullptr) {
+    Log::Info("ShowBuildingMenu: " + NoPopupLine("UI_ActiveMenu"));
+    return;
+  }
+  menu->SetUIBuildingManager(*this);
+  menu->ShowWith(std::any(&building));
 }
 
-void UI_ElementalZoneManage::ShowConfirmActive(IBuilding& /*building*/) {
-  Log::Info("ShowConfirmActive: " + NoPopupLine("UI_ConfirmActive"));
+// The elemental instance's button sends the activation itself (ClickActiveBuilding).
+void UI_ElementalZoneManage::ShowConfirmActive(IBuilding& building) {
+  UI_ConfirmActive* popup = GetUI<UI_ConfirmActive>();
+  if (popup == nullptr) {
+    Log::Info("ShowConfirmActive: " + NoPopupLine("UI_ConfirmActive"));
+    return;
+  }
+  popup->ShowWith(std::any(&building));
 }
 
-void UI_ElementalZoneManage::HideConfirmActive() {}
+void UI_ElementalZoneManage::HideConfirmActive() {
+  if (UI_ConfirmActive* popup = GetUI<UI_ConfirmActive>()) popup->Hide();
+}
 
 void UI_ElementalZoneManage::RefreshUpgradePopup(IBuilding& /*building*/) {}
 

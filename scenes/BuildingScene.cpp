@@ -2,6 +2,10 @@
 
 #include "city/BuildingCityManage.h"
 #include "city/BuildingSceneController.h"
+#include "city/CameraController.h"
+#include "city/UI_ActiveMenu.h"
+#include "city/UI_ConfirmActive.h"
+#include "city/UI_DetailPopup.h"
 #include "city/GameData.h"
 #include "city/UI_BuildCityManage.h"
 #include "city/UI_BuildingSceneController.h"
@@ -20,6 +24,7 @@
 #include "scenes/CityMapBuilder.h"
 #include "scenes/panels/CityHudBuilder.h"
 #include "scenes/panels/CityIconBuilders.h"
+#include "scenes/panels/CityPopupBuilders.h"
 #include "scenes/panels/ElementalZoneBuilder.h"
 #include "scenes/panels/ScreenKit.h"
 
@@ -108,6 +113,15 @@ void BuildBuildingScene(engine::Scene& /*scene*/) {
   resourceUi->buildingCityManage = map.manage;
   resourceUi->iconUITransform = kit::UiObject("Icons", resourceUiObject);
   map.manage->uiBuildCity = resourceUi;
+
+  // The camera pans over the map picture; the resource zone's menu follows its building.
+  auto* pan = camera->gameObject()->AddComponent<QV::Building::CameraController>();
+  pan->cam = camera;
+  pan->mapRenderer = map.root->Find("Map")->GetComponent<engine::SpriteRenderer>();
+  GameObject* resourcePopups = kit::UiObject("Popups", resourceUiObject);
+  resourceUi->uiBaseInterfaces.emplace_back(scenes::BuildActiveMenu(resourcePopups, camera, canvas, false));
+  resourceUi->uiBaseInterfaces.emplace_back(scenes::BuildConfirmActive(resourcePopups, camera, false));
+  resourceUi->uiBaseInterfaces.emplace_back(scenes::BuildDetailPopup(resourcePopups, camera));
 
   const ElementalZone elemental = BuildElementalZone(canvas, camera);
   elemental.zoneRoot->SetActive(false);

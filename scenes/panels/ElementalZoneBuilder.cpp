@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "scenes/panels/CityIconBuilders.h"
+#include "scenes/panels/CityPopupBuilders.h"
 #include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
@@ -62,6 +63,10 @@ ElementalZone BuildElementalZone(GameObject* canvas, engine::Camera* mapCamera) 
   GameObject* managerObject = kit::UiObject("ElementalZoneUI", canvas);
   GameObject* popups = kit::UiObject("Popups", managerObject);
   BuildCooldownTemplate(popups, mapCamera, canvas);
+  // The temples are UI objects, so the menu keeps its place rather than following one.
+  BuildActiveMenu(popups, mapCamera, canvas, true);
+  BuildConfirmActive(popups, mapCamera, true);
+  BuildDetailPopup(popups, mapCamera);
   made.zoneRoot = kit::UiObject("ElementalZone", managerObject);
   GameObject* icons = nullptr;
   // The manager registers the container's panels as it wakes, so it is added once they exist.

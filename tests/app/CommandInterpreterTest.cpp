@@ -137,6 +137,11 @@ TEST_F(Commands, OtherCommands) {
       {"  # a comment", 0, false, false, false, ""},
       {"", 0, false, false, false, ""},
       {"dance", 0, false, false, false, "unknown command: dance (try help)"},
+      {"drag 1 2 3", 0, false, false, false, "drag: usage: drag X1 Y1 X2 Y2 (screen pixels)"},
+      {"drag 1 2 3 four", 0, false, false, false, "drag: usage: drag X1 Y1 X2 Y2 (screen pixels)"},
+      {"drag 1 2 3 4 5", 0, false, false, false, "drag: usage: drag X1 Y1 X2 Y2 (screen pixels)"},
+      {"drag 1 2 3 inf", 0, false, false, false, "drag: usage: drag X1 Y1 X2 Y2 (screen pixels)"},
+      {"drag 1 2 3 4", 0, false, false, false, ""},
   };
   for (const Case& c : cases) {
     const app::CommandResult r = commands.Execute(c.line);

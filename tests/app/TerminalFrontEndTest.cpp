@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/TerminalFrontEnd.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Touch.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/Text.h"
 #include "tests/app/RawControlBytes.h"
@@ -90,6 +92,30 @@ TEST_F(TerminalFrontEnd, AQuitTypedDuringAWaitEndsItAndOtherLinesWaitTheirTurn) 
     EXPECT_GE(took, c.endsAt);
     EXPECT_LT(took, c.endsAt + 0.1);
   }
+}
+
+// A drag reaches the game as one finger's touches, one a frame: down, the moves, up, and the
+// next command only after them.
+TEST_F(TerminalFrontEnd, ADragFeedsItsTouchesOneAFrameBeforeTheNextCommand) {
+  struct Finger : engine::Behaviour {
+    std::vector<engine::Touch> seen;
+    void Update() override {
+      if (engine::Input::touchCount() > 0) seen.push_back(engine::Input::GetTouch(0));
+    }
+  };
+  auto* finger = engine::GameObject::Create("Finger")->AddComponent<Finger>();
+  RunOn({{0, "drag 100 200 900 600"}, {0, "quit"}});
+  ASSERT_EQ(finger->seen.size(), static_cast<std::size_t>(app::CommandInterpreter::kDragFrames));
+  EXPECT_EQ(finger->seen.front().phase, engine::TouchPhase::Began);
+  EXPECT_EQ(finger->seen.front().position, (engine::Vector2{100, 200}));
+  for (std::size_t i = 1; i + 1 < finger->seen.size(); ++i) {
+    EXPECT_EQ(finger->seen[i].phase, engine::TouchPhase::Moved) << i;
+    EXPECT_FLOAT_EQ(finger->seen[i].deltaPosition.x, 100) << i;
+    EXPECT_FLOAT_EQ(finger->seen[i].deltaPosition.y, 50) << i;
+  }
+  EXPECT_EQ(finger->seen[finger->seen.size() - 2].position, (engine::Vector2{900, 600}));
+  EXPECT_EQ(finger->seen.back().phase, engine::TouchPhase::Ended);
+  EXPECT_EQ(finger->seen.back().position, (engine::Vector2{900, 600}));
 }
 
 // Whatever the front end echoes or passes on (a command it refuses, a link the game opened,

@@ -8,6 +8,8 @@
 
 #include "backend/records/CityRecords.h"
 #include "city/TaskInfo.h"
+#include "city/UI_ActiveMenu.h"
+#include "city/UI_ConfirmActive.h"
 #include "city/UI_ProgressionCooldown.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
@@ -218,9 +220,9 @@ TEST_F(CityBuildings, TemplesLookLockedAtEveryLevelAndALockedOneAsksForActivatio
   }
   Scene()->LoadElementalZone();
   TempleOf("WATER_TEMPLE")->button->Press();
-  EXPECT_TRUE(LogContains("ShowConfirmActive: no UI_ConfirmActive popup in this scene"));
+  EXPECT_TRUE(Root()->GetElementalUI<QV::Building::UI_ConfirmActive>()->contentNode->activeSelf());
   TempleOf("FIRE_TEMPLE")->button->Press();
-  EXPECT_TRUE(LogContains("ShowBuildingMenu: no UI_ActiveMenu popup in this scene"));
+  EXPECT_TRUE(Root()->GetElementalUI<QV::Building::UI_ActiveMenu>()->contentNode->activeSelf());
 }
 
 // ---- the warehouse ----
@@ -264,7 +266,7 @@ TEST_F(CityBuildings, TheWarehouseNeverHarvestsAndOpensItsMenuOnlyFromItsTappedA
   EXPECT_FALSE(LogContains("Message Sent")) << "an object without the tag";
   TapWorld(Find("ResourceZone")->Find("BuildingCityManage/WH/TapArea"));
   EXPECT_TRUE(LogContains("Message Sent"));
-  EXPECT_TRUE(LogContains("ShowBuildingMenu: no UI_ActiveMenu popup in this scene"));
+  EXPECT_EQ(Root()->GetResourceZoneUI<QV::Building::UI_ActiveMenu>()->ChooseBuilding(), Storage());
 }
 
 // ---- taps and activation of a resource building ----
@@ -275,11 +277,11 @@ TEST_F(CityBuildings, TappingAnActiveMineAsksForTheMenuAndAnInactiveOneForActiva
   Reply("get_user_building_info", city_test::BuildingsReply(players));
   EnterCity();
   TapWorld(Mine("IRON_MINE")->gameObject());
-  EXPECT_TRUE(LogContains("ShowConfirmActive: no UI_ConfirmActive popup in this scene"));
+  EXPECT_TRUE(Root()->GetResourceZoneUI<QV::Building::UI_ConfirmActive>()->contentNode->activeSelf());
   EXPECT_FALSE(LogContains("Message Sent"));
   TapWorld(Mine("GOLD_MINE")->gameObject());
   EXPECT_TRUE(LogContains("Message Sent"));
-  EXPECT_TRUE(LogContains("ShowBuildingMenu: no UI_ActiveMenu popup in this scene"));
+  EXPECT_EQ(Root()->GetResourceZoneUI<QV::Building::UI_ActiveMenu>()->ChooseBuilding(), Mine("GOLD_MINE"));
 }
 
 TEST_F(CityBuildings, AnAcceptedActivationTurnsTheMineActiveOnlyOnceTheResyncHasArrived) {
@@ -299,7 +301,7 @@ TEST_F(CityBuildings, AnAcceptedActivationTurnsTheMineActiveOnlyOnceTheResyncHas
   EXPECT_EQ(iron->BuildingState, BuildingState::UnActive);
   RunUntilCalm();
   EXPECT_EQ(iron->BuildingState, BuildingState::Active);
-  EXPECT_FALSE(LogContains("ShowBuildingMenu")) << "the menu does not open by itself";
+  EXPECT_FALSE(Root()->GetResourceZoneUI<QV::Building::UI_ActiveMenu>()->IsOpen()) << "the menu does not open by itself";
 }
 
 TEST_F(CityBuildings, ARefusedActivationLeavesTheMineInactiveWithoutAResync) {

@@ -5,6 +5,9 @@
 
 #include "city/BuildingCityManage.h"
 #include "city/ConstructButtonController.h"
+#include "city/UI_ActiveMenu.h"
+#include "city/UI_ConfirmActive.h"
+#include "city/UI_DetailPopup.h"
 #include "city/UI_ElementalZoneManage.h"
 #include "city/UI_ProgressionCooldown.h"
 #include "tests/city/CitySceneFixture.h"
@@ -70,7 +73,12 @@ TEST_F(CitySceneTest, TheZonesRegistriesFindTheirOwnPanelsByType) {
   // The elemental zone registered its countdown template as it woke.
   EXPECT_NE(root->GetElementalUI<QV::Building::UI_ProgressionCooldown>(), nullptr);
   EXPECT_EQ(root->GetElementalUI<QV::Building::UI_CollectIcon>(), nullptr);
-  EXPECT_EQ(root->GetResourceZoneUI<QV::Building::UI_ProgressionCooldown>(), nullptr) << "no popup in the zone yet";
+  EXPECT_EQ(root->GetResourceZoneUI<QV::Building::UI_ProgressionCooldown>(), nullptr);
+  // Each zone holds its own menu, activation confirm and detail popup.
+  EXPECT_NE(root->GetResourceZoneUI<QV::Building::UI_ActiveMenu>(), root->GetElementalUI<QV::Building::UI_ActiveMenu>());
+  EXPECT_NE(root->GetResourceZoneUI<QV::Building::UI_ConfirmActive>(), root->GetElementalUI<QV::Building::UI_ConfirmActive>());
+  EXPECT_NE(root->GetResourceZoneUI<QV::Building::UI_DetailPopup>(), root->GetElementalUI<QV::Building::UI_DetailPopup>());
+  EXPECT_NE(root->GetElementalUI<QV::Building::UI_DetailPopup>(), nullptr);
 }
 
 TEST_F(CitySceneTest, TheZoneOpensTheMenuOnlyForAnActiveMineOrTheWarehouse) {
@@ -79,14 +87,16 @@ TEST_F(CitySceneTest, TheZoneOpensTheMenuOnlyForAnActiveMineOrTheWarehouse) {
   auto* iron = Mine("IRON_MINE");
   iron->BuildingState = BuildingState::UnActive;
   manage->BuildingClick(iron);
+  auto* menu = Root()->GetResourceZoneUI<QV::Building::UI_ActiveMenu>();
   EXPECT_TRUE(LogContains("Active building"));
-  EXPECT_FALSE(LogContains("ShowBuildingMenu"));
+  EXPECT_FALSE(menu->IsOpen());
   manage->BuildingClick(nullptr);
-  EXPECT_FALSE(LogContains("ShowBuildingMenu"));
+  EXPECT_FALSE(menu->IsOpen());
   manage->BuildingClick(TempleOf("FIRE_TEMPLE"));
-  EXPECT_FALSE(LogContains("ShowBuildingMenu")) << "a temple is not the resource zone's";
+  EXPECT_FALSE(menu->IsOpen()) << "a temple is not the resource zone's";
   manage->BuildingClick(Storage());
-  EXPECT_TRUE(LogContains("ShowBuildingMenu: no UI_ActiveMenu popup in this scene"));
+  EXPECT_TRUE(menu->IsOpen());
+  EXPECT_EQ(menu->ChooseBuilding(), Storage());
 }
 
 }  // namespace

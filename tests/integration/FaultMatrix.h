@@ -97,6 +97,9 @@ enum class Reach {
   CityFocus,
   // As for CityFocus: the fault, then the gold mine's harvest icon.
   CityHarvest,
+  // As for HubRefresh, then CITY and the entry's TEMPLES, the city at rest, and the locked water
+  // temple's activation confirm open: the fault, then its ACTIVATE.
+  CityActivate,
   // As for HubRefresh, then the hub's CAMPAIGN and the world map's BACK, at rest: the fault,
   // then CAMPAIGN again. The screen kept is the campaign screen as its first opening drew it.
   CampaignReopen,
@@ -531,6 +534,14 @@ inline const std::vector<Row> kRows = {
      .reach = Reach::CityHarvest,
      .flow = "the gold mine's harvest icon collects its gold",
      .before = "the city store's totals and the gold counter, the gold mine's harvest icon up for another try",
+     .place = Place::City,
+     .wrongTypeField = "status"},
+    {.name = "CityActivate",
+     .function = "spend_user_resource",
+     .reach = Reach::CityActivate,
+     .flow = "the water temple's activation confirm sends the temple's activation",
+     .before = "the city store's totals and buildings, the water temple locked and its activation confirm open "
+               "for another try",
      .place = Place::City,
      .wrongTypeField = "status"},
     {.name = "CampaignUserInfo",

@@ -385,6 +385,9 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::CityHarvest:
         Tap("CollectIcon_GOLD_MINE/Content/CollectButton");
         return;
+      case Reach::CityActivate:
+        Tap("ElementalZoneUI/Popups/ConfirmActive/Content/ActivateButton");
+        return;
       case Reach::CampaignReopen:
         Tap("CampaignButton");
         return;
@@ -402,10 +405,10 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
 
   // From the synced hub into the city's resource zone, its first frame's fetches at rest (the
   // last of them is the user info).
-  void EnterCity() {
+  void EnterCity(const char* zoneButton = "LobbyBuilding/Content/ResourceZoneButton") {
     const int infos = ledger->Started("get_user_info");
     Tap("CityButton");
-    Tap("LobbyBuilding/Content/ResourceZoneButton");
+    Tap(zoneButton);
     ASSERT_TRUE(RunToRest([&] { return main_road::CityShown() && ledger->Started("get_user_info") > infos; }))
         << Screen();
   }
@@ -572,6 +575,10 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     }
     if (row().reach == Reach::CityFocus || row().reach == Reach::CityHarvest) {
       ASSERT_NO_FATAL_FAILURE(EnterCity());
+    }
+    if (row().reach == Reach::CityActivate) {
+      ASSERT_NO_FATAL_FAILURE(EnterCity("LobbyBuilding/Content/ElementalZoneButton"));
+      Tap("ElementalZone/WATER_TEMPLE");
     }
     if (row().reach == Reach::CampaignReopen || row().reach == Reach::CampaignChapterReopen ||
         row().reach == Reach::CampaignMapReopen || row().reach == Reach::CampaignMiniMap) {
