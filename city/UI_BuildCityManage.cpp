@@ -1,6 +1,7 @@
 #include "city/UI_BuildCityManage.h"
 
 #include "city/UI_BuildingSceneController.h"
+#include "city/UI_UpgradePopup.h"
 #include "platform/engine/Log.h"
 
 namespace QV::Building {
@@ -15,9 +16,7 @@ void UI_BuildCityManage::ShowConfirmActive(IBuilding& /*building*/) {
 
 void UI_BuildCityManage::HideConfirmActive() {}
 
-void UI_BuildCityManage::RefreshUpgradePopup(IBuilding& /*building*/) {
-  // No upgrade popup in this zone yet, so none is showing to be redrawn.
-}
+void UI_BuildCityManage::RefreshUpgradePopup(IBuilding& building) { UI_UpgradePopup::RefreshIn(*this, building); }
 
 void UI_BuildCityManage::ConstructClickHandler(const std::pair<engine::Ref<engine::GameObject>, ResourceType>& /*slot*/) {
   if (UI_BuildingSceneController* root = UI_BuildingSceneController::Instance()) root->UpdateResourceNode();

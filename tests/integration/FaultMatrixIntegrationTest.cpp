@@ -30,6 +30,7 @@
 #include "account/settings/UI_Setting_Popup.h"
 #include "platform/net/HttpClient.h"
 #include "tests/integration/CityRoadState.h"
+#include "tests/integration/CityUpgradeRoad.h"
 #include "lobby/formation/UI_TeamFormation.h"
 #include "platform/net/HttpClient.h"
 #include "tests/integration/CampaignScreenState.h"
@@ -386,6 +387,12 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::CityHarvest:
         Tap("CollectIcon_GOLD_MINE/Content/CollectButton");
         return;
+      case Reach::CityUpgrade:
+        Tap("UpgradePopup/Content/UpgradeButton");
+        return;
+      case Reach::CityLeader:
+        if (auto* popup = main_road::OpenFireTempleUpgrade()) popup->OnConfirmChooseDragonClick();
+        return;
       case Reach::CampaignReopen:
         Tap("CampaignButton");
         return;
@@ -573,6 +580,12 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     }
     if (row().reach == Reach::CityFocus || row().reach == Reach::CityHarvest) {
       ASSERT_NO_FATAL_FAILURE(EnterCity());
+    }
+    if (row().reach == Reach::CityUpgrade || row().reach == Reach::CityLeader) {
+      ASSERT_NO_FATAL_FAILURE(EnterCity());
+      if (row().reach == Reach::CityUpgrade) ASSERT_TRUE(main_road::OpenGoldMineUpgrade()) << Screen();
+      if (row().reach == Reach::CityLeader) ASSERT_NE(main_road::OpenFireTempleUpgrade(), nullptr) << Screen();
+      ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
     }
     if (row().reach == Reach::CampaignReopen || row().reach == Reach::CampaignChapterReopen ||
         row().reach == Reach::CampaignMapReopen || row().reach == Reach::CampaignMiniMap) {
