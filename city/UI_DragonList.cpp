@@ -49,6 +49,8 @@ bool UI_DragonList::IsShowContent() const {
   return content != nullptr && content->activeInHierarchy();
 }
 
+UI_LeaderDragonCard* UI_DragonList::ChooseDragon() const { return chooseDragon_.Get(); }
+
 IBuildingUIManage* UI_DragonList::UIManage() const { return dynamic_cast<IBuildingUIManage*>(uiManage_.Get()); }
 
 std::vector<UI_LeaderDragonCard*> UI_DragonList::DragonRecruitList() const {

@@ -33,7 +33,7 @@ class UI_DragonList : public UIBase {
   std::vector<UI_LeaderDragonCard*> DragonRecruitList() const;
   bool IsShowContent() const;
   IBuildingUIManage* UIManage() const;
-  UI_LeaderDragonCard* ChooseDragon() const { return chooseDragon_.Get(); }
+  UI_LeaderDragonCard* ChooseDragon() const;
 
   engine::Ref<engine::GameObject> contentNode;
   engine::Ref<UI_LeaderCardList> dragonListPanel;

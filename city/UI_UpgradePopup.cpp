@@ -157,7 +157,8 @@ void UI_UpgradePopup::IsUpgradeButtonEnable(bool enable) {
 void UI_UpgradePopup::ShowSkipCountdown(std::int64_t seconds) {
   ui::Button* skip = skipButton.Get();
   if (skip == nullptr) return;
-  if (auto* text = skip->gameObject()->GetComponentInChildren<ui::Text>()) text->text = SkipCountdownText(seconds);
+  if (auto* text = skip->gameObject()->GetComponentInChildren<ui::Text>(/*includeInactive=*/true))
+    text->text = SkipCountdownText(seconds);
 }
 
 void UI_UpgradePopup::Update() {

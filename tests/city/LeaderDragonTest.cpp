@@ -58,9 +58,10 @@ TEST_P(AutomaticLeader, PicksTheFirstDragonOfTheElementOnlyWhenTheBuildingHasNon
 
   EXPECT_EQ(popup->ChooseDragon ? popup->ChooseDragon->ID : "", c.chosen);
   EXPECT_EQ(CallsTo("choose_dragon_leader"), c.requests);
-  if (c.requests > 0)
+  if (c.requests > 0) {
     EXPECT_EQ(LastPayloadOf("choose_dragon_leader"),
               std::string(R"({"user_dragon_id":")") + c.chosen + R"(","user_building_id":"ub-FIRE_TEMPLE"})");
+  }
   EXPECT_EQ(popup->buttonDragonList->interactable, c.listButtonOn);
   EXPECT_EQ(ShownAt(popup, "Content/Icon"), c.iconShown);
   EXPECT_EQ(popup->buildingIcon->sprite.name, c.chosen[0] != '\0' ? std::string("avatar_") + c.chosen : "");
@@ -177,7 +178,9 @@ TEST_P(LeaderConfirmation, RefetchesDragonsThenBuildingsOnlyWhenTaken) {
   EXPECT_EQ(popup->ChooseBuilding(), static_cast<QV::Building::IBuilding*>(TempleOf("FIRE_TEMPLE")));
   EXPECT_EQ(TextAt(popup, "Content/Title"), c.title);
   // Redrawn at once: the pick is not the recorded leader, so no marks.
-  if (!c.accepted) EXPECT_FALSE(ShownAt(popup, "Content/BonusMarks/Bonus0"));
+  if (!c.accepted) {
+    EXPECT_FALSE(ShownAt(popup, "Content/BonusMarks/Bonus0"));
+  }
   EXPECT_FALSE(OverlayShown());
   EXPECT_FALSE(popup->IsConfirmingLeader());
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "city/TaskInfo.h"
+#include "city/UpgradeTimeText.h"
+#include "platform/engine/LocalClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/city/CityPopupFixture.h"
@@ -62,7 +64,9 @@ TEST_P(UpgradeAnswers, OnlyAnAcceptedSpendStartsTheTaskAndTurnsTheButtons) {
   EXPECT_EQ(mine->UpgradeTaskOnRunning() != nullptr, accepted);
   EXPECT_EQ(popup->upgradeButton->interactable, !accepted);
   EXPECT_EQ(ShownAt(popup, "Content/SkipButton"), accepted);
-  if (accepted) EXPECT_EQ(SkipText(popup).substr(0, 8), "Skip 00:");  // the fixture's hour, counting down
+  if (accepted) {
+    EXPECT_EQ(SkipText(popup), QV::Building::SkipCountdownText(mine->UpgradeTaskOnRunning()->CrrDuration()));
+  }
   EXPECT_EQ(CallsTo("get_user_building_info"), fetches + (accepted ? 1 : 0));
   EXPECT_EQ(Counter("Gold"), accepted ? "13,500" : "15,000");
   EXPECT_EQ(BoxText(), GetParam().box);
@@ -148,15 +152,14 @@ struct SkipFeeCase {
 };
 QV_PRINT_CASE(SkipFeeCase, c.name)
 
-class SkipFee : public CityPopupTest, public ::testing::WithParamInterface<SkipFeeCase> {};
+class SkipPopupFee : public CityPopupTest, public ::testing::WithParamInterface<SkipFeeCase> {};
 
-TEST_P(SkipFee, IsFreeInTheLastTenMinutesAndWholeVyreBefore) {
+TEST_P(SkipPopupFee, IsFreeInTheLastTenMinutesAndWholeVyreBefore) {
   const SkipFeeCase& c = GetParam();
   Reply("get_building_info", city_popup_test::Table("2", c.divider));
-  auto players = FixturePlayer();
-  EnterWith(players);
-  players[0].next_upgrade_time = city_test::CityFixture::SecondsFromNow(c.endsIn);
-  Resync(players);
+  EnterWith(FixturePlayer());
+  // The end set on the record in the frame the skip opens, so the time left is exact.
+  Mine("GOLD_MINE")->UserBuildingData->NextUpgradeTime = engine::AddSeconds(city_test::CityFixture::Now(), c.endsIn);
   auto* popup = OpenMine("GOLD_MINE");
   popup->OnSkipClick();
   auto* skip = Root()->GetResourceZoneUI<UI_SkipPopup>();
@@ -170,7 +173,7 @@ TEST_P(SkipFee, IsFreeInTheLastTenMinutesAndWholeVyreBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, SkipFee,
+    Table, SkipPopupFee,
     ::testing::Values(
         SkipFeeCase{"NineMinutesLeftIsFree", 540, "4", "Free skip", "You can skip for free!", true},
         SkipFeeCase{"TenMinutesLeftIsFree", 600, "4", "Free skip", "You can skip for free!", true},
@@ -228,6 +231,8 @@ TEST_P(SkipAnswers, AnAcceptedSkipEndsTheUpgradeAndHidesTheRestLeaveItAsItWas) {
   const auto task = Mine("GOLD_MINE")->UpgradeTaskOnRunning();
   ASSERT_NE(task, nullptr);
   const int fetches = CallsTo("get_user_building_info");
+  // A skip the server takes ends the upgrade there: the next fetch has no end.
+  Reply("get_user_building_info", city_test::BuildingsReply(FixturePlayer()));
 
   ASSERT_TRUE(skip->skipButton->Press());
   RunUntilCalm();

@@ -583,8 +583,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     }
     if (row().reach == Reach::CityUpgrade || row().reach == Reach::CityLeader) {
       ASSERT_NO_FATAL_FAILURE(EnterCity());
-      if (row().reach == Reach::CityUpgrade) ASSERT_TRUE(main_road::OpenGoldMineUpgrade()) << Screen();
-      if (row().reach == Reach::CityLeader) ASSERT_NE(main_road::OpenFireTempleUpgrade(), nullptr) << Screen();
+      const bool opened = row().reach == Reach::CityUpgrade ? main_road::OpenGoldMineUpgrade()
+                                                            : main_road::OpenFireTempleUpgrade() != nullptr;
+      ASSERT_TRUE(opened) << Screen();
       ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
     }
     if (row().reach == Reach::CampaignReopen || row().reach == Reach::CampaignChapterReopen ||
