@@ -4,6 +4,7 @@
 #include "city/UI_ActiveMenu.h"
 #include "city/UI_BuildingSceneController.h"
 #include "city/UI_ConfirmActive.h"
+#include "city/UI_UpgradePopup.h"
 #include "platform/engine/Log.h"
 
 namespace QV::Building {
@@ -50,9 +51,7 @@ void UI_BuildCityManage::HideConfirmActive() {
   if (UI_ConfirmActive* popup = GetUI<UI_ConfirmActive>()) popup->Hide();
 }
 
-void UI_BuildCityManage::RefreshUpgradePopup(IBuilding& /*building*/) {
-  // No upgrade popup in this zone yet, so none is showing to be redrawn.
-}
+void UI_BuildCityManage::RefreshUpgradePopup(IBuilding& building) { UI_UpgradePopup::RefreshIn(*this, building); }
 
 void UI_BuildCityManage::ConstructClickHandler(const std::pair<engine::Ref<engine::GameObject>, ResourceType>& /*slot*/) {
   if (UI_BuildingSceneController* root = UI_BuildingSceneController::Instance()) root->UpdateResourceNode();

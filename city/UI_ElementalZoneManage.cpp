@@ -5,6 +5,8 @@
 #include "city/GameData.h"
 #include "city/UI_ActiveMenu.h"
 #include "city/UI_ConfirmActive.h"
+#include "city/UI_LevelUp.h"
+#include "city/UI_UpgradePopup.h"
 #include "platform/engine/Log.h"
 
 namespace QV::Building {
@@ -62,12 +64,16 @@ void UI_ElementalZoneManage::UpdateElementalBuildingData(const std::shared_ptr<E
 }
 
 void UI_ElementalZoneManage::CheckBuildingLevelUp(const std::vector<std::shared_ptr<ElementalUserBuildingData>>& records) {
-  int levelledUp = 0;
+  UI_LevelUp* popup = GetUI<UI_LevelUp>();
   for (const auto& record : records) {
-    if (record && record->IsLevelUp) ++levelledUp;
+    if (!record || !record->IsLevelUp) continue;
+    if (popup == nullptr) {
+      Log::Info("CheckBuildingLevelUp: " + NoPopupLine("UI_LevelUp"));
+      return;
+    }
+    popup->AddQueue(record);
   }
-  // The level-up popup comes with the leader screens; until then the announcements only log.
-  if (levelledUp > 0) Log::Info("CheckBuildingLevelUp: " + NoPopupLine("UI_LevelUp"));
+  if (popup != nullptr) popup->Show();
 }
 
 void UI_ElementalZoneManage::ShowBuildingMenu(IBuilding& building) {
@@ -94,6 +100,6 @@ void UI_ElementalZoneManage::HideConfirmActive() {
   if (UI_ConfirmActive* popup = GetUI<UI_ConfirmActive>()) popup->Hide();
 }
 
-void UI_ElementalZoneManage::RefreshUpgradePopup(IBuilding& /*building*/) {}
+void UI_ElementalZoneManage::RefreshUpgradePopup(IBuilding& building) { UI_UpgradePopup::RefreshIn(*this, building); }
 
 }  // namespace QV::Building

@@ -10,6 +10,9 @@
 #include "city/UI_BuildCityManage.h"
 #include "city/UI_BuildingSceneController.h"
 #include "city/UI_CollectIcon.h"
+#include "city/UI_ConfirmWorker2.h"
+#include "city/UI_SkipPopup.h"
+#include "city/UI_UpgradePopup.h"
 #include "city/UI_FullIcon.h"
 #include "city/UI_ProgressionCooldown.h"
 #include "city/UI_ElementalZoneManage.h"
@@ -25,6 +28,7 @@
 #include "scenes/panels/CityHudBuilder.h"
 #include "scenes/panels/CityIconBuilders.h"
 #include "scenes/panels/CityPopupBuilders.h"
+#include "scenes/panels/CityUpgradeBuilders.h"
 #include "scenes/panels/ElementalZoneBuilder.h"
 #include "scenes/panels/ScreenKit.h"
 
@@ -113,6 +117,10 @@ void BuildBuildingScene(engine::Scene& /*scene*/) {
   resourceUi->buildingCityManage = map.manage;
   resourceUi->iconUITransform = kit::UiObject("Icons", resourceUiObject);
   map.manage->uiBuildCity = resourceUi;
+  // The resource zone's upgrade and skip popups.
+  GameObject* resourcePopups = kit::UiObject("Popups", resourceUiObject);
+  resourceUi->uiBaseInterfaces.emplace_back(BuildUpgradePopup(resourcePopups));
+  resourceUi->uiBaseInterfaces.emplace_back(BuildSkipPopup(resourcePopups));
 
   // The camera pans over the map picture; the resource zone's menu follows its building.
   auto* pan = camera->gameObject()->AddComponent<QV::Building::CameraController>();
@@ -131,6 +139,7 @@ void BuildBuildingScene(engine::Scene& /*scene*/) {
   root->uiBasesList.emplace_back(BuildCollectIconTemplate(templates, camera, canvas));
   root->uiBasesList.emplace_back(BuildFullIconTemplate(templates, camera, canvas));
   root->uiBasesList.emplace_back(BuildCooldownTemplate(templates, camera, canvas));
+  root->uiBasesList.emplace_back(BuildConfirmWorker2(canvas));
   if (MessageBox* box = BuildMessageBox(canvas)) root->uiBasesList.emplace_back(box);
   root->uiBasesList.emplace_back(BuildBusyOverlay(canvas));
   root->resourceZoneUIManager = resourceUi;

@@ -1,5 +1,8 @@
 #include "scenes/panels/ElementalZoneBuilder.h"
 
+#include <string>
+#include <vector>
+
 #include "backend/records/PlayerEnums.h"
 #include "city/ElementalBuildingController.h"
 #include "city/UI_ElementalZoneManage.h"
@@ -7,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/panels/CityIconBuilders.h"
 #include "scenes/panels/CityPopupBuilders.h"
+#include "scenes/panels/CityUpgradeBuilders.h"
 #include "scenes/panels/ScreenKit.h"
 
 namespace scenes {
@@ -56,6 +60,12 @@ QV::Building::ElementalBuildingController* AddTemple(GameObject* zone, const Ele
   return building;
 }
 
+std::vector<std::string> ElementalCodes() {
+  std::vector<std::string> codes;
+  for (const ElementalSite& site : kElementalSites) codes.emplace_back(site.code);
+  return codes;
+}
+
 }  // namespace
 
 ElementalZone BuildElementalZone(GameObject* canvas, engine::Camera* mapCamera) {
@@ -67,6 +77,11 @@ ElementalZone BuildElementalZone(GameObject* canvas, engine::Camera* mapCamera) 
   BuildActiveMenu(popups, mapCamera, canvas, true);
   BuildConfirmActive(popups, mapCamera, true);
   BuildDetailPopup(popups, mapCamera);
+  // The upgrade popup, the skip popup, the leader list and the level-up announcement.
+  BuildElementalUpgradePopup(popups);
+  BuildSkipPopup(popups);
+  BuildDragonList(popups);
+  BuildLevelUp(popups, ElementalCodes());
   made.zoneRoot = kit::UiObject("ElementalZone", managerObject);
   GameObject* icons = nullptr;
   // The manager registers the container's panels as it wakes, so it is added once they exist.

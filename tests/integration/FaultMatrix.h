@@ -100,6 +100,12 @@ enum class Reach {
   // As for HubRefresh, then CITY and the entry's TEMPLES, the city at rest, and the locked water
   // temple's activation confirm open: the fault, then its ACTIVATE.
   CityActivate,
+  // As for CityFocus, then the gold mine's upgrade popup opened as the building menu opens it:
+  // the fault, then its UPGRADE (no worker team busy, so no worker-2 fee asked).
+  CityUpgrade,
+  // As for CityFocus, then the fire temple's upgrade popup opened with its recorded leader: the
+  // fault, then the leader's confirmation, as its confirm control runs it.
+  CityLeader,
   // As for HubRefresh, then the hub's CAMPAIGN and the world map's BACK, at rest: the fault,
   // then CAMPAIGN again. The screen kept is the campaign screen as its first opening drew it.
   CampaignReopen,
@@ -542,6 +548,20 @@ inline const std::vector<Row> kRows = {
      .flow = "the water temple's activation confirm sends the temple's activation",
      .before = "the city store's totals and buildings, the water temple locked and its activation confirm open "
                "for another try",
+     .place = Place::City,
+     .wrongTypeField = "status"},
+    {.name = "CityUpgrade",
+     .function = "spend_user_resource",
+     .reach = Reach::CityUpgrade,
+     .flow = "the gold mine's upgrade popup sends the upgrade spend",
+     .before = "the city store's totals and the counters, the upgrade popup with its button on and no task",
+     .place = Place::City,
+     .wrongTypeField = "status"},
+    {.name = "CityLeader",
+     .function = "choose_dragon_leader",
+     .reach = Reach::CityLeader,
+     .flow = "the fire temple's upgrade popup confirms its leader dragon",
+     .before = "the hero's dragons, the city store and the fire temple's popup with its leader marks",
      .place = Place::City,
      .wrongTypeField = "status"},
     {.name = "CampaignUserInfo",

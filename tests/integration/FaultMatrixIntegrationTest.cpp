@@ -30,6 +30,7 @@
 #include "account/settings/UI_Setting_Popup.h"
 #include "platform/net/HttpClient.h"
 #include "tests/integration/CityRoadState.h"
+#include "tests/integration/CityUpgradeRoad.h"
 #include "lobby/formation/UI_TeamFormation.h"
 #include "platform/net/HttpClient.h"
 #include "tests/integration/CampaignScreenState.h"
@@ -388,6 +389,12 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::CityActivate:
         Tap("ElementalZoneUI/Popups/ConfirmActive/Content/ActivateButton");
         return;
+      case Reach::CityUpgrade:
+        Tap("UpgradePopup/Content/UpgradeButton");
+        return;
+      case Reach::CityLeader:
+        if (auto* popup = main_road::OpenFireTempleUpgrade()) popup->OnConfirmChooseDragonClick();
+        return;
       case Reach::CampaignReopen:
         Tap("CampaignButton");
         return;
@@ -579,6 +586,13 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     if (row().reach == Reach::CityActivate) {
       ASSERT_NO_FATAL_FAILURE(EnterCity("LobbyBuilding/Content/ElementalZoneButton"));
       Tap("ElementalZone/WATER_TEMPLE");
+    }
+    if (row().reach == Reach::CityUpgrade || row().reach == Reach::CityLeader) {
+      ASSERT_NO_FATAL_FAILURE(EnterCity());
+      const bool opened = row().reach == Reach::CityUpgrade ? main_road::OpenGoldMineUpgrade()
+                                                            : main_road::OpenFireTempleUpgrade() != nullptr;
+      ASSERT_TRUE(opened) << Screen();
+      ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
     }
     if (row().reach == Reach::CampaignReopen || row().reach == Reach::CampaignChapterReopen ||
         row().reach == Reach::CampaignMapReopen || row().reach == Reach::CampaignMiniMap) {
