@@ -17,6 +17,7 @@
 #include "lobby/MemberPack.h"
 #include "lobby/inventory/UI_InventoryPage.h"
 #include "lobby/UI_HUD.h"
+#include "lobby/arena/LobbyArena.h"
 #include "lobby/campaign/LobbyLevelSelect.h"
 #include "lobby/dragons/LobbyDragon.h"
 #include "lobby/heroes/LobbyCharacter.h"
@@ -243,7 +244,18 @@ void LobbyMainMenu::OnClickStage() {
 }
 
 void LobbyMainMenu::OnOpenArena() {
-  NoPanelFor("OnOpenArena", "LobbyArena");
+  auto* arena = Panel<LobbyArena>();
+  if (arena == nullptr) {
+    NoPanelFor("OnOpenArena", "LobbyArena");
+    return;
+  }
+  PlayButtonSound();
+  Hide();
+  arena->Show();
+  // As for the campaign: the selection draws the coming opponent, not the last one.
+  GameDataManager* data = GameDataManager::Instance();
+  if (data->arenaStage) data->arenaStage->StageDragonEnemies.clear();
+  if (data->StageInfo) data->StageInfo->StageMonsters.clear();
 }
 
 void LobbyMainMenu::OnClickBuilding() {

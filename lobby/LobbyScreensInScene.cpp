@@ -9,6 +9,7 @@
 #include "frame/ui/PanelAccess.h"
 #include "lobby/LobbyMainMenu.h"
 #include "lobby/MainMenuManager.h"
+#include "lobby/arena/LobbyArena.h"
 #include "lobby/campaign/LobbyLevelSelect.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Task.h"
@@ -22,10 +23,6 @@ T* PanelOrWarning(const char* name) {
   T* panel = Panel<T>();
   if (panel == nullptr) engine::Log::Warning(std::string("LobbyScreens: no ") + name + " panel in the scene");
   return panel;
-}
-
-void NotBuiltYet(const char* screen) {
-  engine::Log::Info(std::string("LobbyScreens: no ") + screen + " panel yet");
 }
 
 }  // namespace
@@ -111,12 +108,17 @@ void LobbyScreensInScene::StartOpenBattleScene() {
 }
 
 void LobbyScreensInScene::StartShowArena() {
-  NotBuiltYet("LobbyArena");
+  if (auto* arena = PanelOrWarning<LobbyArena>("LobbyArena")) arena->Show();
 }
 
 void LobbyScreensInScene::Hide(LobbyScreen screen) {
   if (screen == LobbyScreen::LobbyLevelSelect) {
     // Quietly: a scene without the campaign screen has nothing shown to hide.
     if (auto* campaign = Panel<LobbyLevelSelect>()) campaign->Hide();
+  }
+  if (screen == LobbyScreen::LobbyArena) {
+    // Only an open arena: its Hide also shows the hub and starts a sync, which a closed one
+    // has no reason to do.
+    if (auto* arena = Panel<LobbyArena>(); arena != nullptr && arena->IsOpen()) arena->Hide();
   }
 }

@@ -33,6 +33,7 @@
 #include "scenes/content/HeroTables.h"
 #include "scenes/content/SkillEntries.h"
 #include "scenes/content/SoundsManagerContent.h"
+#include "scenes/panels/ArenaBuilder.h"
 #include "scenes/panels/DragonManagerBuilder.h"
 #include "scenes/panels/FormationSetupBuilder.h"
 #include "scenes/panels/HeroDetailsBuilder.h"
@@ -104,8 +105,10 @@ void BuildCanvas() {
   BuildRecruitPanel(canvas);
   BuildDragonManager(canvas);
   BuildFormationSetup(canvas);
+  BuildDefenseTeamSetup(canvas);
   BuildHeroDetails(canvas);
   BuildLevelSelect(canvas);
+  BuildArena(canvas);
   // The top bar waits for the hub, which shows it.
   BuildHud(canvas)->GetComponent<UI_HUD>()->Hide();
   BuildOnlineGiftPage(canvas);

@@ -100,6 +100,7 @@ engine::Task<bool> BackendConnection::GetArenaOponentArena() {
 }
 
 engine::Task<bool> BackendConnection::LoadArenaOponentCache() {
+  const bool kept = engine::PlayerPrefs::HasKey(kOpponentCacheKey);
   try {
     // Only replies whose success was true are ever stored, so it is not looked at.
     std::optional<OpponentArenaFromServer> stored = json::JsonUtility::FromJson<OpponentArenaFromServer>(
@@ -109,7 +110,11 @@ engine::Task<bool> BackendConnection::LoadArenaOponentCache() {
       co_return true;
     }
   } catch (const std::exception&) {
-    // An unreadable copy is fetched again from the server.
+  }
+  // A copy that does not read is dropped and the opponents fetched again from the server.
+  if (kept) {
+    Log::Info("arena opponents: the stored copy does not read; dropped");
+    engine::PlayerPrefs::DeleteKey(kOpponentCacheKey);
   }
   std::optional<std::string> reply = co_await FetchDataServer("get_arena_opponents");
   co_return StoreAcceptedArenaReply<OpponentArenaFromServer>(reply, StoreOpponents);

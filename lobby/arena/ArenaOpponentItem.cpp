@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "frame/ui/PanelAccess.h"
 #include "lobby/arena/ArenaCardFilling.h"
+#include "lobby/arena/LobbyArena.h"
 #include "lobby/dragons/DragonRecuitItem.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
@@ -17,5 +19,10 @@ void ArenaOpponentItem::Install(const OpponentArenaInfo& opponent) {
 }
 
 void ArenaOpponentItem::FightOpponent() {
-  engine::Log::Info("FightOpponent: no LobbyArena panel in this scene");
+  LobbyArena* arena = Panel<LobbyArena>();
+  if (arena == nullptr) {
+    engine::Log::Info("FightOpponent: no LobbyArena panel in this scene");
+    return;
+  }
+  arena->OpenPrepareBattle(playerArenaProfile);
 }

@@ -20,7 +20,7 @@ class ArenaOpponentItem : public engine::Behaviour {
  public:
   // Keeps the opponent and fills the card ("Rank " and the rank).
   void Install(const OpponentArenaInfo& opponent);
-  // The fight button's action. The arena screen is not part of this scene yet: it only logs.
+  // The fight button's action: the arena's pre-battle selection against this opponent.
   void FightOpponent();
 
   const OpponentArenaInfo& PlayerArenaProfile() const { return playerArenaProfile; }

@@ -82,10 +82,7 @@ GameObject* TemplateRoot(std::string_view name) {
   return root;
 }
 
-}  // namespace
-
-ArenaOpponentItem* BuildArenaOpponentCard(std::string_view name, GameObject* parent) {
-  GameObject* root = UiObject(name, parent);
+ArenaOpponentItem* BuildOpponentCardOn(GameObject* root) {
   auto* card = root->AddComponent<ArenaOpponentItem>();
   BuildPlayerParts(*card, root);
   ui::Button* fight = kit::AddButton("FightButton", root, "FIGHT", {"button", {160, 56}, "Label"});
@@ -93,6 +90,16 @@ ArenaOpponentItem* BuildArenaOpponentCard(std::string_view name, GameObject* par
   card->fightButton = fight->gameObject();
   card->dragons = BuildDragonSlots(root);
   return card;
+}
+
+}  // namespace
+
+ArenaOpponentItem* BuildArenaOpponentCard(std::string_view name, GameObject* parent) {
+  return BuildOpponentCardOn(UiObject(name, parent));
+}
+
+ArenaOpponentItem* BuildArenaOpponentCardTemplate() {
+  return BuildOpponentCardOn(TemplateRoot("OpponentCard"));
 }
 
 ArenaOpponentLogItem* BuildArenaLogCard(std::string_view name, GameObject* parent) {

@@ -23,6 +23,8 @@ namespace scenes {
 inline constexpr int kArenaCardDragonSlots = 5;
 
 ArenaOpponentItem* BuildArenaOpponentCard(std::string_view name, engine::GameObject* parent);
+// The opponent card as a template (outside the scene), for the arena to copy.
+ArenaOpponentItem* BuildArenaOpponentCardTemplate();
 ArenaOpponentLogItem* BuildArenaLogCard(std::string_view name, engine::GameObject* parent);
 ArenaRankingItem* BuildArenaRankingCard(std::string_view name, engine::GameObject* parent);
 // The popups below parent, their card templates kept as templates (outside the scene).

@@ -17,11 +17,13 @@
 #include "frame/Constant.h"
 #include "frame/GameConfig.h"
 #include "frame/startup/InternetConnectivityCheck.h"
+#include "lobby/arena/LobbyArena.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/panels/ArenaBuilder.h"
 #include "tests/lobby/LobbyMainMenuFixture.h"
 #include "tests/support/CaseNames.h"
 
@@ -440,41 +442,24 @@ TEST_F(HubTest, ShopButtonShowsTheNoticeAndClosesItsGroup) {
           LobbyMainMenu::webVersionURL + " \u200B");
 }
 
-// ---- screens of later issues ----
+// ---- the arena button ----
 
-struct LaterScreen {
-  const char* name;
-  void (LobbyMainMenu::*handler)();
-  const char* log;
-};
-QV_PRINT_CASE(LaterScreen, c.name)
-
-class HubLaterScreens : public HubTest, public ::testing::WithParamInterface<LaterScreen> {};
-
-TEST_P(HubLaterScreens, ButtonOnlyLogs) {
-  const LaterScreen& c = GetParam();
+TEST_F(HubTest, ArenaButtonHidesTheHubAndOpensTheArenaForTheComingOpponent) {
+  auto* arena = scenes::BuildArena(registry->gameObject())->GetComponent<LobbyArena>();
+  Reply("join_arena_battle", R"({"success":true,"error_message":"","player_info":{"Id":"arena-1"}})");
   hub->Show();
   RunFor(0.5);
-  hub->m_dragonInventoryHeroToggle->SetIsOn(true);
-  hub->m_questEventToggle->SetIsOn(true);
-  hub->m_notificationReferral->SetActive(true);
-  GameConfig::SetReferralCodeNoti(0);
-  (hub->*c.handler)();
-  RunFor(0.2);
-  EXPECT_TRUE(LogContains(c.log));
-  EXPECT_TRUE(hub->IsShown());
-  EXPECT_TRUE(hub->m_content->activeSelf());
-  EXPECT_TRUE(hub->m_dragonInventoryHeroToggle->isOn());
-  EXPECT_TRUE(hub->m_questEventToggle->isOn());
-  EXPECT_TRUE(hub->m_notificationReferral->activeSelf());
-  EXPECT_EQ(Box(), "");
+  holder->arenaStage->StageDragonEnemies.push_back({});
+  if (!holder->StageInfo) holder->StageInfo = std::make_shared<StageInfo>();
+  holder->StageInfo->StageMonsters.emplace_back();
+  hub->m_battleButton->onClick.Invoke();
+  EXPECT_FALSE(hub->IsShown());
+  EXPECT_TRUE(arena->IsOpen());
+  EXPECT_TRUE(holder->isInPvp);
+  EXPECT_TRUE(holder->arenaStage->StageDragonEnemies.empty()) << "the last fight's enemies are not drawn";
+  EXPECT_TRUE(holder->StageInfo->StageMonsters.empty());
+  ASSERT_TRUE(RunUntil([&] { return CallsOf("join_arena_battle") == 1; }, 5.0));
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, HubLaterScreens,
-    ::testing::Values(
-        LaterScreen{"Arena", &LobbyMainMenu::OnOpenArena, "OnOpenArena: no LobbyArena panel"}),
-    [](const ::testing::TestParamInfo<LaterScreen>& p) { return std::string(p.param.name); });
 
 // ---- the shared popups the hub opens ----
 

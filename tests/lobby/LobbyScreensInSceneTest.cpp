@@ -92,7 +92,7 @@ TEST_F(LobbyScreensInSceneTest, TheScreensNotInTheSceneOnlyLog) {
       {"ShowMiniMap", [](LobbyScreens& s) { s.ShowMiniMap(2); },
        "LobbyScreens: no LobbyLevelSelect panel in the scene"},
       {"StartShowArena", [](LobbyScreens& s) { s.StartShowArena(); },
-       "LobbyScreens: no LobbyArena panel yet"},
+       "LobbyScreens: no LobbyArena panel in the scene"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);

@@ -279,8 +279,8 @@ TEST_F(ArenaFunctions, WithoutAUsableCopyTheServerAnswersAndNothingIsStored) {
     }
     EXPECT_TRUE(Await(gateway->LoadArenaOponentCache())) << stored;
     EXPECT_EQ(Races(arena().ListOfRank), "DarkElf,DarkElf,dark elf");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("OpponentArenaLocal"), stored)
-        << "the server path stores no copy";
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("OpponentArenaLocal"))
+        << "the server path stores no copy, and a copy that does not read is dropped";
   }
   EXPECT_EQ(client->rpcCalls().size(), 2u);
   engine::PlayerPrefs::DeleteKey("OpponentArenaLocal");

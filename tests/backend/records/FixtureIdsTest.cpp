@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/records/ArenaRecords.h"
 #include "backend/records/Battle.h"
 #include "backend/records/CityRecords.h"
 #include "backend/records/DragonFromServer.h"
@@ -158,6 +159,25 @@ TEST(FixtureIds, BattleUnitsAreThePlayersDragonsAndTheStagesMonsters) {
       ASSERT_TRUE(known.contains(unit.ID)) << unit.ID;
       EXPECT_EQ(unit.BoSymbol, known.at(unit.ID)) << unit.ID;
     }
+  }
+}
+
+TEST(FixtureIds, TheArenaBattleNamesThePlayersDragonsAndTheArenaStagesEnemies) {
+  const auto dragons = PlayerDragons();
+  const auto stage = json::JsonUtility::FromJson<ArenaStageFromServer>(FixtureText("get_stage_arena_info"));
+  const auto battle = json::JsonUtility::FromJson<::Battle>(FixtureText("start_battle_arena"));
+  ASSERT_TRUE(stage && battle);
+  ASSERT_FALSE(battle->ListOfBattleTurn.empty());
+  std::set<std::string> enemies;
+  for (const StageDragonEnemy& enemy : stage->data.StageDragonEnemies) enemies.insert(enemy.DragonID);
+  auto expectUnit = [&](const std::string& id) {
+    EXPECT_TRUE(dragons.contains(id) || enemies.contains(id)) << id << " is neither a dragon nor an arena enemy";
+  };
+  for (const BattleTurn& turn : battle->ListOfBattleTurn) {
+    SCOPED_TRACE("turn of " + turn.AttackerID.ID);
+    expectUnit(turn.AttackerID.ID);
+    for (const Victims& victim : turn.Victims) expectUnit(victim.ID);
+    for (const Alliances& ally : turn.Alliances) expectUnit(ally.ID);
   }
 }
 

@@ -244,15 +244,20 @@ void RegisterLobbyWorldFunctions(DevServer& server, const std::shared_ptr<WorldS
   });
   bind("claim_pve_map_reward", &ClaimMapReward);
   bind("get_pve_user_map", &MapOfUser);
-  // Every battle is the fixture's; a campaign fight first takes its stage's stamina cost.
+  // Every campaign battle is the fixture's, and a campaign fight first takes its stage's
+  // stamina cost; an arena fight (battle mode PVP_ARENA, an opponent's arena_id) is the arena
+  // fixture's, whose enemies are those of "get_stage_arena_info".
   server.RegisterFunction("start_battle", [campaign](const CallContext& call) {
     const boost::json::object request = PayloadObject(call);
-    if (TextMember(request, "battleMode") == "PVE") {
+    const std::string mode = TextMember(request, "battleMode");
+    if (mode == "PVE") {
       const std::string stage = TextMember(request, "level_id");
       if (stage.empty()) throw Refusal::InvalidArgument("level_id is required.");
       campaign->TakeStaminaForStage(call.userId, stage);
     }
-    const std::string battle = campaign->FixtureText(call.functionId, "");
+    const bool arena = mode == "PVP_ARENA";
+    if (arena && TextMember(request, "arena_id").empty()) throw Refusal::InvalidArgument("arena_id is required.");
+    const std::string battle = campaign->FixtureText(arena ? "start_battle_arena" : call.functionId, "");
     if (battle.empty()) throw Refusal::NotFound("Requested resource was not found.");
     return std::optional<std::string>(battle);
   });
