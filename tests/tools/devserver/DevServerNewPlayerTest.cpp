@@ -35,7 +35,8 @@ class DevServerNewPlayer : public DevServerFixture {
   }
   std::vector<std::string> DragonIds() {
     std::vector<std::string> ids;
-    for (const json::value& dragon : json::parse(Payload("get_user_dragons")).as_array())
+    const json::value dragons = json::parse(Payload("get_user_dragons"));
+    for (const json::value& dragon : dragons.as_array())
       ids.emplace_back(dragon.as_object().at("id").as_string());
     return ids;
   }
