@@ -63,9 +63,10 @@ std::string Joined(const std::vector<std::string>& symbols) {
 // The races' looks, as the race buttons choose them.
 const Look::RaceLook kElf{HeroRace::Elf, &Look::m_buttonElf, true, &Look::m_imageElf, 4, 7, 4, "ELF"};
 const Look::RaceLook kOrc{HeroRace::Orc, &Look::m_buttonOrc, false, &Look::m_imageOrc, 4, 4, 7, "ORC"};
-const Look::RaceLook kDarkElf{HeroRace::DarkElf, &Look::m_buttonDarkElf, false, &Look::m_imageDarkElf, 7, 4, 4,
-                              "DARK ELF"};
-const Look::RaceLook kHuman{HeroRace::Human, &Look::m_buttonHuman, true, &Look::m_imageHuman, 5, 5, 5, "HUMAN"};
+const Look::RaceLook kDarkElf{
+    HeroRace::DarkElf, &Look::m_buttonDarkElf, false, &Look::m_imageDarkElf, 7, 4, 4, "DARK ELF"};
+const Look::RaceLook kHuman{HeroRace::Human, &Look::m_buttonHuman, true, &Look::m_imageHuman, 5, 5, 5,
+                            "HUMAN"};
 
 }  // namespace
 
@@ -150,7 +151,8 @@ void SelectCharacter::Select(const RaceLook& race) {
   const std::pair<const engine::Ref<ui::Image>*, int> bars[] = {
       {&m_damageSlider, race.damage}, {&m_defenseSlider, race.defense}, {&m_healthSlider, race.health}};
   for (const auto& [bar, value] : bars) {
-    if (ui::Image* live = bar->Get()) tween::DOFillAmount(live, static_cast<float>(value) / kBarFullValue, kBarSeconds);
+    if (ui::Image* live = bar->Get())
+      tween::DOFillAmount(live, static_cast<float>(value) / kBarFullValue, kBarSeconds);
   }
   SetText(m_damageText, Percent(race.damage));
   SetText(m_defenseText, Percent(race.defense));
@@ -227,8 +229,9 @@ bool SelectCharacter::TakeReply(const DataForGuest& reply) {
   for (std::size_t i = 0; i < dragons.size() && i < kStarterDragons; ++i) {
     dragonSymbols_.push_back(StarterDragonSymbol(dragons[i]));
     if (dragonSymbols_.back().size() != 4) {
-      engine::Log::Warning("SelectCharacter: starter dragon " + dragons[i].dragon_id + " has an unknown element \"" +
-                           dragons[i].dragon_type + "\" or class \"" + dragons[i].dragon_class + "\"");
+      engine::Log::Warning("SelectCharacter: starter dragon " + dragons[i].dragon_id +
+                           " has an unknown element \"" + dragons[i].dragon_type + "\" or class \"" +
+                           dragons[i].dragon_class + "\"");
     }
   }
   if (dragons.size() != kStarterDragons) {

@@ -111,7 +111,8 @@ GameObject* BuildPopup(const char* name, GameObject* content, const char* text,
 
 }  // namespace
 
-RevealsInScene::RevealsInScene(ReceiveDragon* dragons, ReceiveSkill* skill) : dragons_(dragons), skill_(skill) {}
+RevealsInScene::RevealsInScene(ReceiveDragon* dragons, ReceiveSkill* skill)
+    : dragons_(dragons), skill_(skill) {}
 
 void RevealsInScene::SetDragonRevealShown(bool shown) {
   if (ReceiveDragon* live = dragons_.Get()) live->gameObject()->SetActive(shown);
@@ -148,15 +149,18 @@ SelectCharacter* BuildHeroCreation(GameObject* canvas) {
   BuildRaceChoice(content, screen);
 
   ReceiveDragon* dragons = BuildReceiveDragon("DragonContent", content, StarterDragonSprites());
-  screen->m_closeDragonContent = kit::AddButton("CloseButton", dragons->gameObject(), "NEXT", kit::kPopupButton);
+  screen->m_closeDragonContent =
+      kit::AddButton("CloseButton", dragons->gameObject(), "NEXT", kit::kPopupButton);
   dragons->gameObject()->SetActive(false);
   ReceiveSkill* skill = BuildReceiveSkill("SkillContent", content, StarterSkillSprites());
   screen->m_closeSkillContent = kit::AddButton("CloseButton", skill->gameObject(), "NEXT", kit::kPopupButton);
   skill->gameObject()->SetActive(false);
   screen->m_reveals = std::make_shared<RevealsInScene>(dragons, skill);
 
-  screen->m_popupContent = BuildPopup("PopupContent", content, "CHOOSE YOUR HERO", screen->m_closePopupContent);
-  screen->m_popupContent_2 = BuildPopup("PopupContent2", content, "YOUR HERO IS READY", screen->m_closePopupContent_2);
+  screen->m_popupContent =
+      BuildPopup("PopupContent", content, "CHOOSE YOUR HERO", screen->m_closePopupContent);
+  screen->m_popupContent_2 =
+      BuildPopup("PopupContent2", content, "YOUR HERO IS READY", screen->m_closePopupContent_2);
   content->SetActive(false);
   return screen;
 }

@@ -30,20 +30,21 @@ namespace login_test {
 namespace {
 
 std::string Dragon(const std::string& id, const std::string& type, const std::string& kind) {
-  return R"({"dragon_id":")" + id + R"(","rarity":"Common","dragon_class":")" + kind + R"(","dragon_type":")" +
-         type + R"("})";
+  return R"({"dragon_id":")" + id + R"(","rarity":"Common","dragon_class":")" + kind +
+         R"(","dragon_type":")" + type + R"("})";
 }
 
 std::string Reply(const std::vector<std::string>& dragons, const std::string& skill = "Flame Bite") {
   std::string list;
   for (const std::string& dragon : dragons) list += (list.empty() ? "" : ",") + dragon;
-  const std::string skillPart = skill.empty() ? "" : R"(,"skill":{"name":")" + skill + R"(","bo_symbol":"dr_x"})";
+  const std::string skillPart =
+      skill.empty() ? "" : R"(,"skill":{"name":")" + skill + R"(","bo_symbol":"dr_x"})";
   return R"({"data":{"dragon":[)" + list + "]" + skillPart + "}}";
 }
 
-const std::vector<std::string> kFiveDragons = {Dragon("d1", "Fire", "Tanker"), Dragon("d2", "Water", "Support"),
-                                               Dragon("d3", "Earth", "Warrior"), Dragon("d4", "Wood", "Ranger"),
-                                               Dragon("d5", "Thunder", "Mage")};
+const std::vector<std::string> kFiveDragons = {
+    Dragon("d1", "Fire", "Tanker"), Dragon("d2", "Water", "Support"), Dragon("d3", "Earth", "Warrior"),
+    Dragon("d4", "Wood", "Ranger"), Dragon("d5", "Thunder", "Mage")};
 
 class HeroCreation : public RegisterFixture {
  protected:
@@ -117,14 +118,15 @@ TEST_P(RaceChoice, ShowsTheRacesBarsAndMarksAndSendsItsName) {
   if (c.select != nullptr) c.select(*screen);
   RunFor(0.5);  // the bars' 0.4 s and the portrait's 0.4 s turn
 
-  for (const auto& [name, field] : {std::pair{"Elf", &SelectCharacter::m_buttonElf},
-                                    std::pair{"Orc", &SelectCharacter::m_buttonOrc},
-                                    std::pair{"Human", &SelectCharacter::m_buttonHuman},
-                                    std::pair{"DarkElf", &SelectCharacter::m_buttonDarkElf}}) {
+  for (const auto& [name, field] :
+       {std::pair{"Elf", &SelectCharacter::m_buttonElf}, std::pair{"Orc", &SelectCharacter::m_buttonOrc},
+        std::pair{"Human", &SelectCharacter::m_buttonHuman},
+        std::pair{"DarkElf", &SelectCharacter::m_buttonDarkElf}}) {
     const bool chosen = field == c.button;
     ui::Button* button = (screen->*field).Get();
     EXPECT_EQ(button->interactable, !chosen) << name;
-    EXPECT_EQ(button->gameObject()->GetComponent<ui::Image>()->color, chosen ? screen->m_normal : screen->m_hide)
+    EXPECT_EQ(button->gameObject()->GetComponent<ui::Image>()->color,
+              chosen ? screen->m_normal : screen->m_hide)
         << name;
   }
   EXPECT_EQ(screen->m_femaleUnderline->activeSelf(), c.female);
@@ -142,22 +144,48 @@ TEST_P(RaceChoice, ShowsTheRacesBarsAndMarksAndSendsItsName) {
 
   Create(Reply(kFiveDragons));
   ASSERT_EQ(CallsTo("create_user_hero_dragon").size(), 1u);
-  EXPECT_EQ(CallsTo("create_user_hero_dragon")[0].payload, std::string(R"({"hero_type":")") + c.wire + R"("})");
+  EXPECT_EQ(CallsTo("create_user_hero_dragon")[0].payload,
+            std::string(R"({"hero_type":")") + c.wire + R"("})");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Races, RaceChoice,
-    ::testing::Values(RaceCase{"ElfOnTheFirstFrame", nullptr, &SelectCharacter::m_buttonElf, true,
-                               {4 / 7.f, 1.f, 4 / 7.f}, {"4%", "7%", "4%"}, "ELF", "HeroPortraitElf", "Elf"},
-                      RaceCase{"Orc", [](SelectCharacter& s) { s.SelectOrc(); }, &SelectCharacter::m_buttonOrc, false,
-                               {4 / 7.f, 4 / 7.f, 1.f}, {"4%", "4%", "7%"}, "ORC", "HeroPortraitOrc", "Orc"},
-                      RaceCase{"DarkElf", [](SelectCharacter& s) { s.SelectDarkElf(); }, &SelectCharacter::m_buttonDarkElf,
-                               false, {1.f, 4 / 7.f, 4 / 7.f}, {"7%", "4%", "4%"}, "DARK ELF",
-                               "HeroPortraitDarkElf", "Dark Elf"},
-                      RaceCase{"Human", [](SelectCharacter& s) { s.SelectHuman(); }, &SelectCharacter::m_buttonHuman, true,
-                               {5 / 7.f, 5 / 7.f, 5 / 7.f}, {"5%", "5%", "5%"}, "HUMAN", "HeroPortraitHuman",
-                               "Human"}),
-    testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Races, RaceChoice,
+                         ::testing::Values(RaceCase{"ElfOnTheFirstFrame",
+                                                    nullptr,
+                                                    &SelectCharacter::m_buttonElf,
+                                                    true,
+                                                    {4 / 7.f, 1.f, 4 / 7.f},
+                                                    {"4%", "7%", "4%"},
+                                                    "ELF",
+                                                    "HeroPortraitElf",
+                                                    "Elf"},
+                                           RaceCase{"Orc",
+                                                    [](SelectCharacter& s) { s.SelectOrc(); },
+                                                    &SelectCharacter::m_buttonOrc,
+                                                    false,
+                                                    {4 / 7.f, 4 / 7.f, 1.f},
+                                                    {"4%", "4%", "7%"},
+                                                    "ORC",
+                                                    "HeroPortraitOrc",
+                                                    "Orc"},
+                                           RaceCase{"DarkElf",
+                                                    [](SelectCharacter& s) { s.SelectDarkElf(); },
+                                                    &SelectCharacter::m_buttonDarkElf,
+                                                    false,
+                                                    {1.f, 4 / 7.f, 4 / 7.f},
+                                                    {"7%", "4%", "4%"},
+                                                    "DARK ELF",
+                                                    "HeroPortraitDarkElf",
+                                                    "Dark Elf"},
+                                           RaceCase{"Human",
+                                                    [](SelectCharacter& s) { s.SelectHuman(); },
+                                                    &SelectCharacter::m_buttonHuman,
+                                                    true,
+                                                    {5 / 7.f, 5 / 7.f, 5 / 7.f},
+                                                    {"5%", "5%", "5%"},
+                                                    "HUMAN",
+                                                    "HeroPortraitHuman",
+                                                    "Human"}),
+                         testing_support::CaseName());
 
 TEST_F(HeroCreation, ThePortraitTurnsAwayInATenthThenBackWithTheNewSpriteAndARaceChangeRestartsIt) {
   OpenAtRaceChoice();
@@ -246,9 +274,9 @@ TEST_F(HeroCreation, AGuestSeesTheFiveDragonsThenTheSkillThenReachesTheHubWithTh
   EXPECT_FALSE(Shown(screen->m_heroContent));
   EXPECT_TRUE(DragonsShown());
   EXPECT_TRUE(LogContains("FRTK WTSP ETWR WDRG TDMG"));
-  EXPECT_EQ(PictureSprites(), (std::vector<std::string>{"StarterDragon FRTK", "StarterDragon WTSP",
-                                                        "StarterDragon ETWR", "StarterDragon WDRG",
-                                                        "StarterDragon TDMG"}));
+  EXPECT_EQ(PictureSprites(),
+            (std::vector<std::string>{"StarterDragon FRTK", "StarterDragon WTSP", "StarterDragon ETWR",
+                                      "StarterDragon WDRG", "StarterDragon TDMG"}));
   EXPECT_EQ(GameConfig::GetAccountIDLocal(), login->DeviceID());
   EXPECT_FALSE(login->DeviceID().empty());
 
@@ -350,13 +378,16 @@ TEST_P(CreationFailure, SaysLoginFailAndKeepsTheRaceChoiceForAnotherTry) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, CreationFailure,
     ::testing::Values(
-        FailureCase{"Refused", [](testing_support::FakeClient& f) {
+        FailureCase{"Refused",
+                    [](testing_support::FakeClient& f) {
                       f.RefuseTo("create_user_hero_dragon", "Requested resource was not found.");
                     }},
-        FailureCase{"Unreachable", [](testing_support::FakeClient& f) { f.FailTo("create_user_hero_dragon"); }},
+        FailureCase{"Unreachable",
+                    [](testing_support::FakeClient& f) { f.FailTo("create_user_hero_dragon"); }},
         FailureCase{"NoRecord",
                     [](testing_support::FakeClient& f) { f.ReplyWithNoRecord("create_user_hero_dragon"); }},
-        FailureCase{"NotJson", [](testing_support::FakeClient& f) { f.ReplyTo("create_user_hero_dragon", "<html>"); }},
+        FailureCase{"NotJson",
+                    [](testing_support::FakeClient& f) { f.ReplyTo("create_user_hero_dragon", "<html>"); }},
         FailureCase{"NeitherDragonsNorSkill",
                     [](testing_support::FakeClient& f) { f.ReplyTo("create_user_hero_dragon", "{}"); }}),
     testing_support::CaseName());
@@ -416,26 +447,25 @@ TEST_P(ShortReply, RevealsWhatThereIsAndLogsWhatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, ShortReply,
-    ::testing::Values(
-        ShortReplyCase{"ThreeDragons",
-                       Reply({kFiveDragons[0], kFiveDragons[1], kFiveDragons[2]}),
-                       {"StarterDragon FRTK", "StarterDragon WTSP", "StarterDragon ETWR"},
-                       true,
-                       "holds 3 starter dragons, not five"},
-        ShortReplyCase{"SixDragons",
-                       Reply({kFiveDragons[0], kFiveDragons[1], kFiveDragons[2], kFiveDragons[3], kFiveDragons[4],
-                              Dragon("d6", "Fire", "Mage")}),
-                       {"StarterDragon FRTK", "StarterDragon WTSP", "StarterDragon ETWR", "StarterDragon WDRG",
-                        "StarterDragon TDMG"},
-                       true,
-                       "holds 6 starter dragons, not five"},
-        ShortReplyCase{"NoDragons", Reply({}), {}, true, "holds 0 starter dragons, not five"},
-        ShortReplyCase{"NoSkill",
-                       Reply(kFiveDragons, ""),
-                       {"StarterDragon FRTK", "StarterDragon WTSP", "StarterDragon ETWR", "StarterDragon WDRG",
-                        "StarterDragon TDMG"},
-                       false,
-                       "holds no starter skill"}),
+    ::testing::Values(ShortReplyCase{"ThreeDragons",
+                                     Reply({kFiveDragons[0], kFiveDragons[1], kFiveDragons[2]}),
+                                     {"StarterDragon FRTK", "StarterDragon WTSP", "StarterDragon ETWR"},
+                                     true,
+                                     "holds 3 starter dragons, not five"},
+                      ShortReplyCase{"SixDragons",
+                                     Reply({kFiveDragons[0], kFiveDragons[1], kFiveDragons[2],
+                                            kFiveDragons[3], kFiveDragons[4], Dragon("d6", "Fire", "Mage")}),
+                                     {"StarterDragon FRTK", "StarterDragon WTSP", "StarterDragon ETWR",
+                                      "StarterDragon WDRG", "StarterDragon TDMG"},
+                                     true,
+                                     "holds 6 starter dragons, not five"},
+                      ShortReplyCase{"NoDragons", Reply({}), {}, true, "holds 0 starter dragons, not five"},
+                      ShortReplyCase{"NoSkill",
+                                     Reply(kFiveDragons, ""),
+                                     {"StarterDragon FRTK", "StarterDragon WTSP", "StarterDragon ETWR",
+                                      "StarterDragon WDRG", "StarterDragon TDMG"},
+                                     false,
+                                     "holds no starter skill"}),
     testing_support::CaseName());
 
 TEST_F(HeroCreation, AnUnknownElementOrClassIsLoggedAndItsPictureKeepsTheCodeItHas) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -27,7 +26,8 @@ class DevServerNewPlayer : public DevServerFixture {
   DevServerNewPlayer() : DevServerFixture(NewPlayers()) {}
 
   // The payload text of a call that was taken.
-  std::string Payload(const std::string& functionId, const std::optional<std::string>& payload = std::nullopt) {
+  std::string Payload(const std::string& functionId,
+                      const std::optional<std::string>& payload = std::nullopt) {
     const HttpResult result = Call(user_, functionId, payload);
     EXPECT_EQ(result.status, 200u) << functionId << ": " << result.body;
     const json::value record = result.json();
@@ -56,7 +56,8 @@ TEST_F(DevServerNewPlayer, StartsWithNothingAndTheCreationMakesTheHeroFiveDragon
   ASSERT_EQ(starters.size(), 5u);
   EXPECT_EQ(json::serialize(starters[1]),
             R"({"dragon_id":"d-1002","rarity":"Mythical","dragon_class":"Mage","dragon_type":"Water"})");
-  EXPECT_EQ(json::serialize(created.at("data").at("skill")), R"({"name":"Flame Bite","bo_symbol":"dr_FR_Mega_Impact"})");
+  EXPECT_EQ(json::serialize(created.at("data").at("skill")),
+            R"({"name":"Flame Bite","bo_symbol":"dr_FR_Mega_Impact"})");
 
   EXPECT_EQ(json::parse(Payload("get_user_heros")).at("hero_type").as_string(), "Dark Elf");
   EXPECT_EQ(DragonIds(), kStarterIds);

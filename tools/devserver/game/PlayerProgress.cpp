@@ -189,7 +189,8 @@ std::string PlayerProgress::Skills(const std::string& userId) {
 
 std::string PlayerProgress::CreateHero(const std::string& userId, const json::value& request) {
   const json::value* type = request.is_object() ? request.as_object().if_contains("hero_type") : nullptr;
-  const std::string race = type != nullptr && type->is_string() ? std::string(type->as_string()) : std::string();
+  const std::string race =
+      type != nullptr && type->is_string() ? std::string(type->as_string()) : std::string();
   if (race != "Human" && race != "Elf" && race != "Dark Elf" && race != "Orc") {
     throw Refusal::InvalidArgument("hero_type must be Human, Elf, Dark Elf or Orc.");
   }
@@ -223,7 +224,8 @@ std::string PlayerProgress::CreateHero(const std::string& userId, const json::va
     const json::object& first = skills.as_array().front().as_object();
     skill = json::object{{"name", TextOf(first, "Name")}, {"bo_symbol", TextOf(first, "BoSymbol")}};
   }
-  return json::serialize(json::object{{"data", json::object{{"dragon", std::move(starters)}, {"skill", std::move(skill)}}}});
+  return json::serialize(
+      json::object{{"data", json::object{{"dragon", std::move(starters)}, {"skill", std::move(skill)}}}});
 }
 
 void PlayerProgress::TakeStaminaForStage(const std::string& userId, const std::string& stageId) {
