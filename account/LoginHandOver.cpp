@@ -1,11 +1,24 @@
 #include "account/LoginHandOver.h"
 
+#include "account/hero/SelectCharacter.h"
 #include "frame/startup/SceneLoadManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "platform/engine/Log.h"
 
 void LoginHandOver::ShowHeroCreation() {
-  // Hero creation is not among the home scene's panels yet.
-  engine::Log::Warning("Login: no hero creation panel to show");
+  if (SelectCharacter* creation = Panel<SelectCharacter>()) {
+    creation->Show();
+  } else {
+    engine::Log::Warning("Login: no hero creation panel to show");
+  }
+}
+
+void LoginHandOver::ShowHeroCreationAtRaceChoice() {
+  if (SelectCharacter* creation = Panel<SelectCharacter>()) {
+    creation->ClosePopupContent();
+  } else {
+    engine::Log::Warning("Login: no hero creation panel to show");
+  }
 }
 
 void LoginHandOver::ShowHub() {

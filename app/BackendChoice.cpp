@@ -50,13 +50,14 @@ void PointEndpointBlocksAt(const BackendUrl& url, const std::optional<std::strin
   }
 }
 
-std::unique_ptr<devserver::DevServer> StartEmbeddedBackend() {
+std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(bool newPlayers) {
   devserver::DevServer::Options options;
   options.host = "127.0.0.1";
   options.port = 0;
   options.serverKey = Constant::backend_serverKey_mainnet;
   // The start-up's version check signs in with a fresh device id every run.
   options.signInUnknownDevices = true;
+  options.newPlayers = newPlayers;
   auto server = std::make_unique<devserver::DevServer>(options);
   server->Start();
   PointEndpointBlocksAt({"http", options.host, server->port()}, options.serverKey);

@@ -25,7 +25,8 @@ std::optional<BackendUrl> ParseBackendUrl(const std::string& text);
 // Points the three environment blocks at the backend; the server key only when given.
 void PointEndpointBlocksAt(const BackendUrl& url, const std::optional<std::string>& serverKey);
 
-// Starts the dev server on a free loopback port and points the blocks at it.
-std::unique_ptr<devserver::DevServer> StartEmbeddedBackend();
+// Starts the dev server on a free loopback port and points the blocks at it; with
+// newPlayers its players start without a hero.
+std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(bool newPlayers = false);
 
 }  // namespace app

@@ -42,6 +42,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (arg == "--social-player") {
       if (auto v = value("--social-player")) result.options.socialPlayer = *v;
+    } else if (arg == "--new-player") {
+      result.options.newPlayer = true;
     } else {
       result.error = "unknown argument: " + arg;
     }
@@ -69,7 +71,8 @@ std::string DevSceneError(const std::string& name) {
 std::string UsageText() {
   std::string usage =
       "usage: quorvane [--script FILE] [--fast] [--data-dir DIR] [--backend URL] [--endpoints FILE]\n"
-      "                [--dev-scene NAME] [--social-answer ANSWER] [--social-player ID] [--help]\n"
+      "                [--dev-scene NAME] [--social-answer ANSWER] [--social-player ID] [--new-player]\n"
+      "                [--help]\n"
       "\n"
       "Runs the game client in the terminal. The visible UI of the active scene is printed\n"
       "as an indented tree whenever it changes; commands are read one per line from\n"
@@ -94,6 +97,8 @@ std::string UsageText() {
       "                    (the default), cancel or fail\n"
       "  --social-player ID  the player id (Play Games) and identity token (Apple) a signed-in\n"
       "                    dialog hands the game\n"
+      "  --new-player      the embedded dev server's players start without a hero or dragons, so\n"
+      "                    a sign-in leads to hero creation\n"
       "  --dev-scene NAME  open the development scene NAME instead of the game, with no server:\n";
   for (std::string_view name : scenes::dev::DevSceneNames())
     usage += "                    " + std::string(name) + "\n";

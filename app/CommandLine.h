@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::string> devScene;  // a development scene to open instead of the game, with no server
   std::optional<std::string> socialAnswer;  // what the Play Games and Apple sign-ins answer: success, cancel, fail
   std::optional<std::string> socialPlayer;  // the player id and identity token a social sign-in carries
+  bool newPlayer = false;  // the embedded dev server's players start without a hero
 };
 
 struct ParseResult {

@@ -39,6 +39,7 @@
 #include "scenes/panels/HeroDetailsBuilder.h"
 #include "scenes/panels/ChatBuilder.h"
 #include "scenes/panels/HubBuilder.h"
+#include "scenes/panels/HeroCreationBuilder.h"
 #include "scenes/panels/HudBuilder.h"
 #include "scenes/panels/LoadingBuilder.h"
 #include "scenes/panels/InventoryBuilder.h"
@@ -115,6 +116,7 @@ void BuildCanvas() {
   BuildMemberPack(canvas);
   BuildReferral(canvas);
   BuildLobbyBuilding(canvas);
+  BuildHeroCreation(canvas);
   BuildChat(canvas, hub->GetComponent<LobbyMainMenu>()->m_content.Get());
   BuildLogo(canvas);
   BuildLoading(canvas);

@@ -107,7 +107,7 @@ engine::Task<void> Register::SignInRegistered(std::string password) {
   gateway->refreshToken = session->RefreshToken;
   // A new account has no hero: straight to the race choice, without the dragon fetch.
   if (Login* login = Panel<Login>()) {
-    login->handOver->ShowHeroCreation();
+    login->handOver->ShowHeroCreationAtRaceChoice();
     login->Hide();
   } else {
     engine::Log::Warning("Register: no sign-in panel to hand over from");

@@ -33,6 +33,7 @@ namespace login_test {
 class RecordingHandOver final : public LoginHandOver {
  public:
   void ShowHeroCreation() override { calls.push_back("SelectCharacter.Show"); }
+  void ShowHeroCreationAtRaceChoice() override { calls.push_back("SelectCharacter.ClosePopupContent"); }
   void ShowHub() override { calls.push_back("LobbyMainMenu.Show"); }
   std::vector<std::string> calls;
 };

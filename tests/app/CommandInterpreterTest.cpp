@@ -169,6 +169,8 @@ TEST(CommandLine, ParsesFlagsAndRejectsTheRest) {
   const auto parsed = app::ParseCommandLine({"--script", "a.txt", "--data-dir", "/tmp/d"});
   EXPECT_EQ(parsed.options.script->string(), "a.txt");
   EXPECT_EQ(parsed.options.dataDir->string(), "/tmp/d");
+  EXPECT_FALSE(parsed.options.newPlayer);
+  EXPECT_TRUE(app::ParseCommandLine({"--new-player", "--fast"}).options.newPlayer);
 }
 
 }  // namespace

@@ -119,10 +119,13 @@ enum class Reach {
   // the campaign team's dragons placed as the formation grid reports it: the fault, then the
   // row's button on the mini map.
   CampaignMiniMap,
+  // A new player (the dev server's players start without a hero): PLAY AS GUEST leads to hero
+  // creation, whose first popup is closed; the race choice up: the fault, then ACCEPT.
+  HeroCreation,
 };
 
 // The full-screen panel the player is left on.
-enum class Place { SignInPanel, Hub, DragonManager, Inventory, FormationEditor, City, Campaign };
+enum class Place { SignInPanel, Hub, DragonManager, Inventory, FormationEditor, City, Campaign, HeroCreation };
 
 struct Box {
   const char* title;  // nullptr: whichever title the flow gives it
@@ -610,6 +613,14 @@ inline const std::vector<Row> kRows = {
      .failureBox = kSkillSaveFailed,
      .wrongTypeField = "ListOfBattleTurn",
      .tap = "MiniMap/FightButton"},
+    {.name = "HeroCreation",
+     .function = "create_user_hero_dragon",
+     .reach = Reach::HeroCreation,
+     .flow = "ACCEPT on hero creation's race choice asks the server for the hero and the starter collection",
+     .before = "the race choice with Elf chosen, no dragons held",
+     .place = Place::HeroCreation,
+     .failureBox = kCantConnect,
+     .wrongTypeField = "dragon"},
 };
 
 struct Mode {

@@ -22,10 +22,12 @@
 #include "frame/Constant.h"
 #include "frame/GameConfig.h"
 #include "frame/startup/SceneLoadManager.h"
+#include "frame/ui/PanelAccess.h"
 #include "frame/ui/UIHandler.h"
 #include "backend/state/GameDataManager.h"
 #include "lobby/LobbyMainMenu.h"
 #include "account/Login.h"
+#include "account/hero/SelectCharacter.h"
 #include "account/register/ResetPass.h"
 #include "account/settings/UI_Setting_Popup.h"
 #include "platform/net/HttpClient.h"
@@ -73,8 +75,10 @@ constexpr const char* kStoredDeviceId = "4815162342481516";
 constexpr int kQuietFrames = 30;
 
 // The app's embedded backend (app/BackendChoice), with the test controls on.
-std::unique_ptr<devserver::DevServer> StartBackendWithFaults() {
+// With newPlayers, its players start without a hero, as a new account does.
+std::unique_ptr<devserver::DevServer> StartBackendWithFaults(bool newPlayers = false) {
   devserver::DevServer::Options options;
+  options.newPlayers = newPlayers;
   options.host = "127.0.0.1";
   options.serverKey = Constant::backend_serverKey_mainnet;
   options.signInUnknownDevices = true;
@@ -87,7 +91,7 @@ std::unique_ptr<devserver::DevServer> StartBackendWithFaults() {
 
 class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithParamInterface<MatrixCase> {
  protected:
-  FaultMatrix() : server(StartBackendWithFaults()) {
+  FaultMatrix() : server(StartBackendWithFaults(GetParam().row->reach == Reach::HeroCreation)) {
     BackendConnection::clientFactory() = [ledger = ledger](const std::string& scheme, const std::string& host,
                                                            int port, const std::string& serverKey) {
       net::HttpClientOptions options;
@@ -407,7 +411,28 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::CampaignMiniMap:
         Tap(row().tap);
         return;
+      case Reach::HeroCreation:
+        Tap("SelectCharacter/Content/HeroContent/AcceptButton");
+        return;
     }
+  }
+
+  // A new player's guest sign-in, on to hero creation's race choice. The device id the
+  // creation keeps is stored already, as an earlier try on this device left it.
+  void OpenHeroCreation() {
+    Tap("Login/Frame/LoginContent/GuestButton");
+    ASSERT_TRUE(RunToRest([] { return HeroCreationShown(); })) << Screen();
+    Tap("SelectCharacter/Content/PopupContent/CloseButton");
+    GameConfig::SetAccountIDLocal(kStoredDeviceId);
+    ASSERT_TRUE(RunToRest([] { return RaceChoiceShown(); })) << Screen();
+  }
+  static bool HeroCreationShown() {
+    const SelectCharacter* creation = Panel<SelectCharacter>();
+    return creation != nullptr && creation->m_content->activeInHierarchy();
+  }
+  static bool RaceChoiceShown() {
+    const SelectCharacter* creation = Panel<SelectCharacter>();
+    return creation != nullptr && creation->m_heroContent->activeInHierarchy();
   }
 
   // From the synced hub into the city's resource zone, its first frame's fetches at rest (the
@@ -529,11 +554,14 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     ASSERT_NO_FATAL_FAILURE(RunStartUp());
     const bool onSignInPanel = row().reach == Reach::GuestSignIn || row().reach == Reach::PlayGamesSignIn ||
                                row().reach == Reach::Registration || row().reach == Reach::ResetEmail ||
-                               row().reach == Reach::ResetCode;
+                               row().reach == Reach::ResetCode || row().reach == Reach::HeroCreation;
     if (!onSignInPanel) {
       ASSERT_NO_FATAL_FAILURE(SignInToHub());
     }
     if (row().reach == Reach::Registration) FillRegistration();
+    if (row().reach == Reach::HeroCreation) {
+      ASSERT_NO_FATAL_FAILURE(OpenHeroCreation());
+    }
     if (row().reach == Reach::ResetEmail) OpenReset("Nobody@Example.com");
     if (row().reach == Reach::ResetCode) {
       ASSERT_NO_FATAL_FAILURE(ReachResetCodeStep());
@@ -633,6 +661,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       break;
     case Place::Campaign:
       EXPECT_TRUE(main_road::CampaignShown()) << Screen();
+      break;
+    case Place::HeroCreation:
+      EXPECT_TRUE(RaceChoiceShown()) << Screen();
       break;
   }
   std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())

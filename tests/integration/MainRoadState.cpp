@@ -14,6 +14,7 @@
 #include "account/mail/UI_MailItem.h"
 #include "account/chat/UI_FindUserPopup.h"
 #include "account/gifts/OnlineGiftPage.h"
+#include "account/hero/SelectCharacter.h"
 #include "backend/records/HeroInfo.h"
 #include "backend/records/LastestVersion.h"
 #include "backend/records/MailRecords.h"
@@ -219,6 +220,11 @@ std::string ReadScreen() {
   line(std::string("hub: ") + ShownWord(HubShown()));
   if (auto* recruit = Panel<LobbyRecuitCharacter>())
     line(std::string("hero recruit: ") + ShownWord(Shown(recruit->m_content)));
+  // Hero creation, while it is up: which of its steps, and the race chosen.
+  if (auto* creation = Panel<SelectCharacter>(); creation != nullptr && Shown(creation->m_content)) {
+    line(fmt::format("hero creation: race choice {}, {}", ShownWord(Shown(creation->m_heroContent)),
+                     Quoted(creation->m_headerText)));
+  }
   if (auto* gifts = Panel<QV::OnlineGift::OnlineGiftPage>())
     line(std::string("gift page: ") + ShownWord(gifts->IsShowContent()));
   if (auto* packs = Panel<MemberPack>())

@@ -40,6 +40,7 @@ devserver::DevServer::Options RegistrationServerOptions() {
 class HandOverLog final : public LoginHandOver {
  public:
   void ShowHeroCreation() override { calls.push_back("hero creation"); }
+  void ShowHeroCreationAtRaceChoice() override { calls.push_back("hero creation's race choice"); }
   void ShowHub() override { calls.push_back("hub"); }
   std::vector<std::string> calls;
 };
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RegistrationIntegration, ARegistrationSignsTheNewAccountInAndAResetChangesItsPassword) {
   Submit("NewRider1", "New.Rider@Example.com", "Secret Pass1", "Secret Pass1");
-  EXPECT_EQ(handOver->calls, std::vector<std::string>{"hero creation"});
+  EXPECT_EQ(handOver->calls, std::vector<std::string>{"hero creation's race choice"});
   EXPECT_FALSE(login->gameObject()->activeSelf());
   ASSERT_NE(gateway->Session, nullptr);
   EXPECT_EQ(gateway->Session->Username, "NewRider1") << "the gateway holds the new account's session";

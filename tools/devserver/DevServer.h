@@ -45,6 +45,8 @@ class DevServer {
   // The folder its fixture replies come from (Options::fixtures); the game functions seed
   // each player's data from it.
   const std::filesystem::path& fixtures() const { return options_.fixtures; }
+  // Whether players start without a hero (Options::newPlayers).
+  bool newPlayers() const { return options_.newPlayers; }
 
   // The handler answers the function in place of its fixture file; an empty one removes it.
   void RegisterFunction(const std::string& functionId, ServerFunction handler);

@@ -16,6 +16,10 @@ struct DevServerOptions {
   // A device id the server has never seen signs in even with create false (its account is
   // made then, under a generated user name), as the game's backend is configured.
   bool signInUnknownDevices = false;
+  // Every player starts without a hero, dragons or skills until "create_user_hero_dragon"
+  // makes them, as a new account does on the game's backend; off, every player starts as the
+  // fixture player.
+  bool newPlayers = false;
   std::filesystem::path fixtures = QV_DEVSERVER_FIXTURES;
   int sessionSeconds = 3600;
   int refreshSeconds = 86400;

@@ -1,6 +1,7 @@
 // quorvane-devserver: the dev server as a program of its own, until SIGINT or SIGTERM.
 //   quorvane-devserver [--host H] [--port P] [--server-key K] [--fixtures DIR] [--faults]
-//                      [--sign-in-unknown-devices] [--tls-cert FILE --tls-key FILE] [--help]
+//                      [--sign-in-unknown-devices] [--new-players] [--tls-cert FILE --tls-key FILE]
+//                      [--help]
 // The server key may come from QUORVANE_SERVER_KEY instead, which keeps it off the command line.
 #include <csignal>
 #include <cstdlib>
@@ -16,7 +17,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: quorvane-devserver [--host H] [--port P] [--server-key K] [--fixtures DIR] [--faults]\n"
-    "                          [--sign-in-unknown-devices] [--tls-cert FILE --tls-key FILE] [--help]\n"
+    "                          [--sign-in-unknown-devices] [--new-players] [--tls-cert FILE --tls-key FILE]\n"
+    "                          [--help]\n"
     "       the server key may also come from QUORVANE_SERVER_KEY";
 
 struct Arguments {
@@ -43,6 +45,10 @@ Arguments ParseArguments(int argc, char** argv) {
     }
     if (flag == "--sign-in-unknown-devices") {
       parsed.options.signInUnknownDevices = true;
+      continue;
+    }
+    if (flag == "--new-players") {
+      parsed.options.newPlayers = true;
       continue;
     }
     const bool takesValue = flag == "--host" || flag == "--port" || flag == "--server-key" ||

@@ -75,7 +75,7 @@ TEST_F(RegisterTest, SignsUpAsTypedWithTheEmailLoweredThenSignsInByEmailAndOpens
   EXPECT_EQ(gateway->Session->AuthToken, "fake-token-2");
   EXPECT_EQ(gateway->refreshToken, "fake-refresh-token-2");
 
-  EXPECT_EQ(handOver->calls, std::vector<std::string>{"SelectCharacter.Show"});
+  EXPECT_EQ(handOver->calls, std::vector<std::string>{"SelectCharacter.ClosePopupContent"});
   EXPECT_FALSE(PanelShown());
   EXPECT_TRUE(CallsTo("get_user_dragons").empty()) << "a new account goes to hero creation unfetched";
   EXPECT_EQ(ShownBox(), (Box{"Notification", Lines(kCreated)}));

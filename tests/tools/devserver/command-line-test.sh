@@ -25,6 +25,7 @@ done <<'CASES'
 --help|0|stdout|
 -h|0|stdout|
 --faults --help|0|stdout|
+--new-players --help|0|stdout|
 --fly|2|stderr|quorvane-devserver: unknown argument: --fly
 --port|2|stderr|--port needs a value
 --port 70000|2|stderr|--port wants 0..65535, got 70000

@@ -13,7 +13,7 @@ namespace devserver {
 void RegisterGameFunctions(DevServer& server) {
   // One record of each player's own data (teams, dragon skills, tutorial step), shared by the
   // player functions and the formation functions that the world registers.
-  auto progress = std::make_shared<PlayerProgress>(server.fixtures());
+  auto progress = std::make_shared<PlayerProgress>(server.fixtures(), server.newPlayers());
   RegisterPlayerFunctions(server, progress);
   RegisterMailFunctions(server);
   RegisterWorldFunctions(server, progress);

@@ -40,6 +40,14 @@ void RegisterPlayerFunctions(DevServer& server, const std::shared_ptr<PlayerProg
   server.RegisterFunction("get_user_heros", [progress](const CallContext& call) -> std::optional<std::string> {
     return progress->Hero(call.userId);
   });
+  server.RegisterFunction("get_user_skills",
+                          [progress](const CallContext& call) -> std::optional<std::string> {
+                            return progress->Skills(call.userId);
+                          });
+  server.RegisterFunction("create_user_hero_dragon",
+                          [progress](const CallContext& call) -> std::optional<std::string> {
+                            return progress->CreateHero(call.userId, RequestOf(call));
+                          });
   server.RegisterFunction("get_tutorial_step_of_user",
                           [progress](const CallContext& call) -> std::optional<std::string> {
                             return progress->TutorialStep(call.userId);

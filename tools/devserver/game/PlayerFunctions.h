@@ -6,7 +6,7 @@ namespace devserver {
 class DevServer;
 class PlayerProgress;
 
-// The dragons, their skills and the tutorial step, kept in `progress`.
+// The hero, the dragons, their skills and the tutorial step, kept in `progress`.
 void RegisterPlayerFunctions(DevServer& server, const std::shared_ptr<PlayerProgress>& progress);
 
 }  // namespace devserver

@@ -52,10 +52,15 @@ PlayerProgress::Player& PlayerProgress::PlayerOf(const std::string& userId) {
   auto it = players_.find(userId);
   if (it != players_.end()) return it->second;
   Player fresh;
+  if (newPlayers_) {
+    // The teams stay: they name the starter dragons by id, and the client reads them only
+    // once it has dragons.
+    fresh.hasHero = false;
+  }
   json::value formations = Fixture("get_formation_of_user");
   if (formations.is_array()) fresh.formations = std::move(formations.as_array());
   json::value dragons = Fixture("get_user_dragons");
-  if (dragons.is_array()) fresh.dragons = std::move(dragons.as_array());
+  if (dragons.is_array() && fresh.hasHero) fresh.dragons = std::move(dragons.as_array());
   fresh.tutorialStep = Fixture("get_tutorial_step_of_user");
   if (!fresh.tutorialStep.is_object()) fresh.tutorialStep = json::object{{"tutorial_step", nullptr}};
   return players_.emplace(userId, std::move(fresh)).first->second;
@@ -162,12 +167,65 @@ std::string PlayerProgress::Hero(const std::string& userId) {
   std::optional<std::string> text = ReadFixture(fixtures_, "get_user_heros");
   if (!text) throw Refusal::NotFound("Requested resource was not found.");
   std::lock_guard lock(mutex_);
-  const std::optional<std::int64_t> stamina = PlayerOf(userId).stamina;
-  if (!stamina) return *text;
+  const Player& player = PlayerOf(userId);
+  if (!player.hasHero) return "null";
+  if (!player.stamina && player.heroType.empty()) return *text;
   json::value hero = Fixture("get_user_heros");
   if (!hero.is_object()) return *text;
-  hero.as_object()["stamina"] = *stamina;
+  if (player.stamina) hero.as_object()["stamina"] = *player.stamina;
+  if (!player.heroType.empty()) hero.as_object()["hero_type"] = player.heroType;
   return json::serialize(hero);
+}
+
+std::string PlayerProgress::Skills(const std::string& userId) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!PlayerOf(userId).hasHero) return "[]";
+  }
+  std::optional<std::string> text = ReadFixture(fixtures_, "get_user_skills");
+  if (!text) throw Refusal::NotFound("Requested resource was not found.");
+  return *text;
+}
+
+std::string PlayerProgress::CreateHero(const std::string& userId, const json::value& request) {
+  const json::value* type = request.is_object() ? request.as_object().if_contains("hero_type") : nullptr;
+  const std::string race =
+      type != nullptr && type->is_string() ? std::string(type->as_string()) : std::string();
+  if (race != "Human" && race != "Elf" && race != "Dark Elf" && race != "Orc") {
+    throw Refusal::InvalidArgument("hero_type must be Human, Elf, Dark Elf or Orc.");
+  }
+  const json::value dragons = Fixture("get_user_dragons");
+  const json::value skills = Fixture("get_user_skills");
+  std::lock_guard lock(mutex_);
+  Player& player = PlayerOf(userId);
+  if (player.hasHero) {
+    std::optional<std::string> text = ReadFixture(fixtures_, "create_user_hero_dragon");
+    if (!text) throw Refusal::NotFound("Requested resource was not found.");
+    return *text;
+  }
+  player.hasHero = true;
+  player.heroType = race;
+  player.dragons.clear();
+  json::array starters;
+  if (dragons.is_array()) {
+    for (const json::value& dragon : dragons.as_array()) {
+      if (starters.size() == 5) break;
+      if (!dragon.is_object()) continue;
+      const json::object& fields = dragon.as_object();
+      player.dragons.push_back(dragon);
+      starters.push_back(json::object{{"dragon_id", TextOf(fields, "id")},
+                                      {"rarity", TextOf(fields, "rarity")},
+                                      {"dragon_class", TextOf(fields, "dragon_class")},
+                                      {"dragon_type", TextOf(fields, "dragon_type")}});
+    }
+  }
+  json::object skill{{"name", ""}, {"bo_symbol", ""}};
+  if (skills.is_array() && !skills.as_array().empty() && skills.as_array().front().is_object()) {
+    const json::object& first = skills.as_array().front().as_object();
+    skill = json::object{{"name", TextOf(first, "Name")}, {"bo_symbol", TextOf(first, "BoSymbol")}};
+  }
+  return json::serialize(
+      json::object{{"data", json::object{{"dragon", std::move(starters)}, {"skill", std::move(skill)}}}});
 }
 
 void PlayerProgress::TakeStaminaForStage(const std::string& userId, const std::string& stageId) {

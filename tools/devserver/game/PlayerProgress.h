@@ -14,7 +14,9 @@ namespace devserver {
 
 class PlayerProgress {
  public:
-  explicit PlayerProgress(std::filesystem::path fixtures) : fixtures_(std::move(fixtures)) {}
+  // With newPlayers, a player's copy starts without a hero, dragons or skills.
+  explicit PlayerProgress(std::filesystem::path fixtures, bool newPlayers = false)
+      : fixtures_(std::move(fixtures)), newPlayers_(newPlayers) {}
 
   // "get_formation_of_user" without a payload: the campaign teams.
   std::string Formations(const std::string& userId);
@@ -32,9 +34,17 @@ class PlayerProgress {
   std::string TutorialStep(const std::string& userId);
   void SaveTutorialStep(const std::string& userId, const boost::json::value& request);
 
-  // "get_user_heros": the fixture's hero with the stamina kept for the player, once a fight
-  // took some. Refused as a missing fixture is when there is none.
+  // "get_user_heros": the fixture's hero with the race the player chose and the stamina kept
+  // for the player, once a fight took some; "null" for a player without a hero yet. Refused
+  // as a missing fixture is when there is none.
   std::string Hero(const std::string& userId);
+  // "get_user_skills": the fixture's skills; "[]" for a player without a hero yet.
+  std::string Skills(const std::string& userId);
+  // "create_user_hero_dragon" ({"hero_type": "Human", "Elf", "Dark Elf" or "Orc"}): for a
+  // player without a hero, makes the hero of that race, the first five fixture dragons and
+  // the fixture skills its own, and answers the five dragons and the first skill. A player
+  // who has a hero gets the fixture reply and keeps what it has. Refused for another race.
+  std::string CreateHero(const std::string& userId, const boost::json::value& request);
   // A campaign fight of that stage ("start_battle" with battleMode "PVE"): takes the stage's
   // stamina cost from the player's hero, as "stage_stamina_cost" lists it (nothing when it
   // does not). Refused, nothing taken, when the hero has less.
@@ -49,6 +59,8 @@ class PlayerProgress {
     boost::json::array dragons;
     boost::json::value tutorialStep;
     std::optional<std::int64_t> stamina;  // none until a fight took some: the fixture's
+    bool hasHero = true;
+    std::string heroType;  // the race chosen at creation; empty keeps the fixture's
   };
 
   Player& PlayerOf(const std::string& userId);
@@ -57,6 +69,7 @@ class PlayerProgress {
   std::int64_t StaminaCostOf(const std::string& stageId) const;
 
   const std::filesystem::path fixtures_;
+  const bool newPlayers_;
   std::mutex mutex_;
   std::map<std::string, Player> players_;
 };
