@@ -119,8 +119,11 @@ TEST_P(RunTimeTargetWaits, ShowTheMiniStepAfterItsWait) {
   }
   StepFrames(1, kStepFrameNs);
   EXPECT_TRUE(shown());
-  if (!c.highlight) EXPECT_FALSE(Speech()->arrow->activeSelf());
-  if (c.highlight) EXPECT_TRUE(LogContains("found no control"));
+  if (c.highlight) {
+    EXPECT_TRUE(LogContains("found no control"));
+  } else {
+    EXPECT_FALSE(Speech()->arrow->activeSelf());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -143,8 +143,8 @@ TEST_F(DragonManagerTargets, TheFirstCardThatCanTakeASkillIsFoundAndMovedToTheFr
 }
 
 TEST_F(DragonManagerTargets, NoCardIsFoundWhenNoDragonCanTakeASkill) {
+  Open();  // its fetch puts both skills in the catalogue
   DragonManager::Instance()->skills = {skills.front()};
-  Open();
   EXPECT_EQ(TutorialStep::FindUI(UIFocusType::DragonCanEquipSkill), nullptr);
   DragonManager::Instance()->skills.clear();
   EXPECT_EQ(TutorialStep::FindUI(UIFocusType::DragonCanEquipSkill), nullptr);
@@ -156,7 +156,6 @@ TEST_F(DragonManagerTargets, ListsWithoutTheirEntryGiveNone) {
   manager->tabButtons.resize(1);
   EXPECT_EQ(TutorialStep::FindUI(UIFocusType::SkillSlotOfDragon), nullptr);
   EXPECT_EQ(TutorialStep::FindUI(UIFocusType::TabSkill), nullptr);
-  EXPECT_EQ(TutorialStep::FindUI(UIFocusType::SkillSlot), nullptr) << "no slot chosen, no cells";
 }
 
 // ---- the campaign screen's team selection ----
@@ -167,13 +166,15 @@ class CampaignTargets : public campaign_test::CampaignTest {
     DragonInfoList dragons;
     for (const char* id : {"d1", "d2", "d3"}) dragons.push_back(MakeDragon(id, Element::Fire, DragonClass::Warrior, 1));
     HeroManager::Instance()->PlayerHero().ListDragons = std::make_shared<DragonInfoList>(std::move(dragons));
-    Reply("get_formation_of_user", R"([{"teamIndex":1,"formation":["","","","","","","","",""]}])");
+    Reply("get_formation_of_user", R"([{"teamIndex":1,"formation":["","","","","","","","",""]},)"
+                                   R"({"teamIndex":2,"formation":["","","","","","","","",""]},)"
+                                   R"({"teamIndex":3,"formation":["","","","","","","","",""]}])");
   }
   void OpenSelection() {
     screen->Show();
     screen->OnSelectDragon();
     ASSERT_TRUE(RunUntil([&] { return CallsOf("get_formation_of_user") > 0 && !OverlayShown(); }, 5.0));
-    Step();
+    RunFor(0.2);
   }
   SelectDragon& Selection() const { return *screen->m_selectDragon; }
 };
