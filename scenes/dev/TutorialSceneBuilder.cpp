@@ -40,6 +40,7 @@ std::shared_ptr<TutMiniStep_Dialogue> Bubble(CharacterDialogue speaker, const ch
 void BuildTutorialScene(engine::Scene& /*scene*/) {
   TutorialPopupsInScene::Install();
   HeroManager::Instance()->PlayerHero().Name = "Hero";
+  HeroManager::Instance()->PlayerHero().Avatar = {"hero_avatar", {280, 280}};
 
   auto* canvas = kit::UiObject("Canvas", nullptr);
   canvas->AddComponent<ui::Canvas>();
