@@ -34,10 +34,9 @@ void Dialogue::ShowSpeaker(CharacterDialogue characterDialogue, bool isLeft) {
   SetActive(avatarRight, !isLeft);
   SetActive(rightbackground, !isLeft);
   if (isLeft) {
-    const auto info = std::find_if(characterDialogueInfos.begin(), characterDialogueInfos.end(),
-                                   [&](const CharacterDialogueInfo& each) {
-                                     return each.characterDialogue == characterDialogue;
-                                   });
+    const auto info = std::find_if(
+        characterDialogueInfos.begin(), characterDialogueInfos.end(),
+        [&](const CharacterDialogueInfo& each) { return each.characterDialogue == characterDialogue; });
     if (info == characterDialogueInfos.end()) {
       engine::Log::Warning("the speech panel has no speaker authored for a left bubble");
       return;

@@ -20,8 +20,9 @@ UIBase* TutorialPopupsInScene::TutorialFocusOn(engine::GameObject& copy) {
   return copy.GetComponent<UI_TutorialFocus>();
 }
 
-void TutorialPopupsInScene::ShowDialogue(UIBase& dialogue, CharacterDialogue speaker, const std::string& message,
-                                         bool isLeft, int arrowPos, engine::GameObject* target) {
+void TutorialPopupsInScene::ShowDialogue(UIBase& dialogue, CharacterDialogue speaker,
+                                         const std::string& message, bool isLeft, int arrowPos,
+                                         engine::GameObject* target) {
   if (auto* panel = dynamic_cast<Dialogue*>(&dialogue)) {
     panel->ShowDialogue(speaker, message, isLeft, arrowPos, target);
   } else {

@@ -19,7 +19,9 @@ bool FoundAfterAWait(UIFocusType type) {
 }
 
 // The scene's registry; none (never made on demand) when the scene has none.
-UIHandler* Registry() { return UIHandler::Active() ? UIHandler::Instance() : nullptr; }
+UIHandler* Registry() {
+  return UIHandler::Active() ? UIHandler::Instance() : nullptr;
+}
 
 Dialogue* SpeechPanel() {
   UIHandler* registry = Registry();
@@ -99,4 +101,3 @@ engine::GameObject* TutorialStep::FindUI(UIFocusType type) {
   if (registry == nullptr) return nullptr;
   return tutorial_targets::Find(*registry->gameObject(), type);
 }
-

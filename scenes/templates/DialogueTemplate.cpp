@@ -28,13 +28,15 @@ engine::GameObject* BuildDialogueTemplate() {
   kit::OnClick(next, dialogue, &Dialogue::Next);
   next->gameObject()->SetActive(false);
   dialogue->nextButton = next->gameObject();
-  kit::OnClick(kit::AddButton("SkipButton", root, "SKIP", kit::kPopupButton), dialogue, &Dialogue::SkipTutorial);
+  kit::OnClick(kit::AddButton("SkipButton", root, "SKIP", kit::kPopupButton), dialogue,
+               &Dialogue::SkipTutorial);
 
   engine::GameObject* arrow = kit::AddImage("Arrow", root, "tutorial_arrow", {96, 96})->gameObject();
   arrow->SetActive(false);
   dialogue->arrow = arrow;
 
-  dialogue->characterDialogueInfos.push_back({CharacterDialogue::Guider, {"avatar_guide", {280, 280}}, kGuideName});
+  dialogue->characterDialogueInfos.push_back(
+      {CharacterDialogue::Guider, {"avatar_guide", {280, 280}}, kGuideName});
   return root;
 }
 

@@ -41,7 +41,8 @@ class StandInPopups final : public TutorialPopups {
                     int arrowPos, GameObject* target) override {
     g_steps.push_back("dialogue " + std::to_string(static_cast<int>(speaker)) + " " + message + " " +
                       (isLeft ? "left" : "right") + " " + std::to_string(arrowPos) + " " +
-                      (target ? target->name() : "none") + " active=" + static_cast<StandIn&>(popup).Active());
+                      (target ? target->name() : "none") +
+                      " active=" + static_cast<StandIn&>(popup).Active());
   }
   void HighlightUI(UIBase& popup, GameObject* control, int arrowPos) override {
     g_steps.push_back("highlight " + (control ? control->name() : std::string("none")) + " " +
@@ -99,10 +100,9 @@ TEST_F(TutorialPopupsOfTheRegistry, EachIsMadeOnceBelowTheRegistryCentredAtScale
   EXPECT_EQ(registry->dialogue.Get(), Made<StandInDialogue>()[0]);
   EXPECT_EQ(registry->tutorialFocus.Get(), Made<StandInFocus>()[0]);
   // The speech panel is activated before it is handed its values; the highlighter after.
-  EXPECT_EQ(g_steps, (std::vector<std::string>{"dialogue 0 hello left 3 Target active=yes",
-                                               "highlight Target 1 active=no",
-                                               "dialogue 1 again right 2 none active=yes",
-                                               "highlight none 3 active=yes"}));
+  EXPECT_EQ(g_steps, (std::vector<std::string>{
+                         "dialogue 0 hello left 3 Target active=yes", "highlight Target 1 active=no",
+                         "dialogue 1 again right 2 none active=yes", "highlight none 3 active=yes"}));
 }
 
 TEST_F(TutorialPopupsOfTheRegistry, HidingTheFocusNeverMakesItAndOnlyReachesAMadeOne) {
@@ -128,7 +128,8 @@ TEST_F(TutorialPopupsOfTheRegistry, ADestroyedHighlighterIsMadeAgain) {
 
 TEST_F(TutorialPopupsOfTheRegistry, WithoutTheLobbyInstalledNeitherIsMadeAndNothingIsKept) {
   TutorialPopupsSeam::Install(nullptr);
-  EXPECT_THROW(registry->ShowDialogue(CharacterDialogue::Guider, "hello", true, 1, nullptr), std::runtime_error);
+  EXPECT_THROW(registry->ShowDialogue(CharacterDialogue::Guider, "hello", true, 1, nullptr),
+               std::runtime_error);
   EXPECT_THROW(registry->ShowFocus(target, 1), std::runtime_error);
   Step();
   EXPECT_FALSE(registry->dialogue);

@@ -57,10 +57,10 @@ TEST_P(SpeakerSides, ShowOneSideWithItsNameAndAvatar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpeakerSides,
-    ::testing::Values(SpeakerCase{"GuideOnTheLeft", CharacterDialogue::Guider, true, "left", scenes::kGuideName,
-                                  "avatar_guide"},
-                      SpeakerCase{"PlayerOnTheRightIsTheHero", CharacterDialogue::Player, false, "right", "Ranger",
-                                  "hero_ranger"},
+    ::testing::Values(SpeakerCase{"GuideOnTheLeft", CharacterDialogue::Guider, true, "left",
+                                  scenes::kGuideName, "avatar_guide"},
+                      SpeakerCase{"PlayerOnTheRightIsTheHero", CharacterDialogue::Player, false, "right",
+                                  "Ranger", "hero_ranger"},
                       // The right side always shows the hero, whoever the mini-step names.
                       SpeakerCase{"GuideOnTheRightIsTheHeroToo", CharacterDialogue::Guider, false, "right",
                                   "Ranger", "hero_ranger"}),

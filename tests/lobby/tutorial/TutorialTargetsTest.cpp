@@ -39,8 +39,8 @@ using dragon_screens_test::MakeDragon;
 using dragon_screens_test::MakeSkill;
 using engine::GameObject;
 
-constexpr UIFocusType kEveryType[] = {UIFocusType::PreInit,          UIFocusType::DragonItemSelect_1,
-                                      UIFocusType::FormationSlot_1,  UIFocusType::SkillSlot,
+constexpr UIFocusType kEveryType[] = {UIFocusType::PreInit,           UIFocusType::DragonItemSelect_1,
+                                      UIFocusType::FormationSlot_1,   UIFocusType::SkillSlot,
                                       UIFocusType::SkillSlotOfDragon, UIFocusType::DragonCanEquipSkill,
                                       UIFocusType::TabSkill};
 
@@ -54,12 +54,14 @@ class DragonManagerTargets : public dragon_screens_test::DragonScreensTest {
     mage = MakeDragon("d3", Element::Wood, DragonClass::Mage, 1);
     // The earth skill suits none of them; the Mage skill for every element suits d3 only,
     // since d1's slots are all locked.
-    skills = {MakeSkill("s-earth", DragonClass::Ranger, "Earth"), MakeSkill("s-all", DragonClass::Mage, "All")};
+    skills = {MakeSkill("s-earth", DragonClass::Ranger, "Earth"),
+              MakeSkill("s-all", DragonClass::Mage, "All")};
     GivePlayer(skills, {locked, warrior, mage});
     std::string reply = "[";
     for (const auto& skill : skills) {
       reply += std::string(reply.size() > 1 ? "," : "") + R"({"ID":")" + skill->ID + R"(","Name":")" +
-               skill->Name + R"(","SkillType":"AttackDamage","BoSymbol":"","Description":"","DragonClass":")" +
+               skill->Name +
+               R"(","SkillType":"AttackDamage","BoSymbol":"","Description":"","DragonClass":")" +
                (skill->DragonClass == DragonClass::Mage ? "Mage" : "Ranger") + R"(","DragonType":")" +
                skill->DragonType + R"("})";
     }
@@ -107,7 +109,8 @@ struct ManagerCase {
 };
 QV_PRINT_CASE(ManagerCase, c.name)
 
-class DragonManagerTargetCases : public DragonManagerTargets, public ::testing::WithParamInterface<ManagerCase> {};
+class DragonManagerTargetCases : public DragonManagerTargets,
+                                 public ::testing::WithParamInterface<ManagerCase> {};
 
 TEST_P(DragonManagerTargetCases, FoundOnTheOpenScreen) {
   Open();
@@ -121,16 +124,19 @@ TEST_P(DragonManagerTargetCases, FoundOnTheOpenScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DragonManagerTargetCases,
-    ::testing::Values(
-        ManagerCase{"SkillSlotIsTheFirstFittingCell", UIFocusType::SkillSlot,
-                    [](const LobbyDragon& m) -> GameObject* {
-                      const auto& cells = m.GetSkillConfig()->GetListSkillAvailable();
-                      return cells.empty() ? nullptr : cells.front()->gameObject();
-                    }},
-        ManagerCase{"SkillSlotOfDragonIsTheFirstSlot", UIFocusType::SkillSlotOfDragon,
-                    [](const LobbyDragon& m) { return m.GetListSkillUIDragon().front()->gameObject(); }},
-        ManagerCase{"TabSkillIsTheSkillTabButton", UIFocusType::TabSkill,
-                    [](const LobbyDragon& m) { return m.tabButtons.at(LobbyDragon::kSkillTab)->gameObject(); }}),
+    ::testing::Values(ManagerCase{"SkillSlotIsTheFirstFittingCell", UIFocusType::SkillSlot,
+                                  [](const LobbyDragon& m) -> GameObject* {
+                                    const auto& cells = m.GetSkillConfig()->GetListSkillAvailable();
+                                    return cells.empty() ? nullptr : cells.front()->gameObject();
+                                  }},
+                      ManagerCase{"SkillSlotOfDragonIsTheFirstSlot", UIFocusType::SkillSlotOfDragon,
+                                  [](const LobbyDragon& m) {
+                                    return m.GetListSkillUIDragon().front()->gameObject();
+                                  }},
+                      ManagerCase{"TabSkillIsTheSkillTabButton", UIFocusType::TabSkill,
+                                  [](const LobbyDragon& m) {
+                                    return m.tabButtons.at(LobbyDragon::kSkillTab)->gameObject();
+                                  }}),
     testing_support::CaseName());
 
 TEST_F(DragonManagerTargets, TheFirstCardThatCanTakeASkillIsFoundAndMovedToTheFront) {
@@ -164,7 +170,8 @@ class CampaignTargets : public campaign_test::CampaignTest {
  protected:
   CampaignTargets() {
     DragonInfoList dragons;
-    for (const char* id : {"d1", "d2", "d3"}) dragons.push_back(MakeDragon(id, Element::Fire, DragonClass::Warrior, 1));
+    for (const char* id : {"d1", "d2", "d3"})
+      dragons.push_back(MakeDragon(id, Element::Fire, DragonClass::Warrior, 1));
     HeroManager::Instance()->PlayerHero().ListDragons = std::make_shared<DragonInfoList>(std::move(dragons));
     Reply("get_formation_of_user", R"([{"teamIndex":1,"formation":["","","","","","","","",""]},)"
                                    R"({"teamIndex":2,"formation":["","","","","","","","",""]},)"
