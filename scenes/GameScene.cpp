@@ -22,6 +22,7 @@
 #include "lobby/MainMenuManager.h"
 #include "lobby/PurchaseScreensInScene.h"
 #include "lobby/UI_HUD.h"
+#include "lobby/tutorial/TutorialPopupsInScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -159,6 +160,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
   // The seams through which lower layers reach this scene's panels.
   LobbyScreensInScene::Install();
   LobbyPopupsInScene::Install();
+  TutorialPopupsInScene::Install();
   AccountPopupsInstalled::Install();
   QV::Chat::ChatInboxInScene::Install();
   PurchaseScreensInScene::Install();

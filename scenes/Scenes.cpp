@@ -12,6 +12,8 @@
 #include "scenes/templates/SettingPopupTemplate.h"
 #include "scenes/templates/SkillConfigPanelTemplate.h"
 #include "scenes/templates/SkillInfoPreviewPopupTemplate.h"
+#include "scenes/templates/DialogueTemplate.h"
+#include "scenes/templates/TutorialFocusTemplate.h"
 
 namespace scenes {
 
@@ -25,6 +27,8 @@ void RegisterAll(engine::Engine& engine) {
   engine::Resources::Register("UI/SkillInfoPreviewPopup", BuildSkillInfoPreviewPopupTemplate);
   engine::Resources::Register("UI/MailPopup", BuildMailPopupTemplate);
   engine::Resources::Register("UI/SettingPopup", BuildSettingPopupTemplate);
+  engine::Resources::Register("UI/UI_Dialogue", BuildDialogueTemplate);
+  engine::Resources::Register("UI/UI_TutorialFocus", BuildTutorialFocusTemplate);
   content::InstallRemoteContent();
 }
 

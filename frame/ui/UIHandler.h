@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/Singleton.h"
+#include "frame/ui/CharacterDialogue.h"
 #include "frame/ui/UIBase.h"
 #include "platform/engine/Ref.h"
 
@@ -30,6 +31,8 @@ class UIHandler : public Singleton<UIHandler> {
   static constexpr const char* kSkillInfoPreviewPath = "UI/SkillInfoPreviewPopup";
   static constexpr const char* kMailPopupPath = "UI/MailPopup";
   static constexpr const char* kSettingPopupPath = "UI/SettingPopup";
+  static constexpr const char* kDialoguePath = "UI/UI_Dialogue";
+  static constexpr const char* kTutorialFocusPath = "UI/UI_TutorialFocus";
 
   // The first registered panel that is a T; a T that became active after set-up is
   // registered on the way. None when no active T is below the registry.
@@ -61,6 +64,14 @@ class UIHandler : public Singleton<UIHandler> {
   // settings popup on tab IDTab first). A template that cannot be made throws, keeping nothing.
   void ShowMail();
   void ShowSetting(int IDTab = 0);
+  // The tutorial popups (frame/ui/UIHandlerTutorialPopups.cpp), made the same way through
+  // TutorialPopupsSeam. The speech panel: activated, then handed the five values. The
+  // highlighter: the control (none destroys it) highlighted, then activated. HideCurrentFocus
+  // removes the current highlight and never makes the highlighter.
+  void ShowDialogue(CharacterDialogue characterDialogue, const std::string& message, bool isLeft, int ArrowPos,
+                    engine::GameObject* targetUI);
+  void ShowFocus(engine::GameObject* control, int arrowPos);
+  void HideCurrentFocus();
   UIBase* CurrentUI() const { return m_currentUI.Get(); }
 
   std::vector<engine::Ref<UIBase>> m_interfaces;
@@ -71,6 +82,8 @@ class UIHandler : public Singleton<UIHandler> {
   engine::Ref<UIBase> skillPreviewPopup;
   engine::Ref<UIBase> mail_Popup;
   engine::Ref<UIBase> setting_Popup;
+  engine::Ref<UIBase> dialogue;
+  engine::Ref<UIBase> tutorialFocus;
 
  protected:
   void Awake() override;

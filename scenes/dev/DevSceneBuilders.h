@@ -18,5 +18,7 @@ void BuildGoogleSheetReaderScene(engine::Scene& scene);
 void BuildShowoffDragonScene(engine::Scene& scene);
 // The skill and sound bench: dragon, creep, ten skills with clips, five dragon actions.
 void BuildScriptTestNewSkeScene(engine::Scene& scene);
+// The tutorial played on a canvas of its own: a bubble, the fight button highlighted, a bubble.
+void BuildTutorialScene(engine::Scene& scene);
 
 }  // namespace scenes::dev

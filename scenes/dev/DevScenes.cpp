@@ -10,7 +10,8 @@ namespace scenes::dev {
 
 const std::vector<std::string_view>& DevSceneNames() {
   static const std::vector<std::string_view> names{kQVChangeScene,     kPanelController, kHTestAnimManager,
-                                                   kGoogleSheetReader, kShowoffDragon,   kScriptTestNewSke};
+                                                   kGoogleSheetReader, kShowoffDragon,   kScriptTestNewSke,
+                                                   kTutorial};
   return names;
 }
 
@@ -26,6 +27,7 @@ void RegisterDevScenes(engine::Engine& engine) {
   engine.RegisterScene(std::string(kGoogleSheetReader), BuildGoogleSheetReaderScene);
   engine.RegisterScene(std::string(kShowoffDragon), BuildShowoffDragonScene);
   engine.RegisterScene(std::string(kScriptTestNewSke), BuildScriptTestNewSkeScene);
+  engine.RegisterScene(std::string(kTutorial), BuildTutorialScene);
 }
 
 }  // namespace scenes::dev

@@ -17,6 +17,7 @@ inline constexpr std::string_view kHTestAnimManager = "HTestAnimManager";
 inline constexpr std::string_view kGoogleSheetReader = "GoogleSheetReader";
 inline constexpr std::string_view kShowoffDragon = "ShowoffDragon";
 inline constexpr std::string_view kScriptTestNewSke = "ScriptTestNewSke";
+inline constexpr std::string_view kTutorial = "Tutorial";
 
 // Every development scene, in the order --help lists them.
 const std::vector<std::string_view>& DevSceneNames();
