@@ -52,6 +52,8 @@ void UI_BuildCityManage::HideConfirmActive() {
 }
 
 void UI_BuildCityManage::RefreshUpgradePopup(IBuilding& building) { UI_UpgradePopup::RefreshIn(*this, building); }
+bool UI_BuildCityManage::ShowUpgradePopup(IBuilding& building) { return UI_UpgradePopup::OpenIn(*this, building); }
+bool UI_BuildCityManage::ShowSkipFlow(IBuilding& building) { return UI_UpgradePopup::OpenSkipIn(*this, building); }
 
 void UI_BuildCityManage::ConstructClickHandler(const std::pair<engine::Ref<engine::GameObject>, ResourceType>& /*slot*/) {
   if (UI_BuildingSceneController* root = UI_BuildingSceneController::Instance()) root->UpdateResourceNode();

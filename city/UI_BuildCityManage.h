@@ -23,6 +23,8 @@ class UI_BuildCityManage : public engine::Behaviour, public IBuildingUIManage {
   void ShowConfirmActive(IBuilding& building) override;
   void HideConfirmActive() override;
   void RefreshUpgradePopup(IBuilding& building) override;
+  bool ShowUpgradePopup(IBuilding& building) override;
+  bool ShowSkipFlow(IBuilding& building) override;
   // Redraws the top-bar counters; nothing calls it.
   void ConstructClickHandler(const std::pair<engine::Ref<engine::GameObject>, ResourceType>& slot);
 

@@ -101,5 +101,7 @@ void UI_ElementalZoneManage::HideConfirmActive() {
 }
 
 void UI_ElementalZoneManage::RefreshUpgradePopup(IBuilding& building) { UI_UpgradePopup::RefreshIn(*this, building); }
+bool UI_ElementalZoneManage::ShowUpgradePopup(IBuilding& building) { return UI_UpgradePopup::OpenIn(*this, building); }
+bool UI_ElementalZoneManage::ShowSkipFlow(IBuilding& building) { return UI_UpgradePopup::OpenSkipIn(*this, building); }
 
 }  // namespace QV::Building

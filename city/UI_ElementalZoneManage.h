@@ -37,6 +37,8 @@ class UI_ElementalZoneManage : public engine::Behaviour, public IBuildingUIManag
   void ShowConfirmActive(IBuilding& building) override;
   void HideConfirmActive() override;
   void RefreshUpgradePopup(IBuilding& building) override;
+  bool ShowUpgradePopup(IBuilding& building) override;
+  bool ShowSkipFlow(IBuilding& building) override;
 
   engine::Ref<engine::GameObject> uiBaseContainer;
   std::vector<engine::Ref<ElementalBuildingController>> listBuilding;

@@ -140,6 +140,25 @@ void UI_UpgradePopup::ShowWith(const std::any& argument) {
   }
 }
 
+bool UI_UpgradePopup::OpenIn(IBuildingUIManage& zone, IBuilding& building) {
+  UI_UpgradePopup* popup = zone.GetUI<UI_UpgradePopup>();
+  if (popup == nullptr) {
+    engine::Log::Info("ShowUpgradePopup: " + IBuildingUIManage::NoPopupLine("UI_UpgradePopup"));
+    return false;
+  }
+  popup->ShowWith(std::any(&zone));
+  popup->ShowWith(std::any(&building));
+  return true;
+}
+
+bool UI_UpgradePopup::OpenSkipIn(IBuildingUIManage& zone, IBuilding& building) {
+  if (!OpenIn(zone, building)) return false;
+  zone.GetUI<UI_UpgradePopup>()->OnSkipClick();
+  // The camera stays frozen only while a skip popup is up to close.
+  const UI_SkipPopup* skip = zone.GetUI<UI_SkipPopup>();
+  return skip != nullptr && skip->IsShowContent();
+}
+
 void UI_UpgradePopup::RefreshIn(IBuildingUIManage& zone, IBuilding& building) {
   UI_UpgradePopup* popup = zone.GetUI<UI_UpgradePopup>();
   if (popup == nullptr || !popup->IsShowContent()) return;

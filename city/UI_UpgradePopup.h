@@ -88,6 +88,11 @@ class UI_UpgradePopup : public UIBase {
   // After an upgrade ended: the zone's popup, when it shows its content, shown again for the
   // building from its fresh record.
   static void RefreshIn(IBuildingUIManage& zone, IBuilding& building);
+  // The building menu's UPGRADE: the zone's popup for the building; false (logged) when the
+  // zone holds none.
+  static bool OpenIn(IBuildingUIManage& zone, IBuilding& building);
+  // The menu's SKIP: the popup for the building and its skip; whether a skip popup came up.
+  static bool OpenSkipIn(IBuildingUIManage& zone, IBuilding& building);
 
   IBuilding* ChooseBuilding() const;
   IBuildingUIManage* UIManage() const;

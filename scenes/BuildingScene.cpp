@@ -117,19 +117,18 @@ void BuildBuildingScene(engine::Scene& /*scene*/) {
   resourceUi->buildingCityManage = map.manage;
   resourceUi->iconUITransform = kit::UiObject("Icons", resourceUiObject);
   map.manage->uiBuildCity = resourceUi;
-  // The resource zone's upgrade and skip popups.
-  GameObject* resourcePopups = kit::UiObject("Popups", resourceUiObject);
-  resourceUi->uiBaseInterfaces.emplace_back(BuildUpgradePopup(resourcePopups));
-  resourceUi->uiBaseInterfaces.emplace_back(BuildSkipPopup(resourcePopups));
-
   // The camera pans over the map picture; the resource zone's menu follows its building.
   auto* pan = camera->gameObject()->AddComponent<QV::Building::CameraController>();
   pan->cam = camera;
   pan->mapRenderer = map.root->Find("Map")->GetComponent<engine::SpriteRenderer>();
+  // The resource zone's popups: the menu, the activation confirm and the details, then the
+  // upgrade and skip popups the menu opens, over them.
   GameObject* resourcePopups = kit::UiObject("Popups", resourceUiObject);
   resourceUi->uiBaseInterfaces.emplace_back(scenes::BuildActiveMenu(resourcePopups, camera, canvas, false));
   resourceUi->uiBaseInterfaces.emplace_back(scenes::BuildConfirmActive(resourcePopups, camera, false));
   resourceUi->uiBaseInterfaces.emplace_back(scenes::BuildDetailPopup(resourcePopups, camera));
+  resourceUi->uiBaseInterfaces.emplace_back(BuildUpgradePopup(resourcePopups));
+  resourceUi->uiBaseInterfaces.emplace_back(BuildSkipPopup(resourcePopups));
 
   const ElementalZone elemental = BuildElementalZone(canvas, camera);
   elemental.zoneRoot->SetActive(false);

@@ -8,6 +8,7 @@
 
 #include "city/CameraController.h"
 #include "city/UI_ActiveMenu.h"
+#include "city/UI_UpgradePopup.h"
 #include "city/UI_DetailPopup.h"
 #include "frame/sound/SoundsManager.h"
 #include "platform/engine/AudioSource.h"
@@ -175,7 +176,7 @@ TEST_F(BuildingMenu, DetailsHandsTheBuildingToTheZonesDetailPopupAndCloses) {
   EXPECT_FALSE(Pan()->isOpenPopup);
 }
 
-TEST_F(BuildingMenu, UpgradeAndSkipLogWhileTheirPopupsAreAbsentAndLeaveTheCameraFree) {
+TEST_F(BuildingMenu, UpgradeOpensTheZonesUpgradePopupAndSkipWithoutARunningUpgradeLeavesTheCameraFree) {
   Enter();
   UI_ActiveMenu* menu = ResourceMenu();
   auto record = std::make_shared<QV::Building::ResourceUserBuildingData>(*Mine("GOLD_MINE")->UserBuildingData);
@@ -183,13 +184,16 @@ TEST_F(BuildingMenu, UpgradeAndSkipLogWhileTheirPopupsAreAbsentAndLeaveTheCamera
   Mine("GOLD_MINE")->UserBuildingData = record;
   Mine("GOLD_MINE")->PointerClickHandler({});
   ASSERT_TRUE(menu->upgradeButton->Press());
-  EXPECT_TRUE(LogContains("ShowUpgradePopup: no UI_UpgradePopup popup in this scene"));
   EXPECT_FALSE(Shown(menu));
+  auto* upgrade = Root()->GetResourceZoneUI<QV::Building::UI_UpgradePopup>();
+  ASSERT_NE(upgrade, nullptr);
+  EXPECT_TRUE(upgrade->IsShowContent());
+  EXPECT_EQ(upgrade->ChooseBuilding(), Mine("GOLD_MINE")) << "the popup is the tapped building's";
+  upgrade->Hide();
   Mine("GOLD_MINE")->PointerClickHandler({});
   ASSERT_TRUE(menu->skipButton->Press());
-  EXPECT_TRUE(LogContains("ShowHarvestPopup: no UI_UpgradePopup popup in this scene"));
   EXPECT_FALSE(Shown(menu));
-  EXPECT_FALSE(Pan()->isOpenPopup) << "no skip popup came up to free it again";
+  EXPECT_FALSE(Pan()->isOpenPopup) << "no running upgrade: no skip popup came up to free it again";
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // failure leaves, the battle load; and the ways out of the arena and back into it.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "backend/records/DragonInfo.h"
+
 #include <string>
 
 #include "frame/startup/LobbyScreens.h"
@@ -214,6 +218,14 @@ TEST_F(ArenaTest, TheSceneFlowReopensAndClosesTheArena) {
 }
 
 TEST_F(ArenaTest, TheDefenceSaveFetchesTheOpponentsAgain) {
+  // The player owns the teams' dragons: a stored id of no owned dragon leaves its team.
+  auto owned = std::make_shared<DragonInfoList>();
+  for (const char* id : {"d-1", "d-2"}) {
+    auto dragon = std::make_shared<DragonInfo>();
+    dragon->ID = id;
+    owned->push_back(dragon);
+  }
+  HeroManager::Instance()->PlayerHero().ListDragons = owned;
   Open();
   arena->OpenDefenseTeam();
   ASSERT_TRUE(RunUntil([&] { return defence->IsOpen() && !OverlayShown(); }, 5.0));
