@@ -80,15 +80,7 @@ void BuildingController::UpdateBuildingData(std::shared_ptr<ResourceUserBuilding
       icon->UnFull();
     }
   }
-  if (UI_ProgressionCooldown* icon = UIProgressionCooldown.Get()) {
-    const auto& end = UserBuildingData->NextUpgradeTime;
-    if (end && engine::SecondsBetween(localNow(), *end) > 0) {
-      icon->ShowWith(UI_ProgressionCooldown::FollowedBuilding{gameObject()->transform().position()});
-      icon->SetInfo(*end, UserBuildingData->TimeUpgrade);
-    } else {
-      icon->Hide();
-    }
-  }
+  ShowUpgradeCountdown(UIProgressionCooldown.Get(), *UserBuildingData, localNow(), UI_ProgressionCooldown::FollowedBuilding{gameObject()->transform().position()});
 }
 
 engine::Task<bool> BuildingController::HarvestBuilding() {

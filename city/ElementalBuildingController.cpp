@@ -104,15 +104,7 @@ void ElementalBuildingController::UpdateBuildingData(std::shared_ptr<ElementalUs
       icon->UnFull();
     }
   }
-  if (UI_ProgressionCooldown* icon = UIProgressionCooldown.Get()) {
-    const auto& end = UserBuildingData->NextUpgradeTime;
-    if (end && engine::SecondsBetween(localNow(), *end) > 0) {
-      icon->ShowWith(UI_ProgressionCooldown::UpgradeTimerAnchor{TimeUpgradePosition()});
-      icon->SetInfo(*end, UserBuildingData->TimeUpgrade);
-    } else {
-      icon->Hide();
-    }
-  }
+  ShowUpgradeCountdown(UIProgressionCooldown.Get(), *UserBuildingData, localNow(), UI_ProgressionCooldown::UpgradeTimerAnchor{TimeUpgradePosition()});
 }
 
 engine::Task<bool> ElementalBuildingController::HarvestBuilding() {

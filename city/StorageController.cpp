@@ -70,15 +70,7 @@ void StorageController::UpdateStorageBuildingData(std::shared_ptr<StorageUserBui
     UIProgressionCooldown = CopyIconTemplate(SceneTemplate<UI_ProgressionCooldown>(), layer, StorageController::kNodeName, &origin);
     if (UI_ProgressionCooldown* icon = UIProgressionCooldown.Get()) icon->Hide();
   }
-  if (UI_ProgressionCooldown* icon = UIProgressionCooldown.Get()) {
-    const auto& end = UserBuildingData->NextUpgradeTime;
-    if (end && engine::SecondsBetween(localNow(), *end) > 0) {
-      icon->ShowWith(UI_ProgressionCooldown::FollowedBuilding{gameObject()->transform().position()});
-      icon->SetInfo(*end, UserBuildingData->TimeUpgrade);
-    } else {
-      icon->Hide();
-    }
-  }
+  ShowUpgradeCountdown(UIProgressionCooldown.Get(), *UserBuildingData, localNow(), UI_ProgressionCooldown::FollowedBuilding{gameObject()->transform().position()});
 }
 
 engine::Task<bool> StorageController::HarvestBuilding() {

@@ -7,11 +7,15 @@
 // first kept-or-not task to complete ends the upgrade for both, since the end stops every
 // routine on the building. Listeners hold the building by Ref, so a building gone with its
 // scene is never called.
+#include <any>
 #include <memory>
 
 #include "city/BuildingSceneController.h"
+#include "city/ClientUserBuildingData.h"
 #include "city/IBuildingUIManage.h"
 #include "city/TaskInfo.h"
+#include "city/UI_ProgressionCooldown.h"
+#include "platform/engine/LocalClock.h"
 #include "platform/engine/Ref.h"
 
 namespace QV::Building {
@@ -40,6 +44,20 @@ void EndUpgrade(Building& building) {
     if (live == nullptr) return;
     if (IBuildingUIManage* zone = live->Zone()) zone->RefreshUpgradePopup(*live);
   });
+}
+
+// The upgrade countdown over a building: shown at `anchor` with the record's end while that
+// end lies after now, hidden otherwise.
+inline void ShowUpgradeCountdown(UI_ProgressionCooldown* icon, const ClientUserBuildingData& record,
+                                 const engine::LocalDateTime& now, const std::any& anchor) {
+  if (icon == nullptr) return;
+  const auto& end = record.NextUpgradeTime;
+  if (end && engine::SecondsBetween(now, *end) > 0) {
+    icon->ShowWith(anchor);
+    icon->SetInfo(*end, record.TimeUpgrade);
+  } else {
+    icon->Hide();
+  }
 }
 
 }  // namespace QV::Building
