@@ -719,6 +719,7 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     EXPECT_EQ(SceneName(), "Battle");
     EXPECT_FALSE(main_road::BusyOverlayShown());
     EXPECT_EQ(main_road::ReadSettings(), expectedSettings);
+    EXPECT_FALSE(LogContains("The wrong_type fault found no field"));
     return;
   }
   // Never a blank screen: the row's panel is up, as it was.
