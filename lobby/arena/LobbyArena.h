@@ -7,12 +7,14 @@
 // Opening, behind the busy overlay, one request after the other, stopping at the first that
 // fails (the overlay comes down, the screen keeps what it showed): the join, the user info (the
 // ticket count), the opponents (from the server while "AutoRefreshArena" is 1, its default,
-// which then becomes 0; otherwise from the copy of the last list kept in the settings store),
+// which becomes 0 once they came; otherwise from the copy of the last list kept in the
+// settings store),
 // the arena teams and the refreshes left. Then the opponent cards (the player's own entry
 // without its fight button) and the player's arena box. A failed join also clears the flag.
 //
 // The refresh fetches new opponents and shows them before the server spends the refresh;
-// with none left it sends nothing. The fight (from the selection's FIGHT button) saves the
+// with none left it sends nothing. A spend that fails shows the server's refusal, or that no
+// answer came. The fight (from the selection's FIGHT button) saves the
 // attack team, fetches the opponent's stage, starts the arena battle and loads "Battle" 0.4 s
 // of scaled time later; any start, failed or not, makes the next opening fetch fresh
 // opponents. A second press of fight or refresh while its requests run does nothing.
@@ -55,6 +57,8 @@ class LobbyArena : public UIBase {
   // second holds the raw text of the last opponents reply.
   static constexpr const char* kAutoRefreshKey = "AutoRefreshArena";
   static constexpr const char* kOpponentCacheKey = "OpponentArenaLocal";
+  // The refresh's box text for a spend that got no answer it could read.
+  static constexpr const char* kNoAnswerText = "Can't connect to the server!";
 
   // Raised when an arena battle has been obtained, before the scene changes; nothing listens.
   static inline engine::Event<> FormationSucessful;

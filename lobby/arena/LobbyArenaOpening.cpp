@@ -63,8 +63,9 @@ engine::Task<bool> LobbyArena::LoadOpponents() {
   BackendConnection* gateway = BackendConnection::Instance();
   if (engine::PlayerPrefs::GetInt(kAutoRefreshKey, 1) == 1) {
     const bool fetched = co_await gateway->GetArenaOponentArena();
-    // Whatever the answer: later openings read the copy until a battle start asks again.
-    engine::PlayerPrefs::SetInt(kAutoRefreshKey, 0);
+    // Later openings read the copy until a battle start asks again; a fetch that failed
+    // leaves the key, so the next opening asks again instead of showing the old copy.
+    if (fetched) engine::PlayerPrefs::SetInt(kAutoRefreshKey, 0);
     co_return fetched;
   }
   co_return co_await gateway->LoadArenaOponentCache();
@@ -91,11 +92,14 @@ engine::Task<void> LobbyArena::Refresh() {
   HideHeroRig();
   // The new opponents stand before the server spends the refresh, and stay if it refuses.
   ShowOpponents();
+  // Only this spend's refusal is told; a spend that got no answer says so.
+  arenaInfo().arenaMessage.clear();
   const bool spent = co_await gateway->ReduceRefreshTimeServer();
   if (!self) co_return;
   if (spent) {
     SetText(arenaRefreshTimeText, "(" + std::to_string(arenaInfo().refreshTimes) + " times remaining)");
   } else if (UIHandler::Active()) {
-    UIHandler::Instance()->ShowMessageBox("Error", arenaInfo().arenaMessage);
+    const std::string& refusal = arenaInfo().arenaMessage;
+    UIHandler::Instance()->ShowMessageBox("Error", refusal.empty() ? kNoAnswerText : refusal);
   }
 }

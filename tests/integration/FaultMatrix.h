@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/integration/ArenaScreenState.h"
 #include "tests/integration/MainRoadState.h"
 #include "tools/devserver/Fault.h"
 
@@ -122,10 +123,40 @@ enum class Reach {
   // A new player (the dev server's players start without a hero): PLAY AS GUEST leads to hero
   // creation, whose first popup is closed; the race choice up: the fault, then ACCEPT.
   HeroCreation,
+  // ---- the arena ----
+  // As for HubRefresh, then the hub's ARENA, the arena at rest, and its BACK to the hub at rest:
+  // the fault, then ARENA again. The screen kept is the arena as its first opening drew it.
+  ArenaReopen,
+  // As for ArenaReopen, with "AutoRefreshArena" at 1 again as a fight's start leaves it, so that
+  // the opening asks the server for the opponents instead of reading the kept copy.
+  ArenaReopenFresh,
+  // As for HubRefresh, then ARENA, the arena at rest: the fault, then the row's button.
+  ArenaAtRest,
+  // As for ArenaAtRest, then DEFENSE: the defence editor over the arena on the defence team the
+  // server keeps (slot 2 filled). The trigger takes slot 2's dragon out and presses SAVE.
+  ArenaDefence,
+  // As for ArenaAtRest, then the first opponent card's FIGHT and a listed dragon placed in the
+  // selection's free slot 9: the fault, then the selection's FIGHT.
+  ArenaSelection,
+  // As for HubRefresh, then DRAGONS, the dragon manager's skill fetch at rest: the fault, then
+  // its FORMATION.
+  DragonManagerFormation,
 };
 
 // The full-screen panel the player is left on.
-enum class Place { SignInPanel, Hub, DragonManager, Inventory, FormationEditor, City, Campaign, HeroCreation };
+enum class Place {
+  SignInPanel,
+  Hub,
+  DragonManager,
+  Inventory,
+  FormationEditor,
+  City,
+  Campaign,
+  HeroCreation,
+  // ---- the arena ----
+  Arena,
+  Battle,  // scene "Battle", where a fight that was started leads
+};
 
 struct Box {
   const char* title;  // nullptr: whichever title the flow gives it
@@ -177,6 +208,12 @@ struct Row {
   // What a call that did not fail shows: its box, and its change to the screen (nullptr: none).
   std::optional<Box> savedBox = std::nullopt;
   void (*savedScreen)(std::string&) = nullptr;
+  // ---- the arena ----
+  // What the flow writes to the settings store's text whatever the call answered; nullptr: nothing.
+  void (*settingsChanges)(std::string& settings) = nullptr;
+  // Where a call that did not fail leads, where that is not the row's place (a fight started);
+  // there only the place, the overlay and the settings are compared.
+  std::optional<Place> savedPlace = std::nullopt;
 };
 
 inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
@@ -621,6 +658,126 @@ inline const std::vector<Row> kRows = {
      .place = Place::HeroCreation,
      .failureBox = kCantConnect,
      .wrongTypeField = "dragon"},
+    // ---- the arena: its opening, refresh, defence save, fight, log and ranking, and the
+    // dragon manager's read of the campaign teams before its formation editor ----
+    {.name = "ArenaJoin",
+     .function = "join_arena_battle",
+     .reach = Reach::ArenaReopen,
+     .flow = "the arena's opening joins the arena first",
+     .before = "the arena as its first opening drew it: the player's box and the opponent cards; the arena record",
+     .place = Place::Arena,
+     .wrongTypeField = "player_info"},
+    {.name = "ArenaUserInfo",
+     .function = "get_user_info",
+     .reach = Reach::ArenaReopen,
+     .flow = "the arena's opening reads the user info (the tickets) after the join",
+     .before = "the arena as its first opening drew it, the tickets in the player's box; the user info",
+     .place = Place::Arena,
+     .nullReply = NullReply::NoData,
+     .wrongTypeField = "username"},
+    {.name = "ArenaOpponents",
+     .function = "get_arena_opponents",
+     .reach = Reach::ArenaReopenFresh,
+     .flow = "the arena's opening asks for the opponents while \"AutoRefreshArena\" is 1",
+     .before = "the arena's cards, the arena record, the kept copy and \"AutoRefreshArena\" at 1 for the next try",
+     .place = Place::Arena,
+     .wrongTypeField = "ListOfRank"},
+    {.name = "ArenaTeams",
+     .function = "get_formation_of_user",
+     .reach = Reach::ArenaReopen,
+     .flow = "the arena's opening reads the arena teams (battle mode PVP_ARENA)",
+     .before = "the arena as its first opening drew it; the hero's attack and defence teams",
+     .place = Place::Arena,
+     .wrongTypeField = "attack_team"},
+    {.name = "ArenaRefreshCount",
+     .function = "get_arena_number_of_refresh",
+     .reach = Reach::ArenaReopen,
+     .flow = "the arena's opening ends with the refreshes left",
+     .before = "the arena as its first opening drew it, the refreshes left in the player's box",
+     .place = Place::Arena,
+     .wrongTypeField = "numberOfRefresh"},
+    {.name = "ArenaRefreshOpponents",
+     .function = "get_arena_opponents",
+     .reach = Reach::ArenaAtRest,
+     .flow = "REFRESH fetches new opponents before it spends a refresh",
+     .before = "the arena's cards and the refreshes left, the arena record and the kept copy",
+     .place = Place::Arena,
+     .wrongTypeField = "ListOfRank",
+     .tap = "Opponents/RefreshButton"},
+    {.name = "ArenaRefreshSpend",
+     .function = "update_arena_number_of_refresh",
+     .reach = Reach::ArenaAtRest,
+     .flow = "REFRESH, the new opponents drawn, spends one of the refreshes left",
+     .before = "the refreshes left in the player's box and the record (the server's list is the one drawn)",
+     .place = Place::Arena,
+     .failureBox = Box{"Error", "Can't connect to the server!"},
+     .wrongTypeField = "numberOfRefresh",
+     .tap = "Opponents/RefreshButton"},
+    {.name = "ArenaDefenceSave",
+     .function = "update_pvp_arena_formation",
+     .reach = Reach::ArenaDefence,
+     .flow = "SAVE in the defence editor, after slot 2's dragon is taken out, sends the defence team "
+             "(team_state DEFENSE), then reads the opponents",
+     .before = "the defence editor over the arena on the defence team the server keeps, the hero's teams",
+     .place = Place::Arena,
+     .answer = Answer::Unread,
+     .savedChanges = main_road::WithDefenceSlot2Emptied,
+     .wrongTypeField = "success",
+     .tap = "DefenseTeamSetup/Content/SaveButton",
+     .savedBox = Box{"Update Formation", "Update Formation Success!"},
+     .savedScreen = main_road::WithDefenceSlot2EmptiedOnScreen},
+    {.name = "ArenaAttackSave",
+     .function = "update_pvp_arena_formation",
+     .reach = Reach::ArenaSelection,
+     .flow = "the selection's FIGHT saves the attack team (team_state ATTACK) before the stage and the battle",
+     .before = "the selection over the arena with the attack team placed; the hero's teams",
+     .place = Place::Arena,
+     .answer = Answer::Unread,
+     .wrongTypeField = "success",
+     .tap = "SelectDragon/Content/FightButton",
+     .settingsChanges = main_road::WithArenaAutoRefreshOn,
+     .savedPlace = Place::Battle},
+    {.name = "ArenaStage",
+     .function = "get_stage_arena_info",
+     .reach = Reach::ArenaSelection,
+     .flow = "the selection's FIGHT, the attack team saved, fetches the opponent's stage",
+     .before = "the selection over the arena with the attack team placed",
+     .place = Place::Arena,
+     .wrongTypeField = "StageDragonEnemies",
+     .tap = "SelectDragon/Content/FightButton",
+     .settingsChanges = main_road::WithArenaAutoRefreshOn},
+    {.name = "ArenaBattleStart",
+     .function = "start_battle",
+     .reach = Reach::ArenaSelection,
+     .flow = "the selection's FIGHT, the team saved and the stage read, starts the arena battle (PVP_ARENA)",
+     .before = "the selection over the arena with the attack team placed; the hero",
+     .place = Place::Arena,
+     .wrongTypeField = "ListOfBattleTurn",
+     .tap = "SelectDragon/Content/FightButton",
+     .settingsChanges = main_road::WithArenaAutoRefreshOn},
+    {.name = "ArenaBattleLog",
+     .function = "get_arena_battle_logs",
+     .reach = Reach::ArenaAtRest,
+     .flow = "LOG fetches the battle logs and fills its popup",
+     .before = "the arena with the log popup closed; the arena record",
+     .place = Place::Arena,
+     .wrongTypeField = "ArenaLogs",
+     .tap = "Buttons/LogButton"},
+    {.name = "ArenaRanking",
+     .function = "get_top_arena_rankings",
+     .reach = Reach::ArenaAtRest,
+     .flow = "RANKING fetches the top rankings and fills its popup",
+     .before = "the arena with the ranking popup closed; the arena record",
+     .place = Place::Arena,
+     .wrongTypeField = "Rank",
+     .tap = "Buttons/RankingButton"},
+    {.name = "DragonManagerFormation",
+     .function = "get_formation_of_user",
+     .reach = Reach::DragonManagerFormation,
+     .flow = "the dragon manager's FORMATION reads the campaign teams before the formation editor opens",
+     .before = "the dragon manager as drawn, the formation editor closed; the hero's teams",
+     .place = Place::DragonManager,
+     .wrongTypeField = "formation"},
 };
 
 struct Mode {

@@ -26,6 +26,8 @@
 #include "frame/ui/UIHandler.h"
 #include "backend/state/GameDataManager.h"
 #include "lobby/LobbyMainMenu.h"
+#include "lobby/arena/LobbyArena.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "account/Login.h"
 #include "account/hero/SelectCharacter.h"
 #include "account/register/ResetPass.h"
@@ -414,8 +416,67 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::HeroCreation:
         Tap("SelectCharacter/Content/HeroContent/AcceptButton");
         return;
+      // ---- the arena ----
+      case Reach::ArenaReopen:
+      case Reach::ArenaReopenFresh:
+        Tap("ArenaButton");
+        return;
+      case Reach::ArenaDefence:
+        Tap("DefenseTeamSetup/Content/TeamFormation/Slots/Slot2/RemoveButton");
+        Tap(row().tap);
+        return;
+      case Reach::ArenaAtRest:
+      case Reach::ArenaSelection:
+        Tap(row().tap);
+        return;
+      case Reach::DragonManagerFormation:
+        Tap("LobbyDragon/Content/FormationButton");
+        return;
     }
   }
+
+  // ---- the arena ----
+  static bool IsArenaReach(Reach reach) {
+    return reach == Reach::ArenaReopen || reach == Reach::ArenaReopenFresh || reach == Reach::ArenaAtRest ||
+           reach == Reach::ArenaDefence || reach == Reach::ArenaSelection;
+  }
+  // From the synced hub: ARENA, its opening at rest; then as far as the reach goes. Answers the
+  // arena's screen as the opening drew it, for the reaches that leave it and come back.
+  std::string OpenArena(Reach reach) {
+    const int openings = ledger->Started("get_arena_number_of_refresh");
+    Tap("ArenaButton");
+    EXPECT_TRUE(RunToRest([&] {
+      return main_road::ArenaShown() && ledger->Started("get_arena_number_of_refresh") > openings;
+    })) << Screen();
+    const std::string opened = main_road::ReadScreen();
+    switch (reach) {
+      case Reach::ArenaReopenFresh:
+      case Reach::ArenaReopen:
+        Tap("LobbyArena/Content/Buttons/BackButton");
+        EXPECT_TRUE(RunToRest([] { return main_road::HubShown(); })) << Screen();
+        // A fight's start leaves the key at 1; the next opening then asks for the opponents.
+        if (reach == Reach::ArenaReopenFresh) engine::PlayerPrefs::SetInt(LobbyArena::kAutoRefreshKey, 1);
+        return opened;
+      case Reach::ArenaDefence:
+        Tap("LobbyArena/Content/Buttons/DefenseButton");
+        EXPECT_TRUE(RunToRest([] { return true; })) << Screen();
+        return "";
+      case Reach::ArenaSelection:
+        Tap("Opponents/Cards/OpponentCard1/FightButton");
+        EXPECT_TRUE(RunToRest([] { return true; })) << Screen();
+        Tap("SelectDragon/Content/DragonList/ScrollView/Cards/DragonCard2");
+        Tap("SelectDragon/Content/TeamFormation/Slots/Slot9");
+        EXPECT_TRUE(RunToRest([] { return true; })) << Screen();
+        return "";
+      default:
+        return "";
+    }
+  }
+  // Whether the case ends in a started fight: the row's call did not fail and leads there.
+  bool EndsInBattle() const {
+    return row().savedPlace == Place::Battle && !fault_matrix::Fails(row(), mode());
+  }
+  std::string SceneName() { return engine().activeScene().name(); }
 
   // A new player's guest sign-in, on to hero creation's race choice. The device id the
   // creation keeps is stored already, as an earlier try on this device left it.
@@ -627,6 +688,16 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       openedScreen = OpenCampaign(row().reach);
       ASSERT_FALSE(HasFailure());
     }
+    // ---- the arena ----
+    if (IsArenaReach(row().reach)) {
+      openedScreen = OpenArena(row().reach);
+      ASSERT_FALSE(HasFailure());
+    }
+    if (row().reach == Reach::DragonManagerFormation) {
+      Tap("DragonInventoryHero/Toggle");
+      Tap("DragonsButton");
+      ASSERT_TRUE(RunToRest([] { return main_road::DragonManagerShown(); })) << Screen();
+    }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;
     // The city's store is made anew at each visit: a second visit is to draw the first one's.
@@ -634,11 +705,23 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     SetFault();
     const int callsBefore = ledger->Started(row().function);
     Trigger();
-    ASSERT_TRUE(RunToRest([&] { return ledger->Started(row().function) > callsBefore; }))
+    ASSERT_TRUE(RunToRest([&] {
+      return ledger->Started(row().function) > callsBefore && (!EndsInBattle() || SceneName() == "Battle");
+    }))
         << "the flow never came to rest after a call of " << row().function << "\n"
         << Screen();
   }
 
+  std::string expectedSettings = before.settings;
+  if (row().settingsChanges != nullptr) row().settingsChanges(expectedSettings);
+  // A fight that was started: the battle is up, nothing else of the lobby to compare.
+  if (EndsInBattle()) {
+    EXPECT_EQ(SceneName(), "Battle");
+    EXPECT_FALSE(main_road::BusyOverlayShown());
+    EXPECT_EQ(main_road::ReadSettings(), expectedSettings);
+    EXPECT_FALSE(LogContains("The wrong_type fault found no field"));
+    return;
+  }
   // Never a blank screen: the row's panel is up, as it was.
   switch (row().place) {
     case Place::SignInPanel:
@@ -664,6 +747,13 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       break;
     case Place::HeroCreation:
       EXPECT_TRUE(RaceChoiceShown()) << Screen();
+      break;
+    // ---- the arena ----
+    case Place::Arena:
+      EXPECT_TRUE(main_road::ArenaShown()) << Screen();
+      break;
+    case Place::Battle:
+      EXPECT_EQ(SceneName(), "Battle");
       break;
   }
   std::string expectedScreen = fault_matrix::RedrawsHubCounters(row(), mode())
@@ -700,7 +790,7 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
   const main_road::HolderState held = main_road::ReadHolders();
   if (row().rereadsReferral && fault_matrix::ServerRanTheCall(mode())) expected.referral = held.referral;
   EXPECT_EQ(held.Describe(), expected.Describe());
-  EXPECT_EQ(main_road::ReadSettings(), before.settings);
+  EXPECT_EQ(main_road::ReadSettings(), expectedSettings);
   EXPECT_FALSE(LogContains("The wrong_type fault found no field"))
       << "the mode's field is one the answer holds";
 }

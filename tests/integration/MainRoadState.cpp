@@ -53,6 +53,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/integration/CampaignScreenState.h"
+#include "tests/integration/ArenaScreenState.h"
 
 namespace main_road {
 namespace {
@@ -178,7 +179,7 @@ void DescribeInventory(const QV::Inventory::UI_InventoryPage& page, const std::f
 
 std::string HolderState::Describe() const {
   return "hero: " + hero + "\nuser: " + user + "\nskills: " + skills + "\nmails: " + mails +
-         "\nversion: " + version + "\nreferral: " + referral + "\ncity: " + city + "\n";
+         "\nversion: " + version + "\nreferral: " + referral + "\ncity: " + city + "\narena: " + arena + "\n";
 }
 
 std::string DescribeMails(const std::vector<MailServer>& mails) {
@@ -195,6 +196,7 @@ HolderState ReadHolders() {
   state.version = holder.lastestVersion ? json::JsonUtility::ToJson(*holder.lastestVersion) : "none";
   state.referral = DescribeReferral(holder);
   state.city = DescribeCityStore();
+  state.arena = DescribeArenaHolder();
   return state;
 }
 
@@ -284,6 +286,8 @@ std::string ReadScreen() {
   screen += DescribeCityScreen();
   line(std::string("campaign screen: ") + ShownWord(CampaignShown()));
   if (CampaignShown()) DescribeCampaign(line);
+  line(std::string("arena: ") + ShownWord(ArenaShown()));
+  if (ArenaShown()) DescribeArena(line);
   LobbyMainMenu* hub = Panel<LobbyMainMenu>();
   if (hub == nullptr || !HubShown()) return screen;
   line(fmt::format("hero: {} level {} exp {} of {}, image {}, avatar {}, level area {}",

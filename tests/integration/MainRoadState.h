@@ -21,6 +21,7 @@ struct HolderState {
   std::string version;   // GameDataManager::lastestVersion
   std::string referral;  // GameDataManager::referralUser and the invited ids
   std::string city;      // the city store, while scene "Building" is up
+  std::string arena;     // GameDataManager's arena record (ArenaScreenState)
 
   std::string Describe() const;
 };

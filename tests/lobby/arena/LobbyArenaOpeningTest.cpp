@@ -69,6 +69,9 @@ struct FailedStep {
   const char* callsMade;  // the arena's calls of the failed opening
   bool flagAfter;         // the arena flag once it has stopped
   const char* box;
+  // "AutoRefreshArena" once it has stopped: 0 only once the opponents came, so that a failed
+  // fetch is tried again by the next opening.
+  int autoRefreshAfter;
 };
 QV_PRINT_CASE(FailedStep, c.name)
 
@@ -93,19 +96,22 @@ TEST_P(ArenaFailedOpening, StopsThereWithTheOverlayDown) {
   EXPECT_TRUE(arena->IsOpen()) << "the panel stays with what it showed";
   EXPECT_EQ(Cards(), "arena-4410,arena-5521(own),arena-4417");
   EXPECT_EQ(Box(), c.box);
+  EXPECT_EQ(PlayerPrefs::GetInt(LobbyArena::kAutoRefreshKey, -1), c.autoRefreshAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ArenaFailedOpening,
     ::testing::Values(
-        FailedStep{"JoinFails", "join_arena_battle", false, "join_arena_battle", false, ""},
-        FailedStep{"JoinRefused", "join_arena_battle", true, "join_arena_battle", false, "Error|Arena closed"},
-        FailedStep{"UserInfoFails", "get_user_info", false, "join_arena_battle,get_user_info", true, ""},
+        FailedStep{"JoinFails", "join_arena_battle", false, "join_arena_battle", false, "", 1},
+        FailedStep{"JoinRefused", "join_arena_battle", true, "join_arena_battle", false, "Error|Arena closed", 1},
+        FailedStep{"UserInfoFails", "get_user_info", false, "join_arena_battle,get_user_info", true, "", 1},
         FailedStep{"OpponentsRefused", "get_arena_opponents", true,
-                   "join_arena_battle,get_user_info,get_arena_opponents", true, "Error|Arena closed"},
+                   "join_arena_battle,get_user_info,get_arena_opponents", true, "Error|Arena closed", 1},
+        FailedStep{"OpponentsFail", "get_arena_opponents", false,
+                   "join_arena_battle,get_user_info,get_arena_opponents", true, "", 1},
         FailedStep{"TeamsFail", "get_formation_of_user", false,
-                   "join_arena_battle,get_user_info,get_arena_opponents,get_formation_of_user", true, ""},
-        FailedStep{"RefreshCountFails", "get_arena_number_of_refresh", false, kOpening, true, ""}),
+                   "join_arena_battle,get_user_info,get_arena_opponents,get_formation_of_user", true, "", 0},
+        FailedStep{"RefreshCountFails", "get_arena_number_of_refresh", false, kOpening, true, "", 0}),
     testing_support::CaseName());
 
 TEST_F(ArenaTest, TheErrorBoxOfARefusedJoinReturnsToTheHub) {
@@ -221,6 +227,7 @@ TEST_P(ArenaRefusedRefresh, EndsWithTheOverlayDown) {
   Reply("get_arena_opponents", arena_test::OpponentsReply({"arena-8"}));
   if (c.opponentsFail) Fail("get_arena_opponents");
   Reply("update_arena_number_of_refresh", c.spendReply);
+  holder->arenaInfo->arenaMessage = "An earlier refusal";  // never this spend's answer
   const std::size_t from = RpcIds().size();
   arena->RefreshOpponent();
   ASSERT_TRUE(RunUntil([&] { return !arena->IsRefreshing(); }, 5.0));
@@ -242,7 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefreshCase{"ServerRefusesTheSpend", 2, false,
                     R"({"success":false,"error_message":"No refresh today","data":{"numberOfRefresh":0}})",
                     "get_arena_opponents,update_arena_number_of_refresh", "arena-8", "Error|No refresh today",
-                    "(2 times remain)"}),
+                    "(2 times remain)"},
+        RefreshCase{"SpendGetsNoAnswer", 2, false, "", "get_arena_opponents,update_arena_number_of_refresh",
+                    "arena-8", "Error|Can't connect to the server!", "(2 times remain)"},
+        RefreshCase{"SpendAnswerDoesNotRead", 2, false, "{\"success\": ",
+                    "get_arena_opponents,update_arena_number_of_refresh", "arena-8",
+                    "Error|Can't connect to the server!", "(2 times remain)"}),
     testing_support::CaseName());
 
 }  // namespace
