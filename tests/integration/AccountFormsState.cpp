@@ -26,6 +26,7 @@ std::string Inputs(std::initializer_list<const engine::Ref<ui::InputField>*> inp
 }
 
 void DescribeSignInForms(Login& login, const std::function<void(const std::string&)>& line) {
+  if (Up(login.m_loginContent)) line("sign-in form: " + Inputs({&login.emailInput, &login.passwordInput}));
   if (Up(login.m_registerContent)) {
     const Register* form = login.m_registerContent->GetComponent<Register>();
     line("registration: " + (form ? Inputs({&form->m_username, &form->m_email, &form->m_password,
@@ -54,6 +55,7 @@ void DescribeSettingsPanels(const UI_Setting_Popup& popup, const std::function<v
     const auto* form = popup.m_changePassPanel->GetComponent<ChangePassword>();
     line("change password: " + Inputs({&form->m_currentPass, &form->m_newPass, &form->n_newPassAgain}));
   }
+  if (Up(popup.m_popupDeleteAccount)) line("account deletion: confirmation up");
   if (Up(popup.m_verifyMailPanel)) {
     const auto* form = popup.m_verifyMailPanel->GetComponent<VerifyEmail>();
     line("verify e-mail: " + Inputs({&form->m_inputField}));

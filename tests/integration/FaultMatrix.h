@@ -14,14 +14,17 @@
 
 #include "tests/integration/ArenaScreenState.h"
 #include "tests/integration/MainRoadState.h"
+#include "tests/integration/SettingsWrites.h"
 #include "tools/devserver/Fault.h"
 
 namespace fault_matrix {
 
-// The matrix's client gives up on a call after this much wall time; a delayed answer comes a
-// little after it, so a delay is a time-out without a long wait.
+// The matrix's client gives up on the faulted call after this much wall time; a delayed answer
+// comes a little after it, so a delay is a time-out without a long wait.
 inline constexpr std::chrono::milliseconds kClientTimeout{300};
 inline constexpr int kDelayMs = 400;
+// Every other call's time-out, which a loaded machine does not reach.
+inline constexpr std::chrono::milliseconds kPatientTimeout{10000};
 // The first pause between the attempts of a call that retries (the app's is 500 ms, doubled
 // each time), so the sign-in's retries take a fraction of a second.
 inline constexpr int kRetryBaseDelayMs = 20;
@@ -141,6 +144,24 @@ enum class Reach {
   // As for HubRefresh, then DRAGONS, the dragon manager's skill fetch at rest: the fault, then
   // its FORMATION.
   DragonManagerFormation,
+  // ---- gifts, starter pack, account deletion, e-mail sign-in ----
+  // As for HubRefresh, then the hub's GIFTS: the gift page's fetch at rest, the fixture's
+  // stamina gift counted down and its CLAIM up: the fault, then CLAIM.
+  GiftClaim,
+  // As for HubRefresh, then the hub's STARTER PACK opens the offer: the fault, then BUY, whose
+  // purchase the store stand-in completes in the next frame.
+  StarterPackPurchase,
+  // As for HubRefresh, then SETTINGS, its ACCOUNT tab and DELETE ACCOUNT, whose confirmation is
+  // up: the fault, then DELETE.
+  DeleteAccount,
+  // The start-up over, an e-mail account the server knows, its e-mail and password typed in the
+  // sign-in panel: the fault, then LOGIN.
+  EmailSignIn,
+  // ---- the chat ----
+  // As for HubRefresh: the fault, then CHAT, which joins the global room and loads its history.
+  ChatOpen,
+  // As for HubRefresh, then CHAT and EXPAND at rest: the fault, then BLOCK LIST.
+  ChatBlockList,
 };
 
 // The full-screen panel the player is left on.
@@ -174,7 +195,13 @@ enum class NullReply { Failure, NoData };
 
 // Whether the flow reads the function's answer. One it does not read fails only when no
 // answer comes (a refusal, a time-out, a dropped connection); any answer is a success.
-enum class Answer { Read, Unread };
+enum class Answer {
+  Read,
+  Unread,
+  // As Unread, but the flow takes an empty payload for a failed call (the call helper's own
+  // failure answer is ""), so the Empty mode fails too.
+  UnreadButEmpty,
+};
 
 struct Row {
   const char* name;      // the cases' name part
@@ -211,9 +238,22 @@ struct Row {
   // ---- the arena ----
   // What the flow writes to the settings store's text whatever the call answered; nullptr: nothing.
   void (*settingsChanges)(std::string& settings) = nullptr;
-  // Where a call that did not fail leads, where that is not the row's place (a fight started);
-  // there only the place, the overlay and the settings are compared.
+  // Where a call that did not fail leads, where that is not the row's place: Battle (a fight
+  // started; there only the place, the overlay and the settings are compared) or SignInPanel
+  // (below).
   std::optional<Place> savedPlace = std::nullopt;
+  // ---- gifts, starter pack, account deletion ----
+  // What the flow writes in the settings store before its call, which a failed call keeps (the
+  // store's receipt kept for the server); nullptr: nothing.
+  void (*failedSettings)(std::string& settings) = nullptr;
+  // A savedPlace of SignInPanel (the account deletion signs out): the case waits for it, and
+  // checks that panel, the box, and the settings as savedSettings writes them, not the screen
+  // or the holders.
+  void (*savedSettings)(std::string& settings) = nullptr;
+  // ---- the chat ----
+  // The endpoint's body without its members ("{}", the NoPayload mode) is an answer: every
+  // member at its default, an empty list.
+  bool bareRecordAnswers = false;
 };
 
 inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
@@ -246,6 +286,13 @@ inline void DropLines(std::string& screen, const std::string& prefix) {
       at = next;
     }
   }
+}
+
+// The screen with the first line that begins with `from` beginning with `to` instead.
+inline void ReplaceLineStart(std::string& screen, const std::string& from, const std::string& to) {
+  // A line begins after a newline, or at the start: the text with one before it finds both.
+  const std::size_t at = ("\n" + screen).find("\n" + from);
+  if (at != std::string::npos) screen.replace(at, from.size(), to);
 }
 
 // The inventory's box for a reply that does not read, with the parser's message.
@@ -778,6 +825,67 @@ inline const std::vector<Row> kRows = {
      .before = "the dragon manager as drawn, the formation editor closed; the hero's teams",
      .place = Place::DragonManager,
      .wrongTypeField = "formation"},
+    // ---- gifts, starter pack, account deletion, e-mail sign-in ----
+    {.name = "OnlineGiftClaim",
+     .function = "claim_user_online_gifts",
+     .reach = Reach::GiftClaim,
+     .flow = "CLAIM on the gift page's counted-down gift claims it",
+     .before = "the gift page over the hub with the stamina gift's CLAIM up, the hub's gift badge and "
+               "counters",
+     .place = Place::Hub,
+     .wrongTypeField = "order"},
+    {.name = "StarterPackPurchase",
+     .function = "update_user_starter_package",
+     .reach = Reach::StarterPackPurchase,
+     .flow = "BUY in the starter-pack offer: the store completes the purchase, whose receipt goes to the "
+             "server",
+     .before = "the starter-pack offer over the hub, no purchase confirmation; the receipt kept in the "
+               "settings and the store's purchase left pending once the store has completed it",
+     .place = Place::Hub,
+     .failureBox = Box{"Purchase Failed", "Try Again!"},
+     .wrongTypeField = "status",
+     .failedSettings = main_road::WithPurchaseKept},
+    {.name = "DeleteAccount",
+     .function = "delete_account",
+     .reach = Reach::DeleteAccount,
+     .flow = "DELETE in the settings popup's confirmation deletes the account, then signs out",
+     .before = "the settings popup on its ACCOUNT tab with the confirmation up; the device's stored ids",
+     .place = Place::Hub,
+     .failureBox = Box{"Delete Account Failed", "Can't connect to the server!"},
+     .answer = Answer::UnreadButEmpty,
+     .wrongTypeField = "status",
+     // The deletion's own box goes with the scene the sign-out makes again.
+     .savedPlace = Place::SignInPanel,
+     .savedSettings = main_road::WithoutDeviceIds},
+    {.name = "EmailSignIn",
+     .function = "auth/email",
+     .reach = Reach::EmailSignIn,
+     .flow = "LOGIN on the sign-in panel signs the typed e-mail and password in",
+     .before = "the sign-in panel after the start-up with the e-mail and the password typed; no e-mail kept",
+     .place = Place::SignInPanel,
+     .failureBox = kCantConnect,
+     .refusalBox = Box{"LOGIN FAIL", "Refused by the fault matrix."},
+     .wrongTypeField = "token"},
+    // ---- the chat ----
+    {.name = "ChatHistory",
+     .function = "channel/messages",
+     .reach = Reach::ChatOpen,
+     .flow = "CHAT opens the small chat, which joins the global room and loads a page of its history",
+     .before = "the hub with the chat closed",
+     .place = Place::Hub,
+     .wrongTypeField = "messages",
+     .bareRecordAnswers = true},
+    {.name = "ChatBlockList",
+     .function = "friends/list",
+     .reach = Reach::ChatBlockList,
+     .flow = "BLOCK LIST in the expanded chat loads the first page of blocked players, then opens the list",
+     .before = "the hub under the expanded chat, the block list closed",
+     .place = Place::Hub,
+     .wrongTypeField = "friends",
+     // An empty page opens the list without rows.
+     .savedScreen =
+         [](std::string& screen) { ReplaceLineStart(screen, "block list: hidden", "block list: shown"); },
+     .bareRecordAnswers = true},
 };
 
 struct Mode {
@@ -809,10 +917,12 @@ inline devserver::Fault FaultFor(const Row& row, const Mode& mode) {
 // Whether the call fails under the mode: everything but a "null" the function takes as no
 // data, and for an answer the flow does not read, only the modes where no answer comes.
 inline bool Fails(const Row& row, const Mode& mode) {
-  if (row.answer == Answer::Unread) {
+  if (row.answer == Answer::Unread || row.answer == Answer::UnreadButEmpty) {
     return mode.mode == devserver::FaultMode::Refuse || mode.mode == devserver::FaultMode::Delay ||
-           mode.mode == devserver::FaultMode::Drop;
+           mode.mode == devserver::FaultMode::Drop ||
+           (row.answer == Answer::UnreadButEmpty && mode.mode == devserver::FaultMode::Empty);
   }
+  if (mode.mode == devserver::FaultMode::None && row.bareRecordAnswers) return false;
   return !(mode.mode == devserver::FaultMode::Null && row.nullReply == NullReply::NoData);
 }
 

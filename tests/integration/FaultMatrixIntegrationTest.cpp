@@ -94,12 +94,19 @@ std::unique_ptr<devserver::DevServer> StartBackendWithFaults(bool newPlayers = f
 class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithParamInterface<MatrixCase> {
  protected:
   FaultMatrix() : server(StartBackendWithFaults(GetParam().row->reach == Reach::HeroCreation)) {
-    BackendConnection::clientFactory() = [ledger = ledger](const std::string& scheme, const std::string& host,
-                                                           int port, const std::string& serverKey) {
+    BackendConnection::clientFactory() = [ledger = ledger, faulted = std::string(GetParam().row->function)](
+                                             const std::string& scheme, const std::string& host, int port,
+                                             const std::string& serverKey) {
       net::HttpClientOptions options;
       options.requestTimeout = fault_matrix::kClientTimeout;
+      // Only the faulted call has the short time-out: on a loaded machine the calls around it
+      // may take longer than it, and are not what the case is about.
+      net::HttpClientOptions patient;
+      patient.requestTimeout = fault_matrix::kPatientTimeout;
       auto client = std::make_shared<testing_support::TrackingClient>(
-          std::make_shared<net::HttpClient>(scheme, host, port, serverKey, options), ledger);
+          std::make_shared<net::HttpClient>(scheme, host, port, serverKey, patient), ledger);
+      client->RouteCallsTo(faulted,
+                           std::make_shared<net::HttpClient>(scheme, host, port, serverKey, options));
       // The calls that retry (the sign-ins) still make all their attempts, only closer together.
       client->GlobalRetryConfiguration.baseDelayMs = fault_matrix::kRetryBaseDelayMs;
       return client;
@@ -234,13 +241,17 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     Type("EmailStep/Email", email);
     Step();
   }
-  // An e-mail account on the server, its code asked for and typed with a new password.
-  void ReachResetCodeStep() {
+  // An e-mail account on the server: rider@example.com, password "Old Pass1".
+  void MakeEmailAccount() {
     const devserver_test::HttpResult made = devserver_test::Request(
         {server->port(), ""}, "POST", "/v1/auth/email",
         R"({"email":"rider@example.com","password":"Old Pass1","username":"RiderOne","create":true})",
         devserver_test::BasicServerKey(Constant::backend_serverKey_mainnet));
     ASSERT_EQ(made.status, 200u) << made.body;
+  }
+  // An e-mail account on the server, its code asked for and typed with a new password.
+  void ReachResetCodeStep() {
+    ASSERT_NO_FATAL_FAILURE(MakeEmailAccount());
     OpenReset("rider@example.com");
     const int requests = ledger->Started("send_code_by_email");
     Tap("EmailStep/SendCodeButton");
@@ -432,6 +443,26 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::DragonManagerFormation:
         Tap("LobbyDragon/Content/FormationButton");
         return;
+      // ---- gifts, starter pack, account deletion, e-mail sign-in ----
+      case Reach::GiftClaim:
+        Tap("OnlineGiftPage/Content/Gifts/Gift2/ClaimButton");
+        return;
+      case Reach::StarterPackPurchase:
+        Tap("MemberPack/Content/StarterPackOffer/BuyButton");
+        return;
+      case Reach::DeleteAccount:
+        Tap("DeleteAccountConfirm/ConfirmButton");
+        return;
+      case Reach::EmailSignIn:
+        Tap("Login/Frame/LoginContent/LoginButton");
+        return;
+      // ---- the chat ----
+      case Reach::ChatOpen:
+        Tap("ChatButton");
+        return;
+      case Reach::ChatBlockList:
+        Tap("ChatExpandPanel/Content/BlockListButton");
+        return;
     }
   }
 
@@ -586,6 +617,78 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     ASSERT_TRUE(RunToRest([] { return main_road::FormationEditorShown(); })) << Screen();
   }
 
+  // ---- gifts, starter pack, account deletion, e-mail sign-in, the chat ----
+  // Brings the flow to where the row's call is one tap away, for these reaches.
+  void OpenGiftsPurchaseDeletionEmailOrChat() {
+    switch (row().reach) {
+      case Reach::GiftClaim: {
+        const int fetches = ledger->Started("get_user_online_gifts");
+        Tap("OnlineGiftButton");
+        ASSERT_TRUE(RunToRest([&] { return ledger->Started("get_user_online_gifts") > fetches; }))
+            << Screen();
+        ASSERT_TRUE(Shown("OnlineGiftPage/Content/Gifts/Gift2/ClaimButton")) << "the stamina gift's CLAIM\n"
+                                                                              << Screen();
+        return;
+      }
+      case Reach::StarterPackPurchase:
+        ASSERT_TRUE(Shown("StarterPack/StarterPackButton")) << "the hub offers the starter pack\n"
+                                                            << Screen();
+        Tap("StarterPack/StarterPackButton");
+        ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
+        return;
+      case Reach::DeleteAccount: {
+        const int fetches = ledger->Started("get_user_info");
+        Tap("SettingButton");
+        ASSERT_TRUE(RunToRest([&] { return ledger->Started("get_user_info") > fetches; })) << Screen();
+        Tap("Tabs/ACCOUNTTab");
+        Tap("ACCOUNTPage/DeleteAccountButton");
+        ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
+        return;
+      }
+      case Reach::EmailSignIn:
+        ASSERT_NO_FATAL_FAILURE(MakeEmailAccount());
+        Type("Login/Frame/LoginContent/Email", "rider@example.com");
+        Type("Login/Frame/LoginContent/Password", "Old Pass1");
+        Step();
+        return;
+      case Reach::ChatBlockList:
+        Tap("ChatButton");
+        ASSERT_TRUE(RunToRest([] { return Constant::GlobalChatId != "0"; })) << Screen();
+        Tap("ChatSmall/ExpandButton");
+        ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
+        return;
+      default:
+        return;
+    }
+  }
+  // A call that went through and left the row's place (the deletion signs out, and the scene
+  // is made again): the saved place at rest, the row's box or none, and the settings as the
+  // row's flow writes them.
+  void CheckLeftForTheSavedPlace(const Before& before) {
+    ASSERT_EQ(*row().savedPlace, Place::SignInPanel) << "the one place a flow leaves for";
+    EXPECT_TRUE(RunToRest([] { return main_road::SignInPanelShown(); })) << Screen();
+    EXPECT_FALSE(main_road::BusyOverlayShown());
+    const std::optional<main_road::ShownBox> box = main_road::ReadMessageBox();
+    if (row().savedBox) {
+      EXPECT_TRUE(box) << "a message box \"" << row().savedBox->text << "\"\n" << Screen();
+      if (box) {
+        EXPECT_EQ(box->title, row().savedBox->title);
+        EXPECT_EQ(box->text, row().savedBox->text);
+      }
+    } else {
+      EXPECT_FALSE(box) << "no message box, but \"" << box->title << "\" / \"" << box->text << "\"";
+    }
+    std::string settings = before.settings;
+    if (row().savedSettings != nullptr) row().savedSettings(settings);
+    EXPECT_EQ(main_road::ReadSettings(), settings);
+  }
+
+  // Whether an active object is at the path, as a tap finds it.
+  bool Shown(const std::string& path) {
+    std::string error;
+    return app::CommandInterpreter(engine()).Resolve(path, error) != nullptr;
+  }
+
   void SetFault() { server->SetFault(row().function, fault_matrix::FaultFor(row(), mode())); }
 
   std::string Screen() { return app::RenderScreen(engine()); }
@@ -615,7 +718,8 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     ASSERT_NO_FATAL_FAILURE(RunStartUp());
     const bool onSignInPanel = row().reach == Reach::GuestSignIn || row().reach == Reach::PlayGamesSignIn ||
                                row().reach == Reach::Registration || row().reach == Reach::ResetEmail ||
-                               row().reach == Reach::ResetCode || row().reach == Reach::HeroCreation;
+                               row().reach == Reach::ResetCode || row().reach == Reach::HeroCreation ||
+                               row().reach == Reach::EmailSignIn;
     if (!onSignInPanel) {
       ASSERT_NO_FATAL_FAILURE(SignInToHub());
     }
@@ -698,6 +802,7 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       Tap("DragonsButton");
       ASSERT_TRUE(RunToRest([] { return main_road::DragonManagerShown(); })) << Screen();
     }
+    ASSERT_NO_FATAL_FAILURE(OpenGiftsPurchaseDeletionEmailOrChat());
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;
     // The city's store is made anew at each visit: a second visit is to draw the first one's.
@@ -710,6 +815,11 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
     }))
         << "the flow never came to rest after a call of " << row().function << "\n"
         << Screen();
+  }
+  // ---- gifts, starter pack, account deletion ----
+  if (row().savedPlace == Place::SignInPanel && !fault_matrix::Fails(row(), mode())) {
+    CheckLeftForTheSavedPlace(before);
+    return;
   }
 
   std::string expectedSettings = before.settings;
@@ -790,6 +900,9 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
   const main_road::HolderState held = main_road::ReadHolders();
   if (row().rereadsReferral && fault_matrix::ServerRanTheCall(mode())) expected.referral = held.referral;
   EXPECT_EQ(held.Describe(), expected.Describe());
+  if (fault_matrix::Fails(row(), mode()) && row().failedSettings != nullptr) {
+    row().failedSettings(expectedSettings);
+  }
   EXPECT_EQ(main_road::ReadSettings(), expectedSettings);
   EXPECT_FALSE(LogContains("The wrong_type fault found no field"))
       << "the mode's field is one the answer holds";

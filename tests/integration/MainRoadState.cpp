@@ -13,6 +13,7 @@
 #include "account/mail/UI_Mail.h"
 #include "account/mail/UI_MailItem.h"
 #include "account/chat/UI_FindUserPopup.h"
+#include "account/chat/UI_FriendsList.h"
 #include "account/gifts/OnlineGiftPage.h"
 #include "account/hero/SelectCharacter.h"
 #include "backend/records/HeroInfo.h"
@@ -236,6 +237,10 @@ std::string ReadScreen() {
     for (int i = 1; find->scrollViewContent && i < find->scrollViewContent->childCount(); ++i)
       rows += find->scrollViewContent->GetChild(i)->activeSelf() ? 1 : 0;
     line(fmt::format("find-user popup: {}, {} rows", ShownWord(Shown(find->content)), rows));
+  }
+  if (auto* blocked = Panel<QV::Chat::UI_FriendsList>()) {
+    const int rows = blocked->blockListContent ? blocked->blockListContent->childCount() - 1 : 0;
+    line(fmt::format("block list: {}, {} rows", ShownWord(Shown(blocked->content)), rows));
   }
   if (auto* hud = Panel<UI_HUD>()) {
     line(fmt::format(

@@ -24,10 +24,16 @@ CallLedger::Call::~Call() {
 TrackingClient::TrackingClient(std::shared_ptr<net::Client> inner, std::shared_ptr<CallLedger> ledger)
     : inner_(std::move(inner)), ledger_(std::move(ledger)) {}
 
-net::Client& TrackingClient::Inner() {
-  inner_->AutoRefreshSession = AutoRefreshSession;
-  inner_->GlobalRetryConfiguration = GlobalRetryConfiguration;
-  return *inner_;
+void TrackingClient::RouteCallsTo(std::string name, std::shared_ptr<net::Client> client) {
+  routedName_ = std::move(name);
+  routed_ = std::move(client);
+}
+
+net::Client& TrackingClient::Inner(std::string_view name) {
+  net::Client& inner = routed_ && name == routedName_ ? *routed_ : *inner_;
+  inner.AutoRefreshSession = AutoRefreshSession;
+  inner.GlobalRetryConfiguration = GlobalRetryConfiguration;
+  return inner;
 }
 
 // Each call is a coroutine of its own, so the ledger's entry lives exactly as long as the
@@ -36,80 +42,86 @@ net::Client& TrackingClient::Inner() {
 engine::Task<net::SessionPtr> TrackingClient::AuthenticateDeviceAsync(std::string id, std::string username,
                                                                       bool create) {
   CallLedger::Call call(ledger_, "auth/device");
-  co_return co_await Inner().AuthenticateDeviceAsync(std::move(id), std::move(username), create);
+  co_return co_await Inner("auth/device").AuthenticateDeviceAsync(std::move(id), std::move(username), create);
 }
 
 engine::Task<net::SessionPtr> TrackingClient::AuthenticateEmailAsync(std::string email, std::string password,
                                                                      std::string username, bool create) {
   CallLedger::Call call(ledger_, "auth/email");
-  co_return co_await Inner().AuthenticateEmailAsync(std::move(email), std::move(password),
-                                                    std::move(username), create);
+  co_return co_await Inner("auth/email")
+      .AuthenticateEmailAsync(std::move(email), std::move(password), std::move(username), create);
 }
 
 engine::Task<net::SessionPtr> TrackingClient::AuthenticatePlayGamesAsync(std::string playerId,
                                                                          std::string username, bool create) {
   CallLedger::Call call(ledger_, "auth/playgames");
-  co_return co_await Inner().AuthenticatePlayGamesAsync(std::move(playerId), std::move(username), create);
+  co_return co_await Inner("auth/playgames")
+      .AuthenticatePlayGamesAsync(std::move(playerId), std::move(username), create);
 }
 
 engine::Task<net::SessionPtr> TrackingClient::AuthenticateAppleAsync(std::string identityToken,
                                                                      std::string username, bool create) {
   CallLedger::Call call(ledger_, "auth/apple");
-  co_return co_await Inner().AuthenticateAppleAsync(std::move(identityToken), std::move(username), create);
+  co_return co_await Inner("auth/apple")
+      .AuthenticateAppleAsync(std::move(identityToken), std::move(username), create);
 }
 
 engine::Task<net::SessionPtr> TrackingClient::SessionRefreshAsync(net::SessionPtr session) {
   CallLedger::Call call(ledger_, "session/refresh");
-  co_return co_await Inner().SessionRefreshAsync(std::move(session));
+  co_return co_await Inner("session/refresh").SessionRefreshAsync(std::move(session));
 }
 
 engine::Task<void> TrackingClient::LinkPlayGamesAsync(net::SessionPtr session, std::string playerId) {
   CallLedger::Call call(ledger_, "link/playgames");
-  co_await Inner().LinkPlayGamesAsync(std::move(session), std::move(playerId));
+  co_await Inner("link/playgames").LinkPlayGamesAsync(std::move(session), std::move(playerId));
 }
 
 engine::Task<void> TrackingClient::LinkAppleAsync(net::SessionPtr session, std::string identityToken) {
   CallLedger::Call call(ledger_, "link/apple");
-  co_await Inner().LinkAppleAsync(std::move(session), std::move(identityToken));
+  co_await Inner("link/apple").LinkAppleAsync(std::move(session), std::move(identityToken));
 }
 
 engine::Task<std::optional<net::Rpc>> TrackingClient::RpcAsync(net::SessionPtr session, std::string id,
                                                                std::optional<std::string> payload,
                                                                std::optional<net::RetryConfiguration> retry) {
   CallLedger::Call call(ledger_, id);
-  co_return co_await Inner().RpcAsync(std::move(session), std::move(id), std::move(payload),
-                                      std::move(retry));
+  const std::string name = id;
+  co_return co_await Inner(name).RpcAsync(std::move(session), std::move(id), std::move(payload),
+                                          std::move(retry));
 }
 
 engine::Task<net::FriendList> TrackingClient::ListFriendsAsync(net::SessionPtr session,
                                                                std::optional<int> state, int limit,
                                                                std::string cursor) {
   CallLedger::Call call(ledger_, "friends/list");
-  co_return co_await Inner().ListFriendsAsync(std::move(session), state, limit, std::move(cursor));
+  co_return co_await Inner("friends/list")
+      .ListFriendsAsync(std::move(session), state, limit, std::move(cursor));
 }
 
 engine::Task<void> TrackingClient::BlockFriendsAsync(net::SessionPtr session, std::vector<std::string> ids,
                                                      std::vector<std::string> usernames) {
   CallLedger::Call call(ledger_, "friends/block");
-  co_await Inner().BlockFriendsAsync(std::move(session), std::move(ids), std::move(usernames));
+  co_await Inner("friends/block").BlockFriendsAsync(std::move(session), std::move(ids), std::move(usernames));
 }
 
 engine::Task<void> TrackingClient::DeleteFriendsAsync(net::SessionPtr session, std::vector<std::string> ids,
                                                       std::vector<std::string> usernames) {
   CallLedger::Call call(ledger_, "friends/delete");
-  co_await Inner().DeleteFriendsAsync(std::move(session), std::move(ids), std::move(usernames));
+  co_await Inner("friends/delete")
+      .DeleteFriendsAsync(std::move(session), std::move(ids), std::move(usernames));
 }
 
 engine::Task<net::NotificationList> TrackingClient::ListNotificationsAsync(net::SessionPtr session, int limit,
                                                                            std::string cacheableCursor) {
   CallLedger::Call call(ledger_, "notifications/list");
-  co_return co_await Inner().ListNotificationsAsync(std::move(session), limit, std::move(cacheableCursor));
+  co_return co_await Inner("notifications/list")
+      .ListNotificationsAsync(std::move(session), limit, std::move(cacheableCursor));
 }
 
 engine::Task<void> TrackingClient::DeleteNotificationsAsync(net::SessionPtr session,
                                                             std::vector<std::string> ids) {
   CallLedger::Call call(ledger_, "notifications/delete");
-  co_await Inner().DeleteNotificationsAsync(std::move(session), std::move(ids));
+  co_await Inner("notifications/delete").DeleteNotificationsAsync(std::move(session), std::move(ids));
 }
 
 engine::Task<net::ChannelMessageList> TrackingClient::ListChannelMessagesAsync(net::SessionPtr session,
@@ -117,8 +129,8 @@ engine::Task<net::ChannelMessageList> TrackingClient::ListChannelMessagesAsync(n
                                                                                int limit, bool forward,
                                                                                std::string cursor) {
   CallLedger::Call call(ledger_, "channel/messages");
-  co_return co_await Inner().ListChannelMessagesAsync(std::move(session), std::move(channelId), limit,
-                                                      forward, std::move(cursor));
+  co_return co_await Inner("channel/messages")
+      .ListChannelMessagesAsync(std::move(session), std::move(channelId), limit, forward, std::move(cursor));
 }
 
 std::shared_ptr<net::Socket> TrackingClient::NewSocket() {

@@ -49,6 +49,10 @@ class TrackingClient final : public net::Client {
  public:
   TrackingClient(std::shared_ptr<net::Client> inner, std::shared_ptr<CallLedger> ledger);
 
+  // The calls of that name (as the ledger names them) go to `client` instead: a test gives
+  // the one call it delays a client with a short time-out, and every other call a patient one.
+  void RouteCallsTo(std::string name, std::shared_ptr<net::Client> client);
+
   engine::Task<net::SessionPtr> AuthenticateDeviceAsync(std::string id, std::string username,
                                                         bool create) override;
   engine::Task<net::SessionPtr> AuthenticateEmailAsync(std::string email, std::string password,
@@ -78,10 +82,12 @@ class TrackingClient final : public net::Client {
   std::shared_ptr<net::Socket> NewSocket() override;
 
  private:
-  // The other client, with this one's settings handed on.
-  net::Client& Inner();
+  // The client for the call of that name, with this one's settings handed on.
+  net::Client& Inner(std::string_view name);
 
   std::shared_ptr<net::Client> inner_;
+  std::string routedName_;
+  std::shared_ptr<net::Client> routed_;
   std::shared_ptr<CallLedger> ledger_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "tools/devserver/Authentication.h"
 #include "tools/devserver/Cursor.h"
+#include "tools/devserver/EndpointFault.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/QueryValues.h"
 #include "tools/devserver/Refusal.h"
@@ -31,10 +32,7 @@ std::vector<std::string> NamedUsers(const ServerState& state, const boost::json:
   return ids;
 }
 
-}  // namespace
-
-ApiReply ListFriends(ServerState& state, const ApiRequest& request) {
-  const SessionUser user = RequireSession(state, request.authorization);
+ApiReply ListFriendsNow(ServerState& state, const ApiRequest& request, const SessionUser& user) {
   const std::optional<int> wanted = QueryInt(request.query, "state");
   if (wanted && (*wanted < kFriendMutual || *wanted > kFriendBlocked))
     throw Refusal::InvalidArgument("Invalid friend state.");
@@ -68,6 +66,13 @@ ApiReply ListFriends(ServerState& state, const ApiRequest& request) {
       {"cursor", index < entries.size() ? std::to_string(index) : std::string()},
   });
   return reply;
+}
+
+}  // namespace
+
+ApiReply ListFriends(ServerState& state, const ApiRequest& request) {
+  const SessionUser user = RequireSession(state, request.authorization);
+  return AnswerWithFault(state, "friends/list", [&] { return ListFriendsNow(state, request, user); });
 }
 
 ApiReply BlockFriends(ServerState& state, const ApiRequest& request) {

@@ -2,6 +2,7 @@
 
 #include "tools/devserver/Authentication.h"
 #include "tools/devserver/ChannelAddress.h"
+#include "tools/devserver/EndpointFault.h"
 #include "tools/devserver/QueryValues.h"
 #include "tools/devserver/Refusal.h"
 #include "tools/devserver/WireRecords.h"
@@ -12,10 +13,8 @@ namespace {
 constexpr int kDefaultLimit = 100;
 constexpr int kMostLimit = 100;
 
-}  // namespace
-
-ApiReply ListChannelMessages(ServerState& state, const std::string& channelId, const ApiRequest& request) {
-  const SessionUser user = RequireSession(state, request.authorization);
+ApiReply ListChannelMessagesNow(ServerState& state, const std::string& channelId, const ApiRequest& request,
+                                const SessionUser& user) {
   const std::optional<ChannelAddress> address = ParseChannelId(channelId);
   if (!address) throw Refusal::InvalidArgument("Invalid channel ID.");
   if (address->IsDirect() && user.userId != address->userIdOne && user.userId != address->userIdTwo)
@@ -36,6 +35,14 @@ ApiReply ListChannelMessages(ServerState& state, const std::string& channelId, c
       {"cacheable_cursor", page.cacheableCursor},
   });
   return reply;
+}
+
+}  // namespace
+
+ApiReply ListChannelMessages(ServerState& state, const std::string& channelId, const ApiRequest& request) {
+  const SessionUser user = RequireSession(state, request.authorization);
+  return AnswerWithFault(state, "channel/messages",
+                         [&] { return ListChannelMessagesNow(state, channelId, request, user); });
 }
 
 }  // namespace devserver
