@@ -21,7 +21,6 @@ seconds="${1:-60}"
 shift || true
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build/fuzz"
-jobs="${FUZZ_JOBS:-$(nproc)}"  # compile jobs
 
 if ! command -v clang++ >/dev/null 2>&1; then
   if [ -n "${CI:-}" ]; then
@@ -32,6 +31,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 
+jobs="${FUZZ_JOBS:-$(nproc)}"  # compile jobs
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for dir in "$root"/fuzz/*/; do
@@ -42,7 +42,8 @@ fi
 
 compiler=(clang++)
 if command -v ccache >/dev/null 2>&1; then compiler=(ccache clang++); fi
-flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
+# Line tables only (-g1): the reports still name file and line, and the build stays short.
+flags=(-std=c++20 -O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined
        -I"$root")
 
 # The tree's .cpp files a set of sources needs: the .cpp beside every header they include,
