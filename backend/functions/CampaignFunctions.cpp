@@ -2,21 +2,17 @@
 // and the campaign battle start. Replies are read with the engine's JSON utility and kept in
 // GameDataManager; a reply that cannot be read leaves the holder as it was.
 #include <boost/json.hpp>
-#include <charconv>
 #include <exception>
-#include <stdexcept>
 
 #include "backend/BackendConnection.h"
+#include "backend/functions/StageConversion.h"
 #include "backend/functions/StartedBattle.h"
-#include "backend/records/CampaignModels.h"
 #include "backend/records/ChapterData.h"
 #include "backend/records/MapData.h"
-#include "backend/records/PlayerEnums.h"
 #include "backend/records/PrepareBattleToServer.h"
 #include "backend/records/RewardData.h"
 #include "backend/records/StageTessor.h"
 #include "backend/state/GameDataManager.h"
-#include "platform/json/EnumExtension.h"
 #include "platform/engine/Log.h"
 #include "platform/json/JsonUtility.h"
 #include "platform/json/Serializer.h"
@@ -37,60 +33,6 @@ std::string ChapterId(int chapter) {
 }
 std::string MapId(int map) {
   return "WC1_M" + std::to_string(map);
-}
-
-int ParseDecimal(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) {
-    throw std::invalid_argument("Input string '" + text + "' was not in a correct format.");
-  }
-  return value;
-}
-
-// The selected stage made from a stage reply; throws on anything it cannot convert.
-StageInfo ToStageInfo(const StageTessor& stage) {
-  StageInfo info;
-  info.StageID = stage.name;
-  for (const demon_data& demon : stage.list_demons) {
-    StageMonster monster;
-    monster.MonsterID = demon.data.id;
-    monster.MonsterName = demon.data.name;
-    monster.BoSymbol = demon.data.boSymbol;
-    monster.Pos = demon.slotNumber;
-    monster.HP = static_cast<float>(demon.data.stat.hp.value);
-    monster.MonsterClass = EnumExtension::ParseEnum<DragonClass>(demon.data.class_);
-    monster.MonsterElement = EnumExtension::ParseEnum<Element>(demon.data.type);
-    info.StageMonsters.push_back(std::move(monster));
-  }
-  const std::vector<reward>& rewards = stage.stage_reward.rewards;
-  if (rewards.empty()) {
-    info.StageReward.EXPReward = "0";
-    info.StageReward.TokenReward = "0";
-  } else {
-    // The experience reward, then the token reward; a list of one has no token reward.
-    if (rewards.size() < 2) throw std::out_of_range("Index was out of range: the stage has one reward.");
-    info.StageReward.EXPReward = rewards[0].name;
-    info.StageReward.TokenReward = rewards[1].name;
-  }
-  info.StageHistory.IsUnlock = true;
-  info.StageHistory.Stars = ParseDecimal(stage.stage_history.stage_star);
-  return info;
-}
-
-// One entry of a map's stage list: the id and the monsters' id, name and symbol only.
-std::shared_ptr<StageInfo> ToMapStage(const StageTessor& stage) {
-  auto info = std::make_shared<StageInfo>();
-  info->StageID = stage.name;
-  for (const demon_data& demon : stage.list_demons) {
-    StageMonster monster;
-    monster.MonsterID = demon.data.id;
-    monster.MonsterName = demon.data.name;
-    monster.BoSymbol = demon.data.boSymbol;
-    info->StageMonsters.push_back(std::move(monster));
-  }
-  return info;
 }
 
 }  // namespace
@@ -137,7 +79,7 @@ engine::Task<bool> BackendConnection::FetchMapMonsterInfo(int mapID) {
       if (!tessor) co_return false;
       GameDataManager* holder = GameDataManager::Instance();
       holder->StageTessor = std::make_shared<StageTessor>(std::move(*tessor));
-      map->StageInfoList.push_back(ToMapStage(*holder->StageTessor));
+      map->StageInfoList.push_back(backend_functions::ToMapStage(*holder->StageTessor));
     } catch (const std::exception&) {
       co_return false;
     }
@@ -155,7 +97,7 @@ engine::Task<bool> BackendConnection::FetchStageInfo(int mapID, int stageID) {
     GameDataManager* holder = GameDataManager::Instance();
     holder->StageTessor = std::make_shared<StageTessor>(std::move(*tessor));
     // The selected stage changes only once the whole conversion went through.
-    holder->StageInfo = std::make_shared<StageInfo>(ToStageInfo(*holder->StageTessor));
+    holder->StageInfo = std::make_shared<StageInfo>(backend_functions::ToStageInfo(*holder->StageTessor));
     co_return true;
   } catch (const std::exception&) {
   }

@@ -1,6 +1,7 @@
 #include "backend/records/WireDateTime.h"
 
 #include <cctype>
+#include <cstdint>
 #include <ctime>
 
 namespace {
@@ -76,6 +77,14 @@ std::optional<Fields> Split(std::string_view text) {
   return f;
 }
 
+// Whether the clock holds that many seconds from 1970 (about the years 1678 to 2262, its
+// nanoseconds' range): a date-time outside them would overflow on the way to a time point.
+bool Held(std::int64_t seconds) {
+  constexpr std::int64_t kLimit =
+      std::chrono::duration_cast<std::chrono::seconds>(WireClock::duration::max()).count() - 1;
+  return seconds >= -kLimit && seconds <= kLimit;
+}
+
 }  // namespace
 
 std::optional<WireClock::time_point> ParseWireDateTime(std::string_view text) {
@@ -86,7 +95,8 @@ std::optional<WireClock::time_point> ParseWireDateTime(std::string_view text) {
   if (!date.ok() || f->hour > 23 || f->minute > 59 || f->second > 60) return std::nullopt;
   const auto timeOfDay = std::chrono::hours(f->hour) + std::chrono::minutes(f->minute) + std::chrono::seconds(f->second);
   if (f->offset) {
-    const auto utc = std::chrono::sys_days(date) + timeOfDay - *f->offset;
+    const std::chrono::sys_seconds utc = std::chrono::sys_days(date) + timeOfDay - *f->offset;
+    if (!Held(utc.time_since_epoch().count())) return std::nullopt;
     return std::chrono::time_point_cast<WireClock::duration>(utc + f->fraction);
   }
   std::tm local{};
@@ -98,6 +108,6 @@ std::optional<WireClock::time_point> ParseWireDateTime(std::string_view text) {
   local.tm_sec = f->second;
   local.tm_isdst = -1;  // let the zone rules decide summer time
   const std::time_t seconds = std::mktime(&local);
-  if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+  if (seconds == static_cast<std::time_t>(-1) || !Held(seconds)) return std::nullopt;
   return std::chrono::time_point_cast<WireClock::duration>(WireClock::from_time_t(seconds) + f->fraction);
 }

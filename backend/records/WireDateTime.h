@@ -9,5 +9,6 @@
 
 using WireClock = std::chrono::system_clock;
 
-// nullopt for an empty text or one that is no date-time of that form.
+// nullopt for an empty text, one that is no date-time of that form, and one the clock cannot
+// hold (before about 1678 or after about 2262).
 std::optional<WireClock::time_point> ParseWireDateTime(std::string_view text);

@@ -20,6 +20,7 @@
 
 #include "platform/net/Authorization.h"
 #include "platform/net/Errors.h"
+#include "platform/net/PushFrame.h"
 #include "platform/net/TlsContext.h"
 #include "platform/net/UrlEncoding.h"
 #include "platform/net/WireRecords.h"
@@ -305,35 +306,19 @@ class Link final : public WebSocketLink, public std::enable_shared_from_this<Lin
       return RaiseError("the server sent a frame that is not a JSON object");
     }
     if (const json::value* cid = frame.if_contains("cid")) return OnAnswer(*cid, std::move(frame));
+    PushFrame push;
     try {
-      if (const json::value* message = frame.if_contains("channel_message")) {
-        if (!message->is_object()) throw MalformedReply("\"channel_message\" is not an object");
-        const ChannelMessage record = ReadChannelMessage(message->get_object());
-        Raise([&record](Socket& socket) { socket.ReceivedChannelMessage.Raise(record); });
-      } else if (const json::value* push = frame.if_contains("notifications")) {
-        OnNotifications(*push);
-      } else if (const json::value* error = frame.if_contains("error")) {
-        RaiseError(error->is_object() ? ReadErrorMessage(error->get_object())
-                                      : "the server reported an error");
-      }
-      // Presence events and anything newer are not surfaced.
+      push = ReadPushFrame(frame);
     } catch (const MalformedReply& e) {
-      RaiseError(std::string("the server sent a push that does not fit: ") + e.what());
+      return RaiseError(std::string("the server sent a push that does not fit: ") + e.what());
     }
-  }
-
-  void OnNotifications(const json::value& push) {
-    const json::object* wrapper = push.if_object();
-    const json::value* list = wrapper ? wrapper->if_contains("notifications") : nullptr;
-    if (!list || !list->is_array()) throw MalformedReply("\"notifications\" holds no list");
-    std::vector<Notification> notifications;
-    for (const json::value& item : list->get_array()) {
-      if (!item.is_object()) throw MalformedReply("a notification is not an object");
-      notifications.push_back(ReadNotification(item.get_object()));
+    if (push.channelMessage) {
+      Raise([&push](Socket& socket) { socket.ReceivedChannelMessage.Raise(*push.channelMessage); });
     }
-    for (const Notification& n : notifications) {
+    for (const Notification& n : push.notifications) {
       Raise([&n](Socket& socket) { socket.ReceivedNotification.Raise(n); });
     }
+    if (push.error) RaiseError(*push.error);
   }
 
   void OnAnswer(const json::value& cidValue, json::object frame) {

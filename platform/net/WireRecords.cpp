@@ -1,6 +1,7 @@
 #include "platform/net/WireRecords.h"
 
 #include <boost/json.hpp>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,16 @@ std::int64_t IntegerOf(const json::object& object, std::string_view key) {
     if (std::trunc(d) == d && std::fabs(d) < 9.2e18) return static_cast<std::int64_t>(d);
   }
   Wrong(key, "an integer");
+}
+
+// Unix seconds the system clock can hold as a time point (about the years 1678 to 2262): the
+// client shows these times on its clock, and a time beyond them would overflow on the way.
+std::int64_t TimeOf(const json::object& object, std::string_view key) {
+  constexpr std::int64_t kLimit =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::duration::max()).count();
+  const std::int64_t value = IntegerOf(object, key);
+  if (value < -kLimit || value > kLimit) Wrong(key, "a time the clock can hold");
+  return value;
 }
 
 int IntOf(const json::object& object, std::string_view key) {
@@ -134,7 +145,7 @@ FriendList ReadFriendList(const json::object& body) {
       f.user.Online = BoolOf(u, "online");
     }
     f.State = IntOf(record, "state");
-    f.UpdateTime = IntegerOf(record, "update_time");
+    f.UpdateTime = TimeOf(record, "update_time");
     return f;
   });
   list.Cursor = TextOf(body, "cursor");
@@ -164,7 +175,7 @@ Notification ReadNotification(const json::object& record) {
   n.Content = JsonTextOf(record, "content");
   n.Code = IntOf(record, "code");
   n.SenderId = TextOf(record, "sender_id");
-  n.CreateTime = IntegerOf(record, "create_time");
+  n.CreateTime = TimeOf(record, "create_time");
   n.Persistent = BoolOf(record, "persistent");
   return n;
 }
@@ -177,8 +188,8 @@ ChannelMessage ReadChannelMessage(const json::object& record) {
   m.SenderId = TextOf(record, "sender_id");
   m.Username = TextOf(record, "username");
   m.Content = JsonTextOf(record, "content");
-  m.CreateTime = IntegerOf(record, "create_time");
-  m.UpdateTime = IntegerOf(record, "update_time");
+  m.CreateTime = TimeOf(record, "create_time");
+  m.UpdateTime = TimeOf(record, "update_time");
   m.Persistent = BoolOf(record, "persistent");
   m.RoomName = TextOf(record, "room_name");
   m.GroupId = TextOf(record, "group_id");
@@ -216,7 +227,7 @@ ChannelMessageAck ReadChannelMessageAck(const json::object& record) {
   a.MessageId = TextOf(record, "message_id");
   a.Code = IntOf(record, "code");
   a.Username = TextOf(record, "username");
-  a.CreateTime = IntegerOf(record, "create_time");
+  a.CreateTime = TimeOf(record, "create_time");
   a.Persistent = BoolOf(record, "persistent");
   a.RoomName = TextOf(record, "room_name");
   return a;

@@ -1,7 +1,8 @@
 #pragma once
 // Reading the records of docs/protocol.md out of JSON. A member that is left out (or null)
-// reads as its default; a member of the wrong kind, or a body that is no JSON object, throws
-// MalformedReply, which the HTTP calls raise as NetworkError and the socket as SocketError.
+// reads as its default; a member of the wrong kind, a time (Unix seconds) beyond what the
+// system clock can hold, or a body that is no JSON object, throws MalformedReply, which the
+// HTTP calls raise as NetworkError and the socket as SocketError.
 #include <boost/json/object.hpp>
 #include <optional>
 #include <stdexcept>

@@ -222,15 +222,19 @@ TEST_F(CityStore, BadRecordInTheMiddleLeavesTheCityAsItWas) {
                  Building(BuildingType::WAREHOUSE, "WH")});
   const std::string before = Lists();
 
-  auto bad = Building(BuildingType::ATTACK, "WT");
-  bad.next_spawn_time = "tomorrow";
-  Reply("get_user_building_info", BuildingsReply({Building(BuildingType::RESOURCE_IRON, "IRON_MINE"), bad,
-                                                  Building(BuildingType::WAREHOUSE, "WH_NEW")}));
-  auto sync = store->SyncUserBuildingData();
-  sync.Start();
-  ASSERT_TRUE(RunUntil([&] { return sync.IsDone(); }, 2.0));
-  EXPECT_THROW(sync.Result(), std::invalid_argument);
-  EXPECT_EQ(Lists(), before);
+  // No date at all, and a date the clock cannot hold (the fuzzer's: it overflowed on the way
+  // to a time point).
+  for (const char* when : {"tomorrow", "1013-12-26T11:00:00.000Z"}) {
+    auto bad = Building(BuildingType::ATTACK, "WT");
+    bad.next_spawn_time = when;
+    Reply("get_user_building_info", BuildingsReply({Building(BuildingType::RESOURCE_IRON, "IRON_MINE"), bad,
+                                                    Building(BuildingType::WAREHOUSE, "WH_NEW")}));
+    auto sync = store->SyncUserBuildingData();
+    sync.Start();
+    ASSERT_TRUE(RunUntil([&] { return sync.IsDone(); }, 2.0));
+    EXPECT_THROW(sync.Result(), std::invalid_argument) << when;
+    EXPECT_EQ(Lists(), before) << when;
+  }
 }
 
 TEST_F(CityStore, FailedBuildingsFetchChangesNothing) {

@@ -141,4 +141,17 @@ TEST(GiftRecordsDateTime, UnreadableTextsAreNoTime) {
   }
 }
 
+// The clock counts nanoseconds from 1970 in 64 bits: a date-time it cannot hold is no time
+// rather than an overflow. The fuzzer found the year 1013 in a building's next spawn time.
+TEST(GiftRecordsDateTime, DateTimesBeyondTheClockAreNoTime) {
+  for (const char* text : {"1013-12-26T11:00:00.000Z", "1013-12-26T11:00:00", "0000-01-01T00:00:00Z",
+                           "1677-09-21T00:00:00Z", "2262-04-12T00:00:00Z", "2263-01-01T00:00:00",
+                           "9999-12-31T23:59:59+14:00"}) {
+    EXPECT_FALSE(ParseWireDateTime(text).has_value()) << text;
+  }
+  for (const char* text : {"1678-01-01T00:00:00Z", "2262-04-10T00:00:00Z", "2200-06-01T12:00:00"}) {
+    EXPECT_TRUE(ParseWireDateTime(text).has_value()) << text;
+  }
+}
+
 }  // namespace

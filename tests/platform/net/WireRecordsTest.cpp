@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <boost/json/object.hpp>
+#include <functional>
+#include <string>
+
 #include "platform/net/WireRecords.h"
 #include "tests/support/CaseNames.h"
 
@@ -91,6 +95,50 @@ TEST(WireRecords, ListsReadTheirItemsAndCursors) {
   EXPECT_TRUE(net::ReadNotificationList(ParseObject("{}")).Notifications.empty());
   EXPECT_THROW(net::ReadNotificationList(ParseObject(R"({"notifications":[1]})")), net::MalformedReply);
 }
+
+// The record times are Unix seconds that the chat lines and lists put on the system clock; a
+// time it cannot hold refuses the record instead of overflowing there. The channel message
+// is a push the fuzzer found (its create_time lies in the year 2549).
+struct TimeCase {
+  const char* name;
+  std::function<void(const boost::json::object&)> read;
+  std::string record;
+};
+QV_PRINT_CASE(TimeCase, c.name)
+
+class RecordTime : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(RecordTime, BeyondTheClockIsMalformedAndAtItsEdgeReads) {
+  const TimeCase& c = GetParam();
+  const auto withTime = [&](const std::string& time) {
+    std::string text = c.record;
+    text.replace(text.find("T"), 1, time);
+    return ParseObject(text);
+  };
+  for (const char* beyond : {"18287073628", "9223372037", "-9223372037", "9.2e18"}) {
+    EXPECT_THROW(c.read(withTime(beyond)), net::MalformedReply) << beyond;
+  }
+  for (const char* held : {"9223372036", "-9223372036", "0", "1766743200"}) {
+    EXPECT_NO_THROW(c.read(withTime(held))) << held;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordTime,
+    ::testing::Values(
+        TimeCase{"ChannelMessageCreated", [](const auto& o) { net::ReadChannelMessage(o); },
+                 R"({"channel_id":"2.General","message_id":"l-7","content":"{}","create_time":T})"},
+        TimeCase{"ChannelMessageUpdated", [](const auto& o) { net::ReadChannelMessage(o); },
+                 R"({"channel_id":"2.General","create_time":5,"update_time":T})"},
+        TimeCase{"Notification", [](const auto& o) { net::ReadNotification(o); },
+                 R"({"id":"n1","code":-1,"create_time":T})"},
+        TimeCase{"MessageAck", [](const auto& o) { net::ReadChannelMessageAck(o); },
+                 R"({"channel_id":"2.General","message_id":"m1","create_time":T})"},
+        TimeCase{"Friend", [](const auto& o) { net::ReadFriendList(o); },
+                 R"({"friends":[{"user":{"id":"u2"},"state":2,"update_time":T}]})"},
+        TimeCase{"HistoryPage", [](const auto& o) { net::ReadChannelMessageList(o); },
+                 R"({"messages":[{"message_id":"m1","create_time":T}]})"}),
+    testing_support::CaseName());
 
 struct RefusalCase {
   const char* name;
