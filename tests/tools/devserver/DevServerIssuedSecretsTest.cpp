@@ -45,17 +45,18 @@ class DevServerIssuedSecrets : public DevServerFixture {
     }
     return kinds;
   }
-  std::string Function(const SignedIn& user, const std::string& id, const json::object& payload) {
+  // A server function that must answer a status envelope of true.
+  void Function(const SignedIn& user, const std::string& id, const json::object& payload) {
     const HttpResult result = Call(user, id, json::serialize(payload));
     EXPECT_EQ(result.status, 200u) << result.body;
-    return result.body;
+    EXPECT_NE(result.body.find("\\\"status\\\":true"), std::string::npos) << id << ": " << result.body;
   }
 };
 
-TEST_F(DevServerIssuedSecrets, EverySecretOfAGuestsWayToAVerifiedEmailAccountIsRecorded) {
+TEST_F(DevServerIssuedSecrets, EverySecretOfAGuestsUpgradeCodeAndPasswordChangeIsRecorded) {
   const SignedIn guest = SignInDevice("device-secret-1");
   Function(guest, "update_user_info_for_guest",
-           {{"username", "Rider"}, {"email", "rider@example.com"}, {"password", "First Pass1"},
+           {{"username", "RiderOne"}, {"email", "rider@example.com"}, {"password", "First Pass1"},
             {"verify_password", "First Pass1"}, {"referral", nullptr}});
   Function(guest, "send_code", {});
   const std::optional<std::string> code = server().MailCode("rider@example.com");
