@@ -50,7 +50,7 @@ void PointEndpointBlocksAt(const BackendUrl& url, const std::optional<std::strin
   }
 }
 
-std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(bool newPlayers) {
+std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(bool newPlayers, std::filesystem::path issuedSecretsFile) {
   devserver::DevServer::Options options;
   options.host = "127.0.0.1";
   options.port = 0;
@@ -58,6 +58,7 @@ std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(bool newPlayers) {
   // The start-up's version check signs in with a fresh device id every run.
   options.signInUnknownDevices = true;
   options.newPlayers = newPlayers;
+  options.issuedSecretsFile = std::move(issuedSecretsFile);
   auto server = std::make_unique<devserver::DevServer>(options);
   server->Start();
   PointEndpointBlocksAt({"http", options.host, server->port()}, options.serverKey);

@@ -44,6 +44,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (auto v = value("--social-player")) result.options.socialPlayer = *v;
     } else if (arg == "--new-player") {
       result.options.newPlayer = true;
+    } else if (arg == "--issued-secrets") {
+      if (auto v = value("--issued-secrets")) result.options.issuedSecrets = *v;
     } else {
       result.error = "unknown argument: " + arg;
     }
@@ -72,7 +74,7 @@ std::string UsageText() {
   std::string usage =
       "usage: quorvane [--script FILE] [--fast] [--data-dir DIR] [--backend URL] [--endpoints FILE]\n"
       "                [--dev-scene NAME] [--social-answer ANSWER] [--social-player ID] [--new-player]\n"
-      "                [--help]\n"
+      "                [--issued-secrets FILE] [--help]\n"
       "\n"
       "Runs the game client in the terminal. The visible UI of the active scene is printed\n"
       "as an indented tree whenever it changes; commands are read one per line from\n"
@@ -99,6 +101,9 @@ std::string UsageText() {
       "                    dialog hands the game\n"
       "  --new-player      the embedded dev server's players start without a hero or dragons, so\n"
       "                    a sign-in leads to hero creation\n"
+      "  --issued-secrets FILE  the embedded dev server appends each token, e-mailed code, device\n"
+      "                    id and password it issues or receives to FILE (keep FILE out of the\n"
+      "                    data folder), so a scan can tell whether the client leaked one\n"
       "  --dev-scene NAME  open the development scene NAME instead of the game, with no server:\n";
   for (std::string_view name : scenes::dev::DevSceneNames())
     usage += "                    " + std::string(name) + "\n";

@@ -18,6 +18,8 @@ struct Options {
   std::optional<std::string> socialAnswer;  // what the Play Games and Apple sign-ins answer: success, cancel, fail
   std::optional<std::string> socialPlayer;  // the player id and identity token a social sign-in carries
   bool newPlayer = false;  // the embedded dev server's players start without a hero
+  // The embedded dev server writes every secret it issues or receives here (a leak scan's list).
+  std::optional<std::filesystem::path> issuedSecrets;
 };
 
 struct ParseResult {

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     services::Reachability::Current().FollowDeviceFor(url->host);
   } else {
     try {
-      embedded = app::StartEmbeddedBackend(parsed.options.newPlayer);
+      embedded = app::StartEmbeddedBackend(parsed.options.newPlayer, parsed.options.issuedSecrets.value_or(""));
     } catch (const std::exception& e) {
       std::cerr << "quorvane: the embedded dev server did not start: " << app::EscapeControls(e.what())
                 << '\n';

@@ -164,6 +164,7 @@ TEST(CommandLine, ParsesFlagsAndRejectsTheRest) {
       {{"--help"}, ""},
       {{"--script"}, "--script needs a value"},
       {{"--fly"}, "unknown argument: --fly"},
+      {{"--issued-secrets"}, "--issued-secrets needs a value"},
   };
   for (const Case& c : cases) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
   const auto parsed = app::ParseCommandLine({"--script", "a.txt", "--data-dir", "/tmp/d"});
@@ -171,6 +172,9 @@ TEST(CommandLine, ParsesFlagsAndRejectsTheRest) {
   EXPECT_EQ(parsed.options.dataDir->string(), "/tmp/d");
   EXPECT_FALSE(parsed.options.newPlayer);
   EXPECT_TRUE(app::ParseCommandLine({"--new-player", "--fast"}).options.newPlayer);
+  EXPECT_FALSE(parsed.options.issuedSecrets);
+  EXPECT_EQ(app::ParseCommandLine({"--issued-secrets", "/tmp/secrets.tsv"}).options.issuedSecrets->string(),
+            "/tmp/secrets.tsv");
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ class AccountFunctions {
     const std::string username = Text(in, "username");
     const std::string email = Lower(Text(in, "email"));
     const std::string password = Text(in, "password");
+    state_.issuedSecrets.Record("password", password);
     if (std::string problem = ProfileProblem(username, email, password, Text(in, "verify_password"));
         !problem.empty())
       return Refused(problem);
@@ -110,6 +111,7 @@ class AccountFunctions {
     const std::string username = Text(in, "username");
     const std::string email = Lower(Text(in, "email"));
     const std::string password = Text(in, "password");
+    state_.issuedSecrets.Record("password", password);
     if (std::string problem = ProfileProblem(username, email, password, Text(in, "verify_password"));
         !problem.empty())
       return Refused(problem);
@@ -128,7 +130,7 @@ class AccountFunctions {
     std::lock_guard lock(state_.mutex);
     if (email.empty() || state_.accounts.FindByIdentity(Identity::Email, email) == nullptr)
       return Refused("No account uses this e-mail.");
-    state_.mailCodes.Issue(email);
+    state_.issuedSecrets.Record("mail_code", state_.mailCodes.Issue(email));
     return Envelope(true, {"A verification code was sent to your e-mail."});
   }
 
@@ -136,6 +138,7 @@ class AccountFunctions {
     const json::object in = PayloadObject(call);
     const std::string email = Lower(Text(in, "email"));
     const std::string password = Text(in, "new_password");
+    state_.issuedSecrets.Record("password", password);
     if (std::string problem = NewPasswordProblem(password, Text(in, "verify_password")); !problem.empty())
       return Refused(problem);
     std::string userId;
@@ -156,7 +159,7 @@ class AccountFunctions {
     std::lock_guard lock(state_.mutex);
     const Account& account = Caller(call);
     if (account.email.empty()) return Refused("This account has no e-mail.");
-    state_.mailCodes.Issue(account.email);
+    state_.issuedSecrets.Record("mail_code", state_.mailCodes.Issue(account.email));
     return Envelope(true, {"A verification code was sent to " + account.email + "."});
   }
 
@@ -172,6 +175,7 @@ class AccountFunctions {
   std::string ChangePassword(const CallContext& call) const {
     const json::object in = PayloadObject(call);
     const std::string password = Text(in, "new_password");
+    state_.issuedSecrets.Record("password", password);
     std::optional<PasswordHash> stored;
     {
       std::lock_guard lock(state_.mutex);

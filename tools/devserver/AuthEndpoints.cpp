@@ -25,9 +25,18 @@ IdentityField FieldOf(Identity kind) {
   return {"id", "Device ID is required.", "auth/device"};
 }
 
+// A device id and an Apple identity token sign an account in by themselves; an e-mail
+// address or a Play Games player id does not.
+void RecordIdentitySecret(const ServerState& state, Identity kind, const std::string& key) {
+  if (kind == Identity::Device) state.issuedSecrets.Record("device_id", key);
+  if (kind == Identity::Apple) state.issuedSecrets.Record("apple_token", key);
+}
+
 // The caller holds the state's lock.
 ApiReply SessionReply(ServerState& state, const Account& account, bool created) {
   const SessionGrant grant = state.sessions.Issue(account.id, ServerState::Now());
+  state.issuedSecrets.Record("token", grant.token);
+  state.issuedSecrets.Record("refresh_token", grant.refreshToken);
   ApiReply reply;
   reply.body = boost::json::serialize(boost::json::object{
       {"token", grant.token},
@@ -48,6 +57,8 @@ ApiReply FindOrMakeAccount(ServerState& state, Identity kind, const ApiRequest& 
   const std::string key = RequiredString(body, field.key, field.missing);
   std::optional<std::string> password;
   if (kind == Identity::Email) password = RequiredString(body, "password", "Password is required.");
+  RecordIdentitySecret(state, kind, key);
+  if (password) state.issuedSecrets.Record("password", *password);
   const std::string username = OptionalString(body, "username").value_or("");
   const bool create = OptionalBool(body, "create").value_or(true);
   const bool makesUnasked = !create && kind == Identity::Device && state.signInUnknownDevices;
@@ -147,6 +158,7 @@ ApiReply LinkIdentity(ServerState& state, Identity kind, const ApiRequest& reque
   const boost::json::object body = ParseObjectBody(request.body);
   const IdentityField field = FieldOf(kind);
   const std::string key = RequiredString(body, field.key, field.missing);
+  RecordIdentitySecret(state, kind, key);
   std::lock_guard lock(state.mutex);
   state.accounts.Link(user.userId, kind, key);
   return {};

@@ -24,6 +24,9 @@ struct DevServerOptions {
   int sessionSeconds = 3600;
   int refreshSeconds = 86400;
   std::optional<TlsIdentity> tls;  // set: https and wss only
+  // Set: every token, e-mailed code, device id and password the server issues or receives is
+  // appended to this file (IssuedSecrets), for a scan of what a client leaked.
+  std::filesystem::path issuedSecretsFile;
 };
 
 }  // namespace devserver

@@ -9,6 +9,7 @@ ServerState::ServerState(const DevServerOptions& options)
       faultsEnabled(options.faults),
       signInUnknownDevices(options.signInUnknownDevices),
       fixtures(options.fixtures),
+      issuedSecrets(options.issuedSecretsFile),
       sessions(options.sessionSeconds, options.refreshSeconds) {}
 
 std::int64_t ServerState::Now() {

@@ -14,6 +14,7 @@
 #include "tools/devserver/DevServerOptions.h"
 #include "tools/devserver/FaultTable.h"
 #include "tools/devserver/FriendGraph.h"
+#include "tools/devserver/IssuedSecrets.h"
 #include "tools/devserver/MailCodes.h"
 #include "tools/devserver/NotificationStore.h"
 #include "tools/devserver/RealtimeHub.h"
@@ -28,6 +29,7 @@ struct ServerState {
   const bool faultsEnabled;
   const bool signInUnknownDevices;
   const std::filesystem::path fixtures;
+  const IssuedSecrets issuedSecrets;
 
   std::mutex mutex;
   AccountStore accounts;
