@@ -2,6 +2,8 @@
 // Which backend the app talks to: the dev server embedded on a loopback port (the
 // default), or the server that --backend names. Either way every environment block of
 // Constant is pointed at it, so whichever block the game picks reaches that server.
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +28,9 @@ std::optional<BackendUrl> ParseBackendUrl(const std::string& text);
 void PointEndpointBlocksAt(const BackendUrl& url, const std::optional<std::string>& serverKey);
 
 // Starts the dev server on a free loopback port and points the blocks at it; with
-// newPlayers its players start without a hero.
-std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(bool newPlayers = false);
+// newPlayers its players start without a hero. `clock` is the server's now for the game's
+// timers (the system clock when empty).
+std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(
+    bool newPlayers = false, std::function<std::chrono::system_clock::time_point()> clock = {});
 
 }  // namespace app
