@@ -122,6 +122,11 @@ enum class Reach {
   // A new player (the dev server's players start without a hero): PLAY AS GUEST leads to hero
   // creation, whose first popup is closed; the race choice up: the fault, then ACCEPT.
   HeroCreation,
+  // ---- the city's upgrade timers ----
+  // As for CityUpgrade, then its UPGRADE taken by the server (the gold mine's upgrade running
+  // on worker 1, the resync after it in) and the popup's SKIP, which opens the skip popup with
+  // its fee: the fault, then the skip popup's confirm.
+  CitySkip,
 };
 
 // The full-screen panel the player is left on.
@@ -621,6 +626,15 @@ inline const std::vector<Row> kRows = {
      .place = Place::HeroCreation,
      .failureBox = kCantConnect,
      .wrongTypeField = "dragon"},
+    // ---- the city's upgrade timers ----
+    {.name = "CitySkip",
+     .function = "spend_user_resource",
+     .reach = Reach::CitySkip,
+     .flow = "the gold mine's skip popup sends the time skip of its running upgrade",
+     .before = "the city store's totals and buildings, the counters, the gold mine's upgrade task running on "
+               "one worker and the skip popup open for another try",
+     .place = Place::City,
+     .wrongTypeField = "status"},
 };
 
 struct Mode {
