@@ -50,8 +50,11 @@ void PointEndpointBlocksAt(const BackendUrl& url, const std::optional<std::strin
   }
 }
 
-std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(bool newPlayers, std::filesystem::path issuedSecretsFile) {
+std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(
+    bool newPlayers, std::filesystem::path issuedSecretsFile,
+    std::function<std::chrono::system_clock::time_point()> clock) {
   devserver::DevServer::Options options;
+  options.clock = std::move(clock);
   options.host = "127.0.0.1";
   options.port = 0;
   options.serverKey = Constant::backend_serverKey_mainnet;

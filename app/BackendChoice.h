@@ -3,6 +3,8 @@
 // default), or the server that --backend names. Either way every environment block of
 // Constant is pointed at it, so whichever block the game picks reaches that server.
 #include <filesystem>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +30,10 @@ void PointEndpointBlocksAt(const BackendUrl& url, const std::optional<std::strin
 
 // Starts the dev server on a free loopback port and points the blocks at it; with
 // newPlayers its players start without a hero; with issuedSecretsFile it writes down every
-// secret it issues or receives there.
-std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(bool newPlayers = false,
-                                                           std::filesystem::path issuedSecretsFile = {});
+// secret it issues or receives there. `clock` is the server's now for the game's timers (the
+// system clock when empty).
+std::unique_ptr<devserver::DevServer> StartEmbeddedBackend(
+    bool newPlayers = false, std::filesystem::path issuedSecretsFile = {},
+    std::function<std::chrono::system_clock::time_point()> clock = {});
 
 }  // namespace app

@@ -22,9 +22,17 @@ void FastClock::Tick() {
   HoldForAwaitedWork();
   // Frame n ends at n seconds / fps, rounded down: the frames' whole nanoseconds add up to
   // exactly one second every framesPerSecond frames.
-  const std::int64_t next = frames_ + 1;
-  engine_.StepNs(next * kNsPerSecond / framesPerSecond_ - frames_ * kNsPerSecond / framesPerSecond_);
+  const std::int64_t frames = frames_.load();
+  const std::int64_t next = frames + 1;
+  // Counted first, so that the calendar time read during the frame is the frame's game time.
   frames_ = next;
+  engine_.StepNs(next * kNsPerSecond / framesPerSecond_ - frames * kNsPerSecond / framesPerSecond_);
+}
+
+std::chrono::system_clock::time_point FastClock::Now() const {
+  const std::int64_t frames = frames_.load();
+  return start_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                      std::chrono::nanoseconds(frames * kNsPerSecond / framesPerSecond_));
 }
 
 void FastClock::HoldForAwaitedWork() {

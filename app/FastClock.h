@@ -9,6 +9,7 @@
 // answers cannot hang the run: what was outstanding then is not held for again, only work
 // awaited on top of it (or anything once nothing is outstanding).
 // Socket events (chat, notifications) are not awaited and hold nothing.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,11 @@ class FastClock {
   explicit FastClock(engine::Engine& engine, int framesPerSecond = 60,
                      std::chrono::nanoseconds holdLimit = DefaultHoldLimit());
   void Tick();
+  // The calendar time on this clock: the wall time when it was made plus the game time it has
+  // stepped. The device's clock and the embedded dev server read it under --fast, so that
+  // server end times and the client's countdowns agree with the game's timers. Safe from any
+  // thread.
+  std::chrono::system_clock::time_point Now() const;
 
  private:
   void HoldForAwaitedWork();
@@ -34,7 +40,8 @@ class FastClock {
   engine::Engine& engine_;
   std::int64_t framesPerSecond_;
   std::chrono::nanoseconds holdLimit_;
-  std::int64_t frames_ = 0;
+  std::atomic<std::int64_t> frames_ = 0;
+  const std::chrono::system_clock::time_point start_ = std::chrono::system_clock::now();
   std::optional<int> gaveUpAt_;  // the awaited count when a hold last gave up
 };
 

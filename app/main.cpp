@@ -1,5 +1,7 @@
 // quorvane: the game client in a terminal.
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "app/SocialSignInChoice.h"
 #include "app/TerminalFrontEnd.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -67,6 +70,13 @@ int main(int argc, char** argv) {
   // Real time for a person at the terminal; the fast clock for scripts that wait minutes.
   std::optional<app::FastClock> fastClock;
   if (parsed.options.fast) fastClock.emplace(engine);
+  // Under --fast the device's calendar clock and the embedded server's run on game time too,
+  // so that the end of an upgrade the server took comes in a script's wait.
+  std::function<std::chrono::system_clock::time_point()> calendar;
+  if (fastClock) {
+    calendar = [&fastClock] { return fastClock->Now(); };
+    engine::SetDeviceClock(calendar);
+  }
   app::TerminalFrontEnd frontEnd(engine, std::move(source), std::cout,
                                  fastClock ? app::TerminalFrontEnd::FrameStep([&] { fastClock->Tick(); })
                                            : app::TerminalFrontEnd::FrameStep{});
@@ -101,7 +111,8 @@ int main(int argc, char** argv) {
     services::Reachability::Current().FollowDeviceFor(url->host);
   } else {
     try {
-      embedded = app::StartEmbeddedBackend(parsed.options.newPlayer, parsed.options.issuedSecrets.value_or(""));
+      embedded = app::StartEmbeddedBackend(parsed.options.newPlayer, parsed.options.issuedSecrets.value_or(""),
+                                           calendar);
     } catch (const std::exception& e) {
       std::cerr << "quorvane: the embedded dev server did not start: " << app::EscapeControls(e.what())
                 << '\n';
@@ -122,5 +133,7 @@ int main(int argc, char** argv) {
   engine::PlayerPrefs::Save();
   engine::Log::SetEngineSink({});
   engine::Log::SetOutputSink({});
+  embedded.reset();  // its I/O threads may read the fast clock
+  engine::SetDeviceClock({});
   return code;
 }

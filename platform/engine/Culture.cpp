@@ -7,6 +7,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/engine/DeviceClock.h"
+
 namespace engine {
 namespace {
 
@@ -115,7 +117,7 @@ LocalDateTime LocalDateTime::FromTimePoint(std::chrono::system_clock::time_point
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-LocalDateTime LocalDateTime::Now() { return FromTimePoint(std::chrono::system_clock::now()); }
+LocalDateTime LocalDateTime::Now() { return FromTimePoint(DeviceNow()); }
 
 bool LocalDateTime::IsValid() const {
   if (year < 1 || year > 9999 || month < 1 || month > 12) return false;

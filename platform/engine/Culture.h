@@ -25,7 +25,7 @@ struct LocalDateTime {
   int second = 0;
 
   static LocalDateTime FromTimePoint(std::chrono::system_clock::time_point time);
-  static LocalDateTime Now();
+  static LocalDateTime Now();  // the device's clock (DeviceClock.h)
   // Whether the fields name a real date and time (months, days of the month, leap years).
   bool IsValid() const;
   friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;

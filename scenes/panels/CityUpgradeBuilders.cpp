@@ -87,6 +87,8 @@ QV::Building::UI_UpgradePopup* AddUpgradePopup(const char* name, GameObject* par
   popup->upgradeButton = kit::AddButton("UpgradeButton", content, "UPGRADE", kCityPopupButton);
   ui::Button* skip = kit::AddButton("SkipButton", content, "", kCityPopupButton);
   popup->skipButton = skip;
+  // Shown while the building's upgrade runs: the skip popup with its fee.
+  kit::OnClick(skip, popup, &QV::Building::UI_UpgradePopup::OnSkipClick);
   skip->gameObject()->SetActive(false);
   kit::OnClick(kit::AddButton("CloseButton", content, "CLOSE", kCityPopupButton), popup,
                &QV::Building::UI_UpgradePopup::Hide);

@@ -14,6 +14,8 @@
 #include "app/TerminalFrontEnd.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Completion.h"
+#include "platform/engine/Culture.h"
+#include "platform/engine/DeviceClock.h"
 #include "platform/engine/Task.h"
 #include "tests/support/EngineTest.h"
 
@@ -69,6 +71,30 @@ TEST_F(FastClock, ATenMinuteWaitPassesExactlyTenMinutesOfGameTime) {
   ASSERT_FALSE(taken.takenAtNs.empty());
   EXPECT_EQ(engine().unscaledTimeNs() - taken.takenAtNs[0], engine::SecondsToNs(600));
   EXPECT_EQ(engine().frameCount() - 1, 600 * 60) << "frames of 1/60 s";
+}
+
+// The calendar time under --fast: the wall time at the clock's start plus the game time it
+// stepped, exactly; the device's clock reads it once it stands in, and the system clock again
+// after.
+TEST_F(FastClock, ItsCalendarTimeIsTheStartPlusTheGameTimeAndTheDeviceClockFollowsIt) {
+  const auto before = std::chrono::system_clock::now();
+  app::FastClock clock(engine());
+  const auto start = clock.Now();
+  EXPECT_GE(start, before - 1s);
+  EXPECT_LE(start, std::chrono::system_clock::now());
+  for (const int seconds : {1, 7, 3600}) {
+    SCOPED_TRACE(seconds);
+    app::FastClock counted(engine());
+    const auto from = counted.Now();
+    for (int frame = 0; frame < seconds * 60; ++frame) counted.Tick();
+    EXPECT_EQ(counted.Now() - from, std::chrono::seconds(seconds)) << "no wall time in it";
+  }
+
+  engine::SetDeviceClock([&clock] { return clock.Now(); });
+  for (int frame = 0; frame < 2 * 3600 * 60; ++frame) clock.Tick();
+  EXPECT_EQ(engine::LocalDateTime::Now(), engine::LocalDateTime::FromTimePoint(start + 2h));
+  engine::SetDeviceClock({});
+  EXPECT_NE(engine::LocalDateTime::Now(), engine::LocalDateTime::FromTimePoint(start + 2h));
 }
 
 using ThreadedFastClock = EngineTest;

@@ -8,11 +8,13 @@
 #include "city/ElementalBuildingController.h"
 #include "city/GameData.h"
 #include "city/StorageController.h"
+#include "city/TaskInfo.h"
 #include "city/UI_BuildingSceneController.h"
 #include "city/UI_CollectIcon.h"
 #include "city/UI_ElementalZoneManage.h"
 #include "city/UI_FullIcon.h"
 #include "city/UI_ResourceNode.h"
+#include "city/UI_SkipPopup.h"
 #include "city/UI_WorkerNode.h"
 #include "frame/ui/MessageBox.h"
 #include "frame/ui/UI_Progressing.h"
@@ -36,6 +38,32 @@ bool Shown(const engine::Ref<Control>& control) {
 
 const char* Word(bool shown) {
   return shown ? "shown" : "hidden";
+}
+
+bool TaskRuns(const IBuilding& building) {
+  const std::shared_ptr<TaskInfo> task = building.UpgradeTaskOnRunning();
+  return task && !task->IsTaskCompleted();
+}
+
+// " GOLD_MINE WH ..." for the buildings whose upgrade task runs; " none" when none does.
+std::string RunningUpgradeTasks() {
+  std::string codes;
+  const BuildingSceneController* scene = BuildingSceneController::Instance();
+  if (const BuildingCityManage* zone = scene != nullptr ? scene->buildingCityManage.Get() : nullptr) {
+    for (const auto& node : zone->listConstructNode) {
+      if (!node) continue;
+      if (const auto* mine = node->GetComponentInChildren<BuildingController>(true); mine && TaskRuns(*mine))
+        codes += " " + mine->BuildingCode();
+      if (const auto* storage = node->GetComponentInChildren<StorageController>(true); storage && TaskRuns(*storage))
+        codes += " WH";
+    }
+  }
+  if (const UI_ElementalZoneManage* zone = scene != nullptr ? scene->elementalZoneManage.Get() : nullptr) {
+    for (const auto& temple : zone->listBuilding) {
+      if (temple && TaskRuns(*temple)) codes += " " + temple->BuildingCode();
+    }
+  }
+  return codes.empty() ? " none" : codes;
 }
 
 }  // namespace
@@ -88,7 +116,14 @@ std::string DescribeCityScreen() {
         screen += fmt::format(" {} {}", temple->BuildingCode(), temple->LockState() ? "locked" : "active");
     }
   }
-  return screen + "\n";
+  screen += "\n";
+  // The upgrades running on the client (a task kept and not completed) and the skip popup;
+  // their countdowns are left out, as they change every second.
+  screen += "city upgrade tasks:" + RunningUpgradeTasks() + "; skip popup " +
+            Word(root->GetResourceZoneUI<UI_SkipPopup>() != nullptr &&
+                 root->GetResourceZoneUI<UI_SkipPopup>()->IsShowContent()) +
+            "\n";
+  return screen;
 }
 
 bool CityBusyOverlayShown() {

@@ -162,6 +162,11 @@ enum class Reach {
   ChatOpen,
   // As for HubRefresh, then CHAT and EXPAND at rest: the fault, then BLOCK LIST.
   ChatBlockList,
+  // ---- the city's upgrade timers ----
+  // As for CityUpgrade, then its UPGRADE taken by the server (the gold mine's upgrade running
+  // on worker 1, the resync after it in) and the popup's SKIP, which opens the skip popup with
+  // its fee: the fault, then the skip popup's confirm.
+  CitySkip,
 };
 
 // The full-screen panel the player is left on.
@@ -886,6 +891,15 @@ inline const std::vector<Row> kRows = {
      .savedScreen =
          [](std::string& screen) { ReplaceLineStart(screen, "block list: hidden", "block list: shown"); },
      .bareRecordAnswers = true},
+    // ---- the city's upgrade timers ----
+    {.name = "CitySkip",
+     .function = "spend_user_resource",
+     .reach = Reach::CitySkip,
+     .flow = "the gold mine's skip popup sends the time skip of its running upgrade",
+     .before = "the city store's totals and buildings, the counters, the gold mine's upgrade task running on "
+               "one worker and the skip popup open for another try",
+     .place = Place::City,
+     .wrongTypeField = "status"},
 };
 
 struct Mode {

@@ -463,6 +463,10 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
       case Reach::ChatBlockList:
         Tap("ChatExpandPanel/Content/BlockListButton");
         return;
+      // ---- the city's upgrade timers ----
+      case Reach::CitySkip:
+        Tap("SkipPopup/Content/SkipButton");
+        return;
     }
   }
 
@@ -688,6 +692,21 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     std::string error;
     return app::CommandInterpreter(engine()).Resolve(path, error) != nullptr;
   }
+  // ---- the city's upgrade timers ----
+  // From the synced hub into the city, the gold mine's UPGRADE taken and the resync after it
+  // in, then the popup's SKIP: the skip popup up with its fee and its button on.
+  void StartGoldMineUpgradeAndOpenItsSkip() {
+    ASSERT_NO_FATAL_FAILURE(EnterCity());
+    ASSERT_TRUE(main_road::OpenGoldMineUpgrade()) << Screen();
+    ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
+    const int reads = ledger->Started("get_user_building_info");
+    Tap("UpgradePopup/Content/UpgradeButton");
+    ASSERT_TRUE(RunToRest([&] { return ledger->Started("get_user_building_info") > reads; })) << Screen();
+    ASSERT_NE(main_road::ReadScreen().find("upgrade tasks: GOLD_MINE"), std::string::npos) << main_road::ReadScreen();
+    Tap("UpgradePopup/Content/SkipButton");
+    ASSERT_TRUE(RunToRest([] { return true; })) << Screen();
+    ASSERT_NE(main_road::ReadScreen().find("skip popup shown"), std::string::npos) << main_road::ReadScreen();
+  }
 
   void SetFault() { server->SetFault(row().function, fault_matrix::FaultFor(row(), mode())); }
 
@@ -803,6 +822,10 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
       ASSERT_TRUE(RunToRest([] { return main_road::DragonManagerShown(); })) << Screen();
     }
     ASSERT_NO_FATAL_FAILURE(OpenGiftsPurchaseDeletionEmailOrChat());
+    // ---- the city's upgrade timers ----
+    if (row().reach == Reach::CitySkip) {
+      ASSERT_NO_FATAL_FAILURE(StartGoldMineUpgradeAndOpenItsSkip());
+    }
     before = ReadBefore();
     if (!openedScreen.empty()) before.screen = openedScreen;
     // The city's store is made anew at each visit: a second visit is to draw the first one's.

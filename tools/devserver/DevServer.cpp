@@ -122,6 +122,11 @@ unsigned short DevServer::port() const {
   return running_ ? running_->port : 0;
 }
 
+std::function<std::chrono::system_clock::time_point()> DevServer::clock() const {
+  if (options_.clock) return options_.clock;
+  return [] { return std::chrono::system_clock::now(); };
+}
+
 void DevServer::RegisterFunction(const std::string& functionId, ServerFunction handler) {
   std::lock_guard lock(state_->mutex);
   if (handler)

@@ -47,6 +47,8 @@ class DevServer {
   const std::filesystem::path& fixtures() const { return options_.fixtures; }
   // Whether players start without a hero (Options::newPlayers).
   bool newPlayers() const { return options_.newPlayers; }
+  // The clock of the game's timers (Options::clock, the system clock when none was given).
+  std::function<std::chrono::system_clock::time_point()> clock() const;
 
   // The handler answers the function in place of its fixture file; an empty one removes it.
   void RegisterFunction(const std::string& functionId, ServerFunction handler);

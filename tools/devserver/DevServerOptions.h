@@ -1,6 +1,8 @@
 #pragma once
 // How a dev server is set up (DevServer::Options).
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,10 @@ struct DevServerOptions {
   // Set: every token, e-mailed code, device id and password the server issues or receives is
   // appended to this file (IssuedSecrets), for a scan of what a client leaked.
   std::filesystem::path issuedSecretsFile;
+  // The server's "now" for the game's timers (the city's upgrades, the online gifts); empty:
+  // the system clock. The app under --fast hands it the fast clock's calendar time, so that
+  // an upgrade ends when the game's time reaches its end. Called from the I/O threads.
+  std::function<std::chrono::system_clock::time_point()> clock;
 };
 
 }  // namespace devserver

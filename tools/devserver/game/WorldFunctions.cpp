@@ -17,7 +17,7 @@ std::string TextMember(const boost::json::object& object, std::string_view key) 
 }
 
 void RegisterWorldFunctions(DevServer& server, const std::shared_ptr<PlayerProgress>& progress) {
-  auto store = std::make_shared<WorldStore>(server.fixtures());
+  auto store = std::make_shared<WorldStore>(server.fixtures(), server.clock());
   RegisterLobbyWorldFunctions(server, store, progress);
   RegisterCityWorldFunctions(server, store);
 }

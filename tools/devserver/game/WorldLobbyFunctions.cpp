@@ -100,7 +100,7 @@ std::optional<std::string> InventoryAction(WorldStore& store, const CallContext&
 // Claiming takes the gift that is counting down, marks it claimed and starts the next
 // waiting one; with none counting down the reply holds no gift.
 std::optional<std::string> ClaimGift(WorldStore& store, const CallContext& call) {
-  return store.With(call.userId, [](WorldState& world) -> std::optional<std::string> {
+  return store.With(call.userId, [&store](WorldState& world) -> std::optional<std::string> {
     boost::json::array claimed;
     bool startNext = false;
     for (auto& value : world.gifts) {
@@ -109,7 +109,7 @@ std::optional<std::string> ClaimGift(WorldStore& store, const CallContext& call)
       const std::int64_t status = IntMember(gift, "status", -1);
       if (startNext && status == kWaiting) {
         gift["status"] = kProgressing;
-        gift["start_at"] = WireTimeFromNow();
+        gift["start_at"] = WireTime(store.Now());
         break;
       }
       if (claimed.empty() && status == kProgressing) {

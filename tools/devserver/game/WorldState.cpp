@@ -1,6 +1,7 @@
 #include "tools/devserver/game/WorldState.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "tools/devserver/FixtureFiles.h"
@@ -55,14 +56,38 @@ WorldState WorldStore::MakeWorld() const {
   return world;
 }
 
-std::string WireTimeFromNow(std::int64_t laterSeconds) {
-  const std::time_t at =
-      std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) + laterSeconds;
+std::string WireTime(std::chrono::system_clock::time_point time) {
+  const std::time_t at = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
   std::tm utc{};
   gmtime_r(&at, &utc);
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.000Z", &utc);
   return text;
+}
+
+}  // namespace devserver
+
+namespace devserver {
+
+std::optional<std::chrono::system_clock::time_point> ParseWireTime(std::string_view text) {
+  std::tm utc{};
+  const std::string copy(text.substr(0, 40));
+  int read = 0;
+  if (std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &utc.tm_year, &utc.tm_mon, &utc.tm_mday, &utc.tm_hour,
+                  &utc.tm_min, &utc.tm_sec, &read) != 6 ||
+      read != 19) {
+    return std::nullopt;
+  }
+  // What may follow: a fraction of a second, then "Z".
+  std::string_view tail = std::string_view(copy).substr(19);
+  if (!tail.empty() && tail.front() == '.') {
+    tail.remove_prefix(1);
+    while (!tail.empty() && tail.front() >= '0' && tail.front() <= '9') tail.remove_prefix(1);
+  }
+  if (tail != "Z") return std::nullopt;
+  utc.tm_year -= 1900;
+  utc.tm_mon -= 1;
+  return std::chrono::system_clock::from_time_t(timegm(&utc));
 }
 
 }  // namespace devserver

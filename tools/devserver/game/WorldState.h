@@ -1,17 +1,31 @@
 #pragma once
 // WorldState: what the dev server keeps of one player's world so that a later call sees
 // what an earlier one changed: the inventory, the online gifts, the arena teams and
-// refreshes, the claimed map chests, the city's buildings and resource totals. A world is
-// made from the fixture replies on the player's first call; WorldStore holds one per user.
+// refreshes, the claimed map chests, the city's buildings, resource totals and the upgrades
+// the server took. A world is made from the fixture replies on the player's first call;
+// WorldStore holds one per user, and the server's clock.
 #include <boost/json.hpp>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace devserver {
+
+using WorldClock = std::function<std::chrono::system_clock::time_point()>;
+
+// An upgrade the server took and that has not ended: its end, to the second, and the worker
+// team (1 or 2) it holds until then.
+struct TakenUpgrade {
+  std::chrono::system_clock::time_point end;
+  int worker = 1;
+};
 
 struct WorldState {
   boost::json::object inventory;     // as "get_user_inventory" answers it
@@ -21,11 +35,19 @@ struct WorldState {
   std::set<std::pair<std::string, std::int64_t>> claimedChests;  // (map id, chest index)
   boost::json::array buildings;                                  // the "data" of "get_user_building_info"
   boost::json::object resources;  // {"gold", "iron", "wood", "vyre"} as numbers
+  std::map<std::string, TakenUpgrade> upgrades;  // by user building id
+  std::set<std::string> levelledUp;  // temples (user building ids) whose upgrade ended since the last read
 };
 
 class WorldStore {
  public:
-  explicit WorldStore(std::filesystem::path fixtures) : fixtures_(std::move(fixtures)) {}
+  // An empty clock is the system clock.
+  explicit WorldStore(std::filesystem::path fixtures, WorldClock clock = {})
+      : fixtures_(std::move(fixtures)),
+        clock_(clock ? std::move(clock) : WorldClock([] { return std::chrono::system_clock::now(); })) {}
+
+  // The server's now (DevServer::clock).
+  std::chrono::system_clock::time_point Now() const { return clock_(); }
 
   // Runs change(world) on the user's world, made on first use, with the store locked.
   template <class Change>
@@ -43,11 +65,14 @@ class WorldStore {
   WorldState MakeWorld() const;
 
   const std::filesystem::path fixtures_;
+  const WorldClock clock_;
   std::mutex mutex_;
   std::map<std::string, WorldState> worlds_;
 };
 
-// The time `later` from now as the backend writes it: "2026-12-26T10:00:00.000Z".
-std::string WireTimeFromNow(std::int64_t laterSeconds = 0);
+// A time as the backend writes it, to the second: "2026-12-26T10:00:00.000Z".
+std::string WireTime(std::chrono::system_clock::time_point time);
+// A text of that form read back (a fraction of a second is dropped); none for any other text.
+std::optional<std::chrono::system_clock::time_point> ParseWireTime(std::string_view text);
 
 }  // namespace devserver
