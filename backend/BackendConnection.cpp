@@ -86,16 +86,25 @@ void BackendConnection::OnDestroy() {
 
 // ---- helpers ----
 
+// Built only for a log that takes them: a reply's text can be long, and the calls are many.
+void BackendConnection::LogCall(const std::string& ID) {
+  if (Log::Wants(engine::LogLevel::Info)) Log::Info("API : " + ID);
+}
+
+void BackendConnection::LogReply(const std::optional<net::Rpc>& reply) {
+  if (Log::Wants(engine::LogLevel::Info)) Log::Info("response : " + (reply ? reply->ToString() : std::string()));
+}
+
+// Not a coroutine of its own: the call and its log lines are CallForText's, one frame fewer.
 engine::Task<std::optional<std::string>> BackendConnection::FetchDataServer(std::string ID) {
-  Log::Info("API : " + ID);
-  co_return co_await CallForText(std::move(ID), std::nullopt, true);
+  return CallForText(std::move(ID), std::nullopt, true);
 }
 
 engine::Task<bool> BackendConnection::SendDataServer(std::string ID, std::string jsonContent) {
   try {
-    Log::Info("API : " + ID);
+    LogCall(ID);
     std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, ID, jsonContent, NoRetry());
-    Log::Info("response : " + (reply ? reply->ToString() : std::string()));
+    LogReply(reply);
     co_return true;
   } catch (const std::exception& e) {
     Log::Info(std::string("Error: ") + e.what());
@@ -111,10 +120,11 @@ engine::Task<std::optional<std::string>> BackendConnection::SendDataServer2(std:
 
 engine::Task<std::optional<std::string>> BackendConnection::CallForText(std::string ID,
                                                                         std::optional<std::string> payload,
-                                                                        bool logReply) {
+                                                                        bool logCall) {
+  if (logCall) LogCall(ID);
   try {
     std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, ID, std::move(payload), NoRetry());
-    if (logReply) Log::Info("response : " + (reply ? reply->ToString() : std::string()));
+    if (logCall) LogReply(reply);
     if (!reply) co_return std::string();
     co_return reply->Payload;
   } catch (const net::ApiError& e) {

@@ -229,8 +229,11 @@ class BackendConnection : public Singleton<BackendConnection> {
  private:
   net::Client& client() const;  // throws NetworkError before the first frame
   // The text helpers' one call: "" on any failure (logged by kind), the payload otherwise.
+  // `logCall`: the "API : " and "response : " lines for the call.
   engine::Task<std::optional<std::string>> CallForText(std::string ID, std::optional<std::string> payload,
-                                                       bool logReply);
+                                                       bool logCall);
+  static void LogCall(const std::string& ID);
+  static void LogReply(const std::optional<net::Rpc>& reply);
   // Whether the player has blocked userId: the blocks made or lifted in this run first, then
   // the backend's block list. A list that cannot be read counts as blocked (logged), so a
   // request that cannot be checked opens nothing.

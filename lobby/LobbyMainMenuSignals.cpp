@@ -26,6 +26,7 @@
 #include "lobby/LobbyMainMenu.h"
 #include "lobby/MainMenuManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SecondTicker.h"
 #include "platform/net/Socket.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/Text.h"
@@ -198,16 +199,18 @@ void LobbyMainMenu::OnOnlineGiftFetched(const QV::OnlineGift::OnlineGiftPage& on
 }
 
 engine::Routine LobbyMainMenu::GiftCountdown(int remaining) {
-  int t = remaining;
-  SetActive(onlineGiftTimeText, t > 0);
+  // Seconds counted from the start of this countdown, so a frame late by a fraction of a second
+  // does not push every later second back.
+  const engine::SecondTicker ticker;
+  SetActive(onlineGiftTimeText, remaining > 0);
   for (;;) {
+    const long long t = remaining - ticker.Elapsed();
     if (t < 0) {
       CheckOnlineGiftStatus();
       co_return;
     }
     SetText(onlineGiftTimeText, fmt::format("{:02}:{:02}", t / 60, t % 60));
-    co_await engine::WaitForSeconds(1.0);
-    --t;
+    co_await ticker.NextTick();
   }
 }
 

@@ -29,7 +29,7 @@ using tcp = boost::asio::ip::tcp;
 // The dev server with an echo function, an engine, a gateway signed in as a device.
 struct Rig {
   Rig() {
-    engine::Log::SetEngineSink([](engine::LogLevel, std::string_view) {});
+    engine::Log::SetEngineSink([](engine::LogLevel, std::string_view) {}, engine::LogLevel::Error);
     devserver::DevServer::Options options;
     options.serverKey = "bench-key";
     server = std::make_unique<devserver::DevServer>(options);

@@ -34,13 +34,15 @@ struct AwaitChain {
 };
 
 // What a suspended routine frame waits for. Tasks use only External.
-enum class WaitKind { None, NextFrame, ScaledSeconds, UnscaledSeconds, EndOfFrame, Until, External };
+enum class WaitKind : std::uint8_t { None, NextFrame, ScaledSeconds, UnscaledSeconds, EndOfFrame, Until, External };
 
+// Every routine frame holds one in its promise and one in the awaiter it suspends on, so it is
+// kept small: the condition, which only WaitUntil and WaitWhile use, lives in a block of its own.
 struct WaitState {
   WaitKind kind = WaitKind::None;
   int setAtFrame = 0;
   std::int64_t dueNs = 0;
-  std::function<bool()> until;
+  std::unique_ptr<std::function<bool()>> until;
 };
 
 struct PromiseBase {

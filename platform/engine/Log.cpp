@@ -1,5 +1,6 @@
 #include "platform/engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -18,6 +19,10 @@ Log::OutputSink& OutputSinkRef() {
   static Log::OutputSink sink;
   return sink;
 }
+std::atomic<LogLevel>& LeastEngineLevel() {
+  static std::atomic<LogLevel> least{LogLevel::Info};
+  return least;
+}
 
 }  // namespace
 
@@ -34,7 +39,12 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
+bool Log::Wants(LogLevel level) {
+  return level >= LeastEngineLevel().load(std::memory_order_relaxed);
+}
+
 void Log::Write(LogLevel level, std::string_view line) {
+  if (!Wants(level)) return;
   std::lock_guard lock(SinkMutex());
   if (auto& sink = EngineSinkRef()) {
     sink(level, line);
@@ -53,8 +63,10 @@ void Log::Stdout(std::string_view line) {
   std::fflush(stdout);
 }
 
-void Log::SetEngineSink(EngineSink sink) {
+void Log::SetEngineSink(EngineSink sink, LogLevel least) {
   std::lock_guard lock(SinkMutex());
+  // The default sink, stderr, takes every line.
+  LeastEngineLevel().store(sink ? least : LogLevel::Info, std::memory_order_relaxed);
   EngineSinkRef() = std::move(sink);
 }
 

@@ -22,8 +22,12 @@ class Log {
   // A line for the process's standard output, kept apart from the engine log.
   static void Stdout(std::string_view line);
 
-  // Replace a sink; an empty function restores the default (stderr / stdout).
-  static void SetEngineSink(EngineSink sink);
+  // Replace a sink; an empty function restores the default (stderr / stdout). Engine lines
+  // below `least` are dropped before they reach it.
+  static void SetEngineSink(EngineSink sink, LogLevel least = LogLevel::Info);
+  // Whether an engine line of this level goes anywhere, for callers whose line costs more to
+  // build than the check (a reply's whole text).
+  static bool Wants(LogLevel level);
   static void SetOutputSink(OutputSink sink);
 };
 

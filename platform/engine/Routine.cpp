@@ -46,7 +46,7 @@ bool RoutineHandle::IsRunning() const {
 namespace detail {
 void RoutineWait::await_suspend(Routine::Handle h) {
   Engine& engine = Engine::Current();
-  WaitState w = state;
+  WaitState w = std::move(state);
   w.setAtFrame = engine.frameCount();
   if (w.kind == WaitKind::ScaledSeconds) w.dueNs += engine.timeNs();
   if (w.kind == WaitKind::UnscaledSeconds) w.dueNs += engine.unscaledTimeNs();
@@ -64,10 +64,11 @@ detail::RoutineWait WaitForSecondsRealtime(double seconds) {
 }
 detail::RoutineWait WaitForEndOfFrame() { return {WaitState{WaitKind::EndOfFrame, 0, 0, {}}}; }
 detail::RoutineWait WaitUntil(std::function<bool()> condition) {
-  return {WaitState{WaitKind::Until, 0, 0, std::move(condition)}};
+  return {WaitState{WaitKind::Until, 0, 0, std::make_unique<std::function<bool()>>(std::move(condition))}};
 }
 detail::RoutineWait WaitWhile(std::function<bool()> condition) {
-  return {WaitState{WaitKind::Until, 0, 0, [c = std::move(condition)] { return !c(); }}};
+  return {WaitState{WaitKind::Until, 0, 0,
+                    std::make_unique<std::function<bool()>>([c = std::move(condition)] { return !c(); })}};
 }
 
 }  // namespace engine

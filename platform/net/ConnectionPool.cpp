@@ -13,9 +13,10 @@ using error_code = boost::system::error_code;
 // An idle HTTP/1.1 connection has nothing to say: readable means the server closed it (end
 // of stream, reset, a TLS close alert) or sent something no request asked for. Either way
 // it is unfit for the next request.
-bool LooksOpen(boost::asio::ip::tcp::socket& socket) {
-  if (!socket.is_open()) return false;
-  pollfd probe{socket.native_handle(), POLLIN, 0};
+template <class Stream>
+bool LooksOpen(HttpConnection<Stream>& connection) {
+  if (!connection.is_open()) return false;
+  pollfd probe{connection.descriptor(), POLLIN, 0};
   return ::poll(&probe, 1, 0) == 0;
 }
 
@@ -49,7 +50,7 @@ std::unique_ptr<HttpConnection<Stream>> ConnectionPool::Take(const PoolKey& key)
     // The most recently parked first: the least likely to have been closed meanwhile.
     std::unique_ptr<HttpConnection<Stream>> connection = std::move(idle.back().connection);
     idle.pop_back();
-    if (LooksOpen(connection->socket())) return connection;
+    if (LooksOpen(*connection)) return connection;
     closed.push_back(std::move(connection));
   }
   IdleOf<Stream>().erase(found);
@@ -97,7 +98,7 @@ void ConnectionPool::SweepOut(Clock::time_point now, std::vector<std::unique_ptr
   for (auto entry = IdleOf<Stream>().begin(); entry != IdleOf<Stream>().end();) {
     auto& idle = entry->second;
     for (auto it = idle.begin(); it != idle.end();) {
-      if (now - it->since >= limits_.idleTime || !LooksOpen(it->connection->socket())) {
+      if (now - it->since >= limits_.idleTime || !LooksOpen(*it->connection)) {
         gone.push_back(std::move(it->connection));
         it = idle.erase(it);
       } else {

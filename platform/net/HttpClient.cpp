@@ -129,8 +129,12 @@ class RefreshTurn {
   bool ended_ = false;
 };
 
+bool RefreshDue(const HttpCallContext& context, const Session& session) {
+  return context.autoRefresh && IsRefreshDue(session, UnixNow());
+}
+
 engine::Task<void> RefreshIfDue(HttpCallContext context, SessionPtr session) {
-  if (!context.autoRefresh || !IsRefreshDue(*session, UnixNow())) co_return;
+  if (!RefreshDue(context, *session)) co_return;
   auto& waiting = context.refreshes->waiting;
   if (auto found = waiting.find(session.get()); found != waiting.end()) {
     engine::Completion<void> refreshed;
@@ -164,7 +168,8 @@ template <class T>
 engine::Task<T> SessionCall(HttpCallContext context, SessionPtr session,
                             std::function<HttpRequest(const Session&)> request, Reader<T> read) {
   if (!session) throw NetworkError("no session");
-  co_await RefreshIfDue(context, session);
+  // Checked here first, so a call that needs no refresh makes no frame for one.
+  if (RefreshDue(context, *session)) co_await RefreshIfDue(context, session);
   co_return co_await Call<T>(context.transport, request(*session), context.retry, std::move(read));
 }
 

@@ -61,7 +61,9 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
   // The calling thread, before Start is posted: on an idle plain connection the request
   // goes out at once, as far as the socket takes it without blocking. The connection has
   // nothing pending and belongs to this exchange alone, and the post that hands it over to
-  // the I/O thread orders these writes before anything done there.
+  // the I/O thread orders these writes before anything done there. The socket is out of the
+  // I/O thread's reactor (parked too) until that thread takes it on, so an answer read on
+  // this thread does not wake the I/O thread too.
   void WriteAhead() {
     if constexpr (std::is_same_v<Stream, PlainStream>) {
       connection_ = pool_->template Take<Stream>(poolKey_);
@@ -69,8 +71,8 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
       reused_ = true;
       serializer_.emplace(request_);
       error_code error;
-      if (!connection_->socket().non_blocking()) connection_->socket().non_blocking(true, error);
-      if (!error) http::write(connection_->socket(), *serializer_, error);
+      connection_->Detach(error);
+      if (!error) http::write(connection_->outside, *serializer_, error);
       if (error != asio::error::would_block) aheadError_ = error;
     }
   }
@@ -87,7 +89,7 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
   Step ReadNow() override {
     if constexpr (std::is_same_v<Stream, PlainStream>) {
       error_code error;
-      http::read(connection_->socket(), buffer_, *parser_, error);
+      http::read(connection_->outside, buffer_, *parser_, error);
       if (error == asio::error::would_block) return Step::Waiting;
       if (error) {
         aheadError_ = error;  // the I/O thread decides between a retry and a failure
@@ -99,7 +101,7 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
     return Step::HandOver;
   }
 
-  int Socket() const override { return connection_->socket().native_handle(); }
+  int Socket() const override { return connection_->descriptor(); }
 
   void HandOver() override {
     if (!io_.Post([self = this->shared_from_this()] { self->Start(); })) {
@@ -108,6 +110,7 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
   }
 
   void Start() {
+    Reattach();
     std::weak_ptr<Exchange> weak = this->shared_from_this();
     abortId_ = io_.AddAbort([weak] {
       if (auto self = weak.lock()) self->Abort("client is closed");
@@ -124,8 +127,12 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
     }
     connection_ = pool_->template Take<Stream>(poolKey_);
     if (connection_) {
-      reused_ = true;
-      return Write();
+      Reattach();
+      if (!aheadError_) {
+        reused_ = true;
+        return Write();
+      }
+      aheadError_ = {};  // it could not be put back: a new connection instead
     }
     Open();
   }
@@ -158,11 +165,12 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
     if (Stopped(error, "cannot resolve the host")) return;
     asio::async_connect(
         connection_->socket(), found,
-        [self = this->shared_from_this()](error_code e, const tcp::endpoint&) { self->OnConnected(e); });
+        [self = this->shared_from_this()](error_code e, const tcp::endpoint& to) { self->OnConnected(e, to); });
   }
 
-  void OnConnected(error_code error) {
+  void OnConnected(error_code error, const tcp::endpoint& to) {
     if (Stopped(error, "cannot connect")) return;
+    connection_->protocol = to.protocol();
     error_code ignored;  // small requests go out at once, not after a delayed ACK
     connection_->socket().set_option(tcp::no_delay(true), ignored);
     if constexpr (std::is_same_v<Stream, TlsStream>) {
@@ -251,6 +259,15 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
     if (deadline_) deadline_->cancel();
   }
 
+  // I/O thread: puts a socket the main thread used back into this thread's reactor. A
+  // failure there closes it and counts as the failure of the step the exchange was at.
+  void Reattach() {
+    if (!connection_ || !connection_->detached()) return;
+    error_code error;
+    connection_->Attach(error);
+    if (error && !aheadError_) aheadError_ = error;
+  }
+
   // A timed-out, aborted or failed exchange closes its connection; only a whole, reusable
   // answer gives it back to the pool.
   void Finish(HttpOutcome outcome, bool keepConnection = false) {
@@ -259,9 +276,10 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
     if (deadline_) deadline_->cancel();
     if (resolver_) resolver_->cancel();
     if (abortId_ != 0) io_.RemoveAbort(abortId_);
-    if (connection_ && keepConnection) {
-      pool_->Park(poolKey_, std::move(connection_));
+    if (connection_ && keepConnection && connection_->is_open()) {
+      pool_->Park(poolKey_, std::move(connection_));  // detached still when the main thread read it
     } else if (connection_) {
+      connection_->outside.Close();
       error_code ignored;
       connection_->socket().close(ignored);
     }

@@ -253,6 +253,37 @@ TEST_F(HubGifts, NewerCheckRestartsTheCountdown) {
   EXPECT_EQ(Countdown(), "00:59");
 }
 
+// Frames that do not divide a second, and the wall clock's frames one nanosecond short of
+// 1/60 s: each second of the countdown is due on a whole second from its start, so a minute
+// of such frames takes exactly a minute off (one-second waits, each ending on the first frame
+// past its second, took 59 s off at the wall clock's frames and 50 s off at 0.3 s).
+struct GiftFrameCase {
+  const char* name;
+  std::int64_t frameNs;
+};
+QV_PRINT_CASE(GiftFrameCase, c.name)
+class HubGiftFrames : public HubGifts, public testing::WithParamInterface<GiftFrameCase> {};
+
+TEST_P(HubGiftFrames, AMinuteOfFramesTakesAMinuteOff) {
+  Reply("get_user_online_gifts", Gift(0, 300));
+  Sync();
+  ASSERT_EQ(Countdown(), "05:00");
+  const std::int64_t frameNs = GetParam().frameNs;
+  StepFrames(FramesToReach(engine::SecondsToNs(60.0), frameNs), frameNs);
+  EXPECT_EQ(Countdown(), "04:00");
+  StepFrames(FramesToReach(engine::SecondsToNs(240.0), frameNs), frameNs);
+  EXPECT_EQ(Countdown(), "00:00");
+  const int fetches = CallsOf("get_user_online_gifts");
+  StepFrames(FramesToReach(engine::SecondsToNs(1.0), frameNs), frameNs);
+  EXPECT_EQ(CallsOf("get_user_online_gifts"), fetches + 1) << "checks again one second after 00:00";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, HubGiftFrames,
+                         testing::Values(GiftFrameCase{"WallClockFrames", HubTest::kWallClockFrameNs},
+                                         GiftFrameCase{"ThreeTenths", 300'000'000},
+                                         GiftFrameCase{"SevenTenths", 700'000'000}),
+                         testing_support::CaseName());
+
 // ---- offer buttons and the promotion popup ----
 
 struct OfferCase {

@@ -14,9 +14,14 @@ namespace engine::detail {
 
 // What the scheduler learns from the routines' frames between its passes, so that a frame in
 // which nothing ended and nothing waits for the end of the frame costs no walk for either.
+struct RoutineEntry;
 struct RoutineSignals {
   bool sweepDue = false;         // a routine finished or was stopped since the last sweep
   bool endOfFrameWaits = false;  // a routine began waiting for the end of the frame
+  // A routine ended where the scheduler could not mark its slot (it was resumed by a task it
+  // awaited, or stopped through its entry), so the next sweep reads every entry.
+  bool endedUnmarked = false;
+  const RoutineEntry* resuming = nullptr;  // the routine the scheduler is resuming, if any
 };
 
 // Made by std::allocate_shared from the block pool (BlockPool.h): the routine's await chain
@@ -32,14 +37,18 @@ struct RoutineEntry {
   bool finished = false;
 
   const RefBase& owner() const { return chain.owner; }
+  // The scheduler marks the slot of the routine it resumed as that step returns.
   void Finish() {
     finished = true;
     signals->sweepDue = true;
+    if (signals->resuming != this) signals->endedUnmarked = true;
   }
   void Cancel() {
     chain.cancelled = true;
     signals->sweepDue = true;
+    signals->endedUnmarked = true;
   }
+  bool Ended() const { return finished || chain.cancelled; }
 };
 
 }  // namespace engine::detail

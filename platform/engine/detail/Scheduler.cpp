@@ -34,7 +34,7 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
   h.promise().entry = entry.get();
   RoutineEntry& ref = *entry;
   const std::size_t index = routines_.size();
-  routines_.push_back({std::move(entry), 0, ownersEpoch_, 0, WaitKind::None});
+  routines_.push_back({std::move(entry), 0, ownersEpoch_, 0, WaitKind::None, false});
   Resume(ref);
   CopyWait(routines_[index]);  // the first step may have started more routines: the list may have moved
   return ref.finished ? RoutineHandle() : RoutineHandle(ref.id);
@@ -48,13 +48,18 @@ void Scheduler::Resume(RoutineEntry& entry) {
   }
   Routine::Handle h = entry.current;
   h.promise().wait = WaitState{};
+  // A step may start routines, which run their first step inside this one.
+  const RoutineEntry* outer = std::exchange(signals_.resuming, &entry);
   h.resume();
+  signals_.resuming = outer;
 }
 
+// After a step of the routine, or its start: the entry is in cache, so its end is noted here.
 void Scheduler::CopyWait(RoutineSlot& slot) {
   const RoutineEntry& entry = *slot.entry;
-  if (entry.finished) {
+  if (entry.Ended()) {
     slot.kind = WaitKind::None;
+    slot.ended = true;
     return;
   }
   const WaitState& w = entry.current.promise().wait;
@@ -79,26 +84,36 @@ bool Scheduler::SurelyNotReady(const RoutineSlot& slot, bool endOfFrame, std::in
   return false;
 }
 
-RoutineEntry* Scheduler::Find(std::uint64_t id) const {
+void Scheduler::End(RoutineSlot& slot) {
+  slot.entry->chain.cancelled = true;
+  slot.ended = true;
+  signals_.sweepDue = true;
+}
+
+const Scheduler::RoutineSlot* Scheduler::Find(std::uint64_t id) const {
   // Entries stay in start order, and ids are handed out in that order.
   auto it = std::lower_bound(routines_.begin(), routines_.end(), id,
                              [](const RoutineSlot& slot, std::uint64_t wanted) { return slot.entry->id < wanted; });
-  return it != routines_.end() && it->entry->id == id ? it->entry.get() : nullptr;
+  return it != routines_.end() && it->entry->id == id ? &*it : nullptr;
+}
+
+Scheduler::RoutineSlot* Scheduler::Find(std::uint64_t id) {
+  return const_cast<RoutineSlot*>(std::as_const(*this).Find(id));
 }
 
 void Scheduler::Stop(std::uint64_t id) {
-  if (RoutineEntry* entry = Find(id)) entry->Cancel();
+  if (RoutineSlot* slot = Find(id)) End(*slot);
 }
 
 void Scheduler::StopOwnedBy(const Component* owner) {
   for (auto& slot : routines_) {
-    if (slot.entry->owner().Identity() == owner) slot.entry->Cancel();
+    if (slot.entry->owner().Identity() == owner) End(slot);
   }
 }
 
 bool Scheduler::IsRunning(std::uint64_t id) const {
-  const RoutineEntry* entry = Find(id);
-  return entry != nullptr && !entry->finished && !entry->chain.cancelled;
+  const RoutineSlot* slot = Find(id);
+  return slot != nullptr && !slot->entry->Ended();
 }
 
 int Scheduler::pendingRoutineCount() const {
@@ -121,13 +136,13 @@ void Scheduler::RunRoutines(bool endOfFrame) {
   const std::size_t count = routines_.size();
   // A step may start routines, so the list may move under the pass: slots are read by index.
   for (std::size_t i = 0; i < count; ++i) {
-    if (SurelyNotReady(routines_[i], endOfFrame, now, unscaledNow)) continue;
+    if (SurelyNotReady(routines_[i], endOfFrame, now, unscaledNow) || routines_[i].ended) continue;
     RoutineEntry& entry = *routines_[i].entry;
-    if (entry.finished || entry.chain.cancelled) continue;
+    if (entry.Ended()) continue;
     if (routines_[i].ownerSeenAt != ownersEpoch_) {
       auto* owner = static_cast<Component*>(entry.owner().GetObject());
       if (owner == nullptr || !owner->gameObject()->activeInHierarchy()) {
-        entry.Cancel();
+        End(routines_[i]);
         continue;
       }
       routines_[i].ownerSeenAt = ownersEpoch_;
@@ -143,12 +158,12 @@ void Scheduler::RunRoutines(bool endOfFrame) {
       case WaitKind::Until:
         if (!endOfFrame && later) {
           try {
-            ready = w.until();
+            ready = (*w.until)();
           } catch (...) {
             // The condition may have destroyed the owner; its memory stays until the frame ends.
             Log::Error("Error in routine condition on " + entry.owner().Identity()->name() + ": " +
                        DescribeError(std::current_exception()));
-            entry.Cancel();
+            End(routines_[i]);
           }
         }
         break;
@@ -165,11 +180,12 @@ void Scheduler::SweepRoutines() {
   signals_.sweepDue = false;
   // One pass keeps the live entries in start order and takes out the ended ones; their frames
   // are destroyed afterwards, since a frame's locals may stop or start routines as they go.
+  // The slots tell which routines ended, unless one ended where its slot could not be marked.
+  const bool readEntries = std::exchange(signals_.endedUnmarked, false);
   std::vector<std::shared_ptr<RoutineEntry>> ended = std::move(endedSpare_);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < routines_.size(); ++i) {
-    const RoutineEntry& entry = *routines_[i].entry;
-    if (entry.finished || entry.chain.cancelled) {
+    if (routines_[i].ended || (readEntries && routines_[i].entry->Ended())) {
       ended.push_back(std::move(routines_[i].entry));
     } else {
       if (kept != i) routines_[kept] = std::move(routines_[i]);
@@ -246,7 +262,7 @@ void Scheduler::RunTimers() {
 // ---- teardown ----
 
 void Scheduler::DropAll() {
-  for (auto& slot : routines_) slot.entry->Cancel();
+  for (auto& slot : routines_) End(slot);
   SweepRoutines();
   spawned_.clear();
   timers_.clear();

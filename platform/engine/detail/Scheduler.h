@@ -57,18 +57,23 @@ class Scheduler {
   // whenever the scheduler resumed it; a routine that waits for the time, the next frame or the
   // end of the frame can be resumed by nothing but the scheduler, so for those the copy holds.
   // Other waits (a task, a condition) are read from the routine's frame each pass.
+  // `ended` is set wherever the scheduler sees a routine end (after a step, when it stops one),
+  // so a sweep finds the ended routines from the slots alone and reads only their entries.
   struct RoutineSlot {
     std::shared_ptr<RoutineEntry> entry;
     std::int64_t dueNs = 0;
     std::uint64_t ownerSeenAt = 0;  // ownersEpoch_ when its owner was last found alive and active
     int setAtFrame = 0;
     WaitKind kind = WaitKind::None;
+    bool ended = false;
   };
 
   void Resume(RoutineEntry& entry);
   void CopyWait(RoutineSlot& slot);
+  void End(RoutineSlot& slot);
   bool SurelyNotReady(const RoutineSlot& slot, bool endOfFrame, std::int64_t now, std::int64_t unscaledNow) const;
-  RoutineEntry* Find(std::uint64_t id) const;
+  RoutineSlot* Find(std::uint64_t id);
+  const RoutineSlot* Find(std::uint64_t id) const;
 
   struct Timer {
     std::int64_t dueNs;
