@@ -46,8 +46,12 @@ trap 'kill "${lane_pids[@]}" 2>/dev/null || true; wait || true; rm -rf "$work"' 
 trap 'exit 1' TERM INT
 
 # The play-through without the e-mail verification (see above), and without its quit, so that
-# a run that is not killed yet stays in the game.
-sed -e '/VerifyEmailButton/d' -e '/^mailcode /d' -e '/VerifyEmailPanel/d' -e '/^quit$/d' "$script" >"$work/killed-run.txt"
+# a run that is not killed yet stays in the game. Its waits of an hour or more (the gold mine's
+# upgrade) become a few seconds: the dev server here is a process of its own on the wall clock,
+# so the upgrade does not end in them anyway, and an hour of frames in a sanitizer build would
+# outlast a step's limit.
+sed -e '/VerifyEmailButton/d' -e '/^mailcode /d' -e '/VerifyEmailPanel/d' -e '/^quit$/d' \
+  -e 's/^wait [0-9]\{4,\}$/wait 5/' "$script" >"$work/killed-run.txt"
 grep -q VerifyEmail "$work/killed-run.txt" && { echo "the killed run still verifies the e-mail" >&2; exit 1; }
 { echo "wait 60"; echo quit; } >>"$work/killed-run.txt"
 
