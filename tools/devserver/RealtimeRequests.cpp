@@ -181,23 +181,24 @@ SocketAnswer HandleSocketFrame(ServerState& state, const SocketPeer& peer, std::
     const auto [name, operation] = OperationOf(request);
     const std::string key = ResultKeyOf(name);
     const std::optional<Fault> fault = TakeSocketFault(state, SocketRequestFaultName(name));
-    const FaultMode mode = fault ? fault->mode : FaultMode::Delay;
-    if (fault && mode == FaultMode::Refuse) throw Refusal(fault->status, fault->code, fault->message);
-    if (fault && mode == FaultMode::Drop) {
+    const auto faulted = [&fault](FaultMode mode) { return fault && fault->mode == mode; };
+    if (faulted(FaultMode::Refuse)) throw Refusal(fault->status, fault->code, fault->message);
+    if (faulted(FaultMode::Drop)) {
       out.drop = true;
       return out;
     }
-    if (fault && mode == FaultMode::Delay) out.delayMs = fault->delayMs;
-    if (fault && mode == FaultMode::Malformed) {
+    if (faulted(FaultMode::Malformed)) {
       out.frame = std::string(kMalformedPayload);
       return out;
     }
-    const bool inItsPlace = fault && (mode == FaultMode::Empty || mode == FaultMode::Null || mode == FaultMode::None);
+    // A delayed request runs as usual, a refusal included, and is answered late.
+    if (faulted(FaultMode::Delay)) out.delayMs = fault->delayMs;
+    const bool inItsPlace = faulted(FaultMode::Empty) || faulted(FaultMode::Null) || faulted(FaultMode::None);
     boost::json::value result = inItsPlace ? boost::json::value() : Perform(state, peer, name, *operation);
-    if (fault && mode == FaultMode::WrongType) result = WithWrongTypeResult(result, fault->field);
+    if (faulted(FaultMode::WrongType)) result = WithWrongTypeResult(result, fault->field);
     if (!answer.contains("cid")) return out;
-    if (fault && mode == FaultMode::Empty) result = "";
-    if (!key.empty() && !(fault && mode == FaultMode::None)) answer[key] = std::move(result);
+    if (faulted(FaultMode::Empty)) result = "";
+    if (!key.empty() && !faulted(FaultMode::None)) answer[key] = std::move(result);
   } catch (const Refusal& refusal) {
     answer["error"] = boost::json::object{{"code", refusal.code()}, {"message", refusal.what()}};
   } catch (const std::exception& error) {
