@@ -259,6 +259,17 @@ struct Row {
   // The endpoint's body without its members ("{}", the NoPayload mode) is an answer: every
   // member at its default, an empty list.
   bool bareRecordAnswers = false;
+  // ---- the chat's socket ----
+  // The call's success has no body (the socket's connection, an upgrade): the modes that spoil
+  // a body (Empty, Null, Malformed, NoPayload, WrongType) have nothing to act on, and the dev
+  // server refuses such a fault, so the row runs only Refuse, Delay and Drop.
+  bool noAnswerBody = false;
+  // The flow waits longer than the delay for this answer (the chat gives its socket's
+  // connection 30 s), so a delayed answer is a late success, not a time-out.
+  bool waitsOutTheDelay = false;
+  // The call is on the chat's way into its global room: after it the room is joined exactly
+  // when the call did not fail, and with the fault gone the chat's CLOSE and CHAT join it.
+  bool joinsTheChat = false;
 };
 
 inline constexpr Box kCantConnect{"LOGIN FAIL", "Can't connect to the server!"};
@@ -900,6 +911,24 @@ inline const std::vector<Row> kRows = {
                "one worker and the skip popup open for another try",
      .place = Place::City,
      .wrongTypeField = "status"},
+    // ---- the chat's socket ----
+    {.name = "ChatSocketConnect",
+     .function = "socket/connect",
+     .reach = Reach::ChatOpen,
+     .flow = "CHAT opens the small chat, which connects the realtime socket before it joins the global room",
+     .before = "the hub with the chat closed",
+     .place = Place::Hub,
+     .noAnswerBody = true,
+     .waitsOutTheDelay = true,
+     .joinsTheChat = true},
+    {.name = "ChatSocketJoin",
+     .function = "socket/channel_join",
+     .reach = Reach::ChatOpen,
+     .flow = "CHAT opens the small chat, whose socket, once connected, joins the global room",
+     .before = "the hub with the chat closed",
+     .place = Place::Hub,
+     .wrongTypeField = "id",
+     .joinsTheChat = true},
 };
 
 struct Mode {
@@ -931,6 +960,7 @@ inline devserver::Fault FaultFor(const Row& row, const Mode& mode) {
 // Whether the call fails under the mode: everything but a "null" the function takes as no
 // data, and for an answer the flow does not read, only the modes where no answer comes.
 inline bool Fails(const Row& row, const Mode& mode) {
+  if (mode.mode == devserver::FaultMode::Delay && row.waitsOutTheDelay) return false;  // the chat's socket
   if (row.answer == Answer::Unread || row.answer == Answer::UnreadButEmpty) {
     return mode.mode == devserver::FaultMode::Refuse || mode.mode == devserver::FaultMode::Delay ||
            mode.mode == devserver::FaultMode::Drop ||
@@ -958,6 +988,15 @@ inline bool ServerRanTheCall(const Mode& mode) {
 // Whether the flow ends by writing the hub's header counters under the mode.
 inline bool RedrawsHubCounters(const Row& row, const Mode& mode) {
   return row.hubCounters == HubCounters::Always || (row.hubCounters == HubCounters::OnAnswer && !Fails(row, mode));
+}
+
+// ---- the chat's socket ----
+// Whether the row runs under the mode: a row without an answer body skips the modes that
+// spoil one.
+inline bool Applies(const Row& row, const Mode& mode) {
+  if (!row.noAnswerBody) return true;
+  return mode.mode == devserver::FaultMode::Refuse || mode.mode == devserver::FaultMode::Delay ||
+         mode.mode == devserver::FaultMode::Drop;
 }
 
 }  // namespace fault_matrix

@@ -66,7 +66,8 @@ std::vector<MatrixCase> AllCases() {
   std::vector<MatrixCase> cases;
   for (const Row& row : fault_matrix::kRows) {
     for (const Mode& mode : fault_matrix::kModes)
-      cases.push_back({std::string(row.name) + "_" + mode.name, &row, &mode});
+      if (fault_matrix::Applies(row, mode))
+        cases.push_back({std::string(row.name) + "_" + mode.name, &row, &mode});
   }
   return cases;
 }
@@ -687,6 +688,22 @@ class FaultMatrix : public testing_support::NetworkTest, public ::testing::WithP
     EXPECT_EQ(main_road::ReadSettings(), settings);
   }
 
+  // ---- the chat's socket ----
+  // The chat's answer to the call: the global room joined exactly when the call went through;
+  // then, the fault gone, CLOSE and CHAT again join it, so the chat is not left stuck.
+  void CheckTheChatJoinsAgain() {
+    EXPECT_EQ(Constant::GlobalChatId != "0", !fault_matrix::Fails(row(), mode()))
+        << "the global room is joined when the call goes through, and only then";
+    server->ClearFaults();
+    Tap("ChatSmall/CloseButton");
+    Tap("ChatButton");
+    EXPECT_TRUE(RunToRest([] { return Constant::GlobalChatId != "0"; }))
+        << "CLOSE and CHAT again join the global room\n"
+        << Screen();
+    EXPECT_TRUE(main_road::HubShown()) << Screen();
+    EXPECT_FALSE(main_road::BusyOverlayShown());
+  }
+
   // Whether an active object is at the path, as a tap finds it.
   bool Shown(const std::string& path) {
     std::string error;
@@ -929,6 +946,8 @@ TEST_P(FaultMatrix, LeavesThePlayerWhereTheyWereWithWhatTheyHad) {
   EXPECT_EQ(main_road::ReadSettings(), expectedSettings);
   EXPECT_FALSE(LogContains("The wrong_type fault found no field"))
       << "the mode's field is one the answer holds";
+  // ---- the chat's socket ----
+  if (row().joinsTheChat) CheckTheChatJoinsAgain();
 }
 
 INSTANTIATE_TEST_SUITE_P(MainRoad, FaultMatrix, ::testing::ValuesIn(AllCases()), testing_support::CaseName());

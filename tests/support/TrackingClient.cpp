@@ -1,5 +1,7 @@
 #include "tests/support/TrackingClient.h"
 
+#include "tests/support/TrackingSocket.h"
+
 #include <utility>
 
 namespace testing_support {
@@ -134,7 +136,10 @@ engine::Task<net::ChannelMessageList> TrackingClient::ListChannelMessagesAsync(n
 }
 
 std::shared_ptr<net::Socket> TrackingClient::NewSocket() {
-  return inner_->NewSocket();
+  // A routed socket request takes the routed client's socket, and with it that client's
+  // request time-out; the connection's own time-out is the caller's, so it stays on the other.
+  const bool routedRequest = routed_ && routedName_.starts_with("socket/") && routedName_ != "socket/connect";
+  return std::make_shared<TrackingSocket>((routedRequest ? routed_ : inner_)->NewSocket(), ledger_);
 }
 
 }  // namespace testing_support

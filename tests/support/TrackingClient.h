@@ -13,7 +13,8 @@
 //
 // Main thread only, as the calls start and resume there. The two settings of net::Client
 // (AutoRefreshSession, GlobalRetryConfiguration) are handed on with each call; the sockets
-// are the other client's own and are not tracked.
+// are the other client's own, wrapped in a TrackingSocket that counts their connection and
+// requests ("socket/connect", "socket/channel_join"...).
 #include <map>
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #include "tools/devserver/FaultTable.h"
 
 #include "tools/devserver/Refusal.h"
+#include "tools/devserver/SocketFault.h"
 
 namespace devserver {
 
@@ -11,6 +12,8 @@ void FaultTable::Set(const std::string& functionId, Fault fault) {
     throw Refusal::InvalidArgument("A refusal's status must be from 400 to 599.");
   if (fault.mode == FaultMode::Delay && fault.delayMs < 0)
     throw Refusal::InvalidArgument("A delay must not be negative.");
+  if (functionId == kSocketConnectFault && !ActsOnTheConnection(fault.mode))
+    throw Refusal::InvalidArgument("A fault of the socket's connection refuses, delays or drops it.");
   faults_[functionId] = std::move(fault);
 }
 

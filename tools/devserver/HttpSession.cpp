@@ -18,6 +18,7 @@
 #include "tools/devserver/Refusal.h"
 #include "tools/devserver/RequestTarget.h"
 #include "tools/devserver/SecureRandom.h"
+#include "tools/devserver/SocketFault.h"
 #include "tools/devserver/WebSocketSession.h"
 
 namespace devserver {
@@ -151,8 +152,30 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
       LogExchange(api, std::to_string(reply.status));
       return Write(MakeResponse(reply, request.version(), false));
     }
+    const std::optional<Fault> fault = TakeSocketFault(*state_, kSocketConnectFault);
+    if (fault && fault->mode == FaultMode::Refuse) {
+      ApiReply reply{static_cast<unsigned>(fault->status), ErrorBody(fault->code, fault->message)};
+      LogExchange(api, std::to_string(reply.status));
+      return Write(MakeResponse(reply, request.version(), false));
+    }
+    if (fault && fault->mode == FaultMode::Drop) {
+      LogExchange(api, "dropped");
+      beast::error_code ignored;
+      beast::get_lowest_layer(stream_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+      beast::get_lowest_layer(stream_).close();
+      return;
+    }
     LogExchange(api, "101");
     beast::get_lowest_layer(stream_).expires_never();
+    if (!fault || fault->delayMs <= 0) return Accept(std::move(request), std::move(peer), appearOnline);
+    timer_.expires_after(std::chrono::milliseconds(fault->delayMs));
+    timer_.async_wait([self = this->shared_from_this(), request = std::make_shared<UpgradeRequest>(std::move(request)),
+                       peer = std::move(peer), appearOnline](beast::error_code waitError) mutable {
+      if (!waitError) self->Accept(std::move(*request), std::move(peer), appearOnline);
+    });
+  }
+
+  void Accept(UpgradeRequest request, SocketPeer peer, bool appearOnline) {
     ServeRealtimeSocket(std::move(stream_), std::move(request), std::move(peer), appearOnline, tls_, state_);
   }
 

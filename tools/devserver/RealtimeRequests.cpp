@@ -8,7 +8,9 @@
 #include "tools/devserver/NotificationDelivery.h"
 #include "tools/devserver/Refusal.h"
 #include "tools/devserver/SecureRandom.h"
+#include "tools/devserver/SocketFault.h"
 #include "tools/devserver/WireRecords.h"
+#include "tools/devserver/WrongType.h"
 
 namespace devserver {
 namespace {
@@ -124,9 +126,8 @@ void Leave(ServerState& state, const SocketPeer& peer, const boost::json::object
   state.hub.Leave(channelId, peer.sessionId);
 }
 
-// Answers the result member of the reply ("" when the reply has none besides the cid).
-std::pair<std::string, boost::json::value> Perform(ServerState& state, const SocketPeer& peer,
-                                                   const boost::json::object& request) {
+// The one operation of a request: its name and body.
+std::pair<std::string, const boost::json::value*> OperationOf(const boost::json::object& request) {
   const boost::json::value* operation = nullptr;
   std::string name;
   for (const auto& member : request) {
@@ -136,18 +137,37 @@ std::pair<std::string, boost::json::value> Perform(ServerState& state, const Soc
     name = member.key();
   }
   if (operation == nullptr) throw BadInput("A request carries exactly one operation.");
-  if (name == "channel_join") return {"channel", Join(state, peer, OperationBody(*operation))};
-  if (name == "channel_message_send") return {"channel_message_ack", SendMessage(state, peer, OperationBody(*operation))};
-  if (name == "channel_leave") {
-    Leave(state, peer, OperationBody(*operation));
-    return {"", nullptr};
-  }
+  return {name, operation};
+}
+
+// The member of the answer that carries the operation's result ("" when the answer has none
+// besides the cid).
+std::string ResultKeyOf(const std::string& name) {
+  if (name == "channel_join") return "channel";
+  if (name == "channel_message_send") return "channel_message_ack";
+  if (name == "channel_leave") return "";
   throw BadInput("Unrecognized operation \"" + name + "\".");
+}
+
+boost::json::value Perform(ServerState& state, const SocketPeer& peer, const std::string& name,
+                           const boost::json::value& operation) {
+  if (name == "channel_join") return Join(state, peer, OperationBody(operation));
+  if (name == "channel_message_send") return SendMessage(state, peer, OperationBody(operation));
+  Leave(state, peer, OperationBody(operation));
+  return nullptr;
+}
+
+// The result with the wrong_type fault's field changed; a refusal when it has no such field.
+boost::json::value WithWrongTypeResult(const boost::json::value& result, const std::string& field) {
+  std::optional<std::string> changed = WithWrongType(boost::json::serialize(result), field);
+  if (!changed) throw Refusal::Internal(NoWrongTypeFieldMessage(field));
+  return boost::json::parse(*changed);
 }
 
 }  // namespace
 
-std::optional<std::string> HandleSocketFrame(ServerState& state, const SocketPeer& peer, std::string_view frame) {
+SocketAnswer HandleSocketFrame(ServerState& state, const SocketPeer& peer, std::string_view frame) {
+  SocketAnswer out;
   boost::json::object answer;
   try {
     boost::system::error_code ec;
@@ -158,16 +178,35 @@ std::optional<std::string> HandleSocketFrame(ServerState& state, const SocketPee
       if (!cid->is_string()) throw BadInput("A cid must be a string.");
       answer["cid"] = cid->as_string();
     }
-    auto [key, result] = Perform(state, peer, request);
-    if (!answer.contains("cid")) return std::nullopt;
-    if (!key.empty()) answer[key] = std::move(result);
+    const auto [name, operation] = OperationOf(request);
+    const std::string key = ResultKeyOf(name);
+    const std::optional<Fault> fault = TakeSocketFault(state, SocketRequestFaultName(name));
+    const auto faulted = [&fault](FaultMode mode) { return fault && fault->mode == mode; };
+    if (faulted(FaultMode::Refuse)) throw Refusal(fault->status, fault->code, fault->message);
+    if (faulted(FaultMode::Drop)) {
+      out.drop = true;
+      return out;
+    }
+    if (faulted(FaultMode::Malformed)) {
+      out.frame = std::string(kMalformedPayload);
+      return out;
+    }
+    // A delayed request runs as usual, a refusal included, and is answered late.
+    if (faulted(FaultMode::Delay)) out.delayMs = fault->delayMs;
+    const bool inItsPlace = faulted(FaultMode::Empty) || faulted(FaultMode::Null) || faulted(FaultMode::None);
+    boost::json::value result = inItsPlace ? boost::json::value() : Perform(state, peer, name, *operation);
+    if (faulted(FaultMode::WrongType)) result = WithWrongTypeResult(result, fault->field);
+    if (!answer.contains("cid")) return out;
+    if (faulted(FaultMode::Empty)) result = "";
+    if (!key.empty() && !faulted(FaultMode::None)) answer[key] = std::move(result);
   } catch (const Refusal& refusal) {
     answer["error"] = boost::json::object{{"code", refusal.code()}, {"message", refusal.what()}};
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("devserver: socket request failed: ") + error.what());
     answer["error"] = boost::json::object{{"code", 13}, {"message", "Internal error."}};
   }
-  return boost::json::serialize(answer);
+  out.frame = boost::json::serialize(answer);
+  return out;
 }
 
 }  // namespace devserver

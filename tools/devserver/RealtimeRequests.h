@@ -16,8 +16,16 @@ struct SocketPeer {
   std::string username;
 };
 
-// Takes the state's lock. Answers the frame for this socket, or nullopt when a request
-// without cid succeeded (nobody waits for it). Pushes to other sockets go through the hub.
-std::optional<std::string> HandleSocketFrame(ServerState& state, const SocketPeer& peer, std::string_view frame);
+// What a request comes to for its socket: the answer frame (none when a request without cid
+// succeeded: nobody waits for it), written delayMs late, or the connection closed unanswered
+// (drop), as a fault of the request's kind says (SocketFault.h).
+struct SocketAnswer {
+  std::optional<std::string> frame;
+  int delayMs = 0;
+  bool drop = false;
+};
+
+// Takes the state's lock. Pushes to other sockets go through the hub.
+SocketAnswer HandleSocketFrame(ServerState& state, const SocketPeer& peer, std::string_view frame);
 
 }  // namespace devserver

@@ -1,10 +1,12 @@
 #include "tools/devserver/WebSocketSession.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <chrono>
 #include <deque>
 #include <string>
 
@@ -75,11 +77,28 @@ class WebSocketSession : public RealtimeConnection, public std::enable_shared_fr
     if (!ws_.got_text()) {
       Send(boost::json::serialize(
           boost::json::object{{"error", boost::json::object{{"code", 3}, {"message", "Frames must be text."}}}}));
-    } else if (auto answer = HandleSocketFrame(*state_, peer_, frame)) {
-      // Through the queue, so the answer follows the pushes this request caused.
-      Send(std::move(*answer));
+    } else {
+      SocketAnswer answer = HandleSocketFrame(*state_, peer_, frame);
+      if (answer.drop) {
+        // The connection closed unanswered: the next read fails and takes the socket out.
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().shutdown(net::ip::tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(ws_).close();
+      } else if (answer.frame && answer.delayMs > 0) {
+        SendLater(std::move(*answer.frame), answer.delayMs);
+      } else if (answer.frame) {
+        // Through the queue, so the answer follows the pushes this request caused.
+        Send(std::move(*answer.frame));
+      }
     }
     Read();
+  }
+
+  void SendLater(std::string frame, int delayMs) {
+    auto timer = std::make_shared<net::steady_timer>(ws_.get_executor(), std::chrono::milliseconds(delayMs));
+    timer->async_wait([self = this->shared_from_this(), timer, frame = std::move(frame)](beast::error_code ec) mutable {
+      if (!ec) self->Queue(std::move(frame));
+    });
   }
 
   void Queue(std::string frame) {

@@ -216,7 +216,9 @@ std::unique_ptr<TestSocket> TestSocket::Open(const Endpoint& endpoint, const std
     upgrade(*std::get<std::unique_ptr<Impl::Tls>>(impl->ws));
   }
   if (!RunUntilDone(impl->io, done) || handshakeError) {
-    if (refusedStatus != nullptr) *refusedStatus = response.result_int();
+    // Only a declined upgrade was answered; a connection that ended unanswered has no status.
+    if (refusedStatus != nullptr && handshakeError == websocket::error::upgrade_declined)
+      *refusedStatus = response.result_int();
     return nullptr;
   }
   impl->io.restart();
