@@ -67,7 +67,8 @@ class WebSocketSession : public RealtimeConnection, public std::enable_shared_fr
   void OnRead(beast::error_code ec, std::size_t) {
     if (ec) {
       closed_ = true;
-      outbox_.clear();
+      // The front frame may still be in a write, which holds its buffer until it completes.
+      if (!outbox_.empty()) outbox_.erase(outbox_.begin() + 1, outbox_.end());
       std::lock_guard lock(state_->mutex);
       state_->hub.Disconnect(peer_.sessionId);
       return;
@@ -113,7 +114,7 @@ class WebSocketSession : public RealtimeConnection, public std::enable_shared_fr
   }
 
   void OnWrite(beast::error_code ec, std::size_t) {
-    if (ec) {
+    if (ec || closed_) {
       closed_ = true;
       outbox_.clear();
       return;
