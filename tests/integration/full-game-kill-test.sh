@@ -14,6 +14,8 @@
 # The e-mail verification is left out of the killed runs: its code is read from the embedded
 # dev server only, and nothing after it needs it (an unverified e-mail signs in).
 set -euo pipefail
+# shellcheck source=tests/integration/kill-test-common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/kill-test-common.sh"
 
 app=$1
 devserver=$2
@@ -37,7 +39,6 @@ points=(
 )
 lanes=7
 limit=60  # seconds any one step may take before the run counts as failed
-server_key=$(printf 'devserver:' | base64)
 passwords=("Other Pass2" "Secret Pass1")  # the changed one first
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/full-game-kill-XXXXXX")
@@ -55,20 +56,6 @@ sed -e '/VerifyEmailButton/d' -e '/^mailcode /d' -e '/VerifyEmailPanel/d' -e '/^
 grep -q VerifyEmail "$work/killed-run.txt" && { echo "the killed run still verifies the e-mail" >&2; exit 1; }
 { echo "wait 60"; echo quit; } >>"$work/killed-run.txt"
 
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
-wait_until() {  # WHAT COMMAND...
-  local what=$1 deadline=$(($(now_us) + limit * 1000000))
-  shift
-  until "$@" 2>/dev/null; do
-    if (($(now_us) > deadline)); then
-      echo "no $what within ${limit} s" >&2
-      return 1
-    fi
-    sleep 0.01
-  done
-}
-
 answered() { grep -c -- "devserver: POST $1 200" "$2" || true; }
 at_least() { (($(answered "$1" "$2") >= $3)); }
 
@@ -85,11 +72,6 @@ http() {  # PORT PATH AUTHORIZATION BODY
 
 token_of() { sed -n 's/.*"token":"\([^"]*\)".*/\1/p'; }
 user_of() { sed -n 's/.*"user_id":"\([^"]*\)".*/\1/p'; }
-
-stored_device_id() {  # SETTINGS_FILE
-  [ -f "$1" ] || return 0
-  sed -n 's/.*"ID_KEY_LOCAL_122":{"string":"\([0-9]*\)"}.*/\1/p' "$1"
-}
 
 # The password the server takes for the e-mail account, or nothing while the guest has none.
 email_password() {  # PORT EMAIL
@@ -265,15 +247,7 @@ lane() {  # LANE_DIR POINT...
   exit "$failed"
 }
 
-for ((l = 0; l < lanes; ++l)); do
-  mine=()
-  for ((i = l; i < ${#points[@]}; i += lanes)); do mine+=("${points[i]}"); done
-  lane "$work/lane-$l" "${mine[@]}" &
-  lane_pids+=($!)
-done
-status=0
-for pid in "${lane_pids[@]}"; do wait "$pid" || status=1; done
-if ((status != 0)); then
+if ! run_lanes "$work" "$lanes" "${points[@]}"; then
   echo "FAIL: the play-through did not survive a kill" >&2
   exit 1
 fi

@@ -12,6 +12,8 @@
 # backend is read from that server's log (one "POST /v1/auth/device 200" line per device
 # sign-in it answered); which account a device id belongs to is asked of the server itself.
 set -euo pipefail
+# shellcheck source=tests/integration/kill-test-common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/kill-test-common.sh"
 
 app=$1
 devserver=$2
@@ -19,34 +21,17 @@ devserver=$2
 delays=(0 0.005 0.01 0.02 0.03 0.05 0.08 0.12 0.16 0.25 0.4 0.6 0.85 1.2 1.6 2.0)
 lanes=4
 limit=20  # seconds any one step may take before the run counts as failed
-# The server key the app and the dev server are both built with.
-server_key=$(printf 'devserver:' | base64)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/guest-kill-XXXXXX")
 lane_pids=()
 trap 'kill "${lane_pids[@]}" 2>/dev/null || true; wait || true; rm -rf "$work"' EXIT
 trap 'exit 1' TERM INT
 
-now_us() { echo "${EPOCHREALTIME/./}"; }
-
 seconds_to_us() {  # SECONDS, such as 0.05
   local whole=${1%%.*} fraction=""
   [[ $1 == *.* ]] && fraction=${1#*.}
   fraction=${fraction}000000
   echo $((10#${whole:-0} * 1000000 + 10#${fraction:0:6}))
-}
-
-# Waits until the command (its last arguments) succeeds.
-wait_until() {  # WHAT COMMAND...
-  local what=$1 deadline=$(($(now_us) + limit * 1000000))
-  shift
-  until "$@" 2>/dev/null; do
-    if (($(now_us) > deadline)); then
-      echo "no $what within ${limit} s" >&2
-      return 1
-    fi
-    sleep 0.02
-  done
 }
 
 # Waits until FILE holds a line matching the extended regex PATTERN.
@@ -64,11 +49,6 @@ guest_user_in_log() {  # LOG
 }
 
 device_sign_ins() { grep -c 'POST /v1/auth/device 200' "$1" || true; }
-
-stored_device_id() {  # SETTINGS_FILE
-  [ -f "$1" ] || return 0
-  sed -n 's/.*"ID_KEY_LOCAL_122":{"string":"\([0-9]*\)"}.*/\1/p' "$1"
-}
 
 # Signs in on the dev server with a device id, as the app does, and prints "CREATED USER_ID".
 ask_backend() {  # PORT DEVICE_ID
@@ -216,16 +196,7 @@ lane() {  # LANE_DIR DELAY...
   exit "$failed"
 }
 
-# The lanes run side by side, each with every lanes-th delay, so the test stays short.
-for ((l = 0; l < lanes; ++l)); do
-  mine=()
-  for ((i = l; i < ${#delays[@]}; i += lanes)); do mine+=("${delays[i]}"); done
-  lane "$work/lane-$l" "${mine[@]}" &
-  lane_pids+=($!)
-done
-status=0
-for pid in "${lane_pids[@]}"; do wait "$pid" || status=1; done
-if ((status != 0)); then
+if ! run_lanes "$work" "$lanes" "${delays[@]}"; then
   echo "FAIL: a guest account did not survive a kill" >&2
   exit 1
 fi
