@@ -18,23 +18,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/integration/MainRoadState.h"
+#include "tests/integration/ScreenTextParts.h"
 
 namespace main_road {
 namespace {
 
-const char* Word(bool shown) {
-  return shown ? "shown" : "hidden";
-}
-template <class T>
-bool Up(const engine::Ref<T>& part) {
-  return part && part->gameObject()->activeInHierarchy();
-}
-bool Up(const engine::Ref<engine::GameObject>& go) {
-  return go && go->activeInHierarchy();
-}
-std::string Text(const engine::Ref<ui::Text>& label) {
-  return label ? "\"" + label->text + "\"" : "-";
-}
+using screen_text::Text;
+using screen_text::Up;
+using screen_text::Word;
 
 // A grid's placed dragons in slot order, and its count.
 std::string Placed(const UI_TeamFormation* grid) {

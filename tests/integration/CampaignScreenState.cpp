@@ -16,25 +16,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include "tests/integration/ScreenTextParts.h"
+
 namespace main_road {
 namespace {
 
-const char* Word(bool shown) {
-  return shown ? "shown" : "hidden";
-}
-template <class T>
-bool Up(const engine::Ref<T>& part) {
-  return part && part->gameObject()->activeInHierarchy();
-}
-bool Up(const engine::Ref<engine::GameObject>& go) {
-  return go && go->activeInHierarchy();
-}
-std::string Text(const engine::Ref<ui::Text>& label) {
-  return label ? "\"" + label->text + "\"" : "-";
-}
-std::string Sprite(const engine::Ref<ui::Image>& image) {
-  return image ? image->sprite.name : "-";
-}
+using screen_text::Text;
+using screen_text::Up;
+using screen_text::Word;
+using screen_text::Sprite;
 
 std::string Chest(const engine::Ref<UI_StarChest>& chest) {
   if (!chest) return "-";
