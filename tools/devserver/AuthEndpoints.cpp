@@ -1,6 +1,7 @@
 #include "tools/devserver/AuthEndpoints.h"
 
 #include "tools/devserver/Authentication.h"
+#include "tools/devserver/EndpointFault.h"
 #include "tools/devserver/Fault.h"
 #include "tools/devserver/JsonFields.h"
 #include "tools/devserver/Refusal.h"
@@ -117,21 +118,7 @@ ApiReply SignIn(ServerState& state, Identity kind, const ApiRequest& request) {
     case FaultMode::WrongType: break;
   }
   // As for server functions: the usual answer, later or with one field of the session changed.
-  ApiReply reply;
-  try {
-    reply = FindOrMakeAccount(state, kind, request);
-    if (fault->mode == FaultMode::WrongType) {
-      std::optional<std::string> changed = WithWrongType(reply.body, fault->field);
-      if (!changed) throw Refusal::Internal(NoWrongTypeFieldMessage(fault->field));
-      reply.body = std::move(*changed);
-    }
-  } catch (const Refusal& refusal) {
-    reply = ApiReply{};
-    reply.status = static_cast<unsigned>(refusal.status());
-    reply.body = ErrorBody(refusal.code(), refusal.what());
-  }
-  if (fault->mode == FaultMode::Delay) reply.delayMs = fault->delayMs;
-  return reply;
+  return AnswerLaterOrWrongTyped(*fault, [&] { return FindOrMakeAccount(state, kind, request); });
 }
 
 ApiReply RefreshSession(ServerState& state, const ApiRequest& request) {

@@ -42,11 +42,16 @@ ApiReply AnswerWithFault(ServerState& state, std::string_view target,
     case FaultMode::WrongType:
       break;
   }
+  return AnswerLaterOrWrongTyped(*fault, answer);
+}
+
+ApiReply AnswerLaterOrWrongTyped(const Fault& fault, const std::function<ApiReply()>& answer) {
+  ApiReply reply;
   try {
     reply = answer();
-    if (fault->mode == FaultMode::WrongType) {
-      std::optional<std::string> changed = WithWrongType(reply.body, fault->field);
-      if (!changed) throw Refusal::Internal(NoWrongTypeFieldMessage(fault->field));
+    if (fault.mode == FaultMode::WrongType) {
+      std::optional<std::string> changed = WithWrongType(reply.body, fault.field);
+      if (!changed) throw Refusal::Internal(NoWrongTypeFieldMessage(fault.field));
       reply.body = std::move(*changed);
     }
   } catch (const Refusal& refusal) {
@@ -54,7 +59,7 @@ ApiReply AnswerWithFault(ServerState& state, std::string_view target,
     reply.status = static_cast<unsigned>(refusal.status());
     reply.body = ErrorBody(refusal.code(), refusal.what());
   }
-  if (fault->mode == FaultMode::Delay) reply.delayMs = fault->delayMs;
+  if (fault.mode == FaultMode::Delay) reply.delayMs = fault.delayMs;
   return reply;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "tools/devserver/ApiExchange.h"
+#include "tools/devserver/Fault.h"
 #include "tools/devserver/ServerState.h"
 
 namespace devserver {
@@ -18,5 +19,10 @@ namespace devserver {
 // and takes the state's lock itself.
 ApiReply AnswerWithFault(ServerState& state, std::string_view target,
                          const std::function<ApiReply()>& answer);
+
+// The usual answer under a Delay or WrongType fault: `answer`'s reply later, or with the
+// fault's field of another JSON type (a reply without that field is an internal error, as a
+// refusal `answer` throws is its error body). The sign-ins use it too.
+ApiReply AnswerLaterOrWrongTyped(const Fault& fault, const std::function<ApiReply()>& answer);
 
 }  // namespace devserver
