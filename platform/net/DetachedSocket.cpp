@@ -4,6 +4,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <boost/asio/error.hpp>
 #include <cerrno>
 
@@ -55,29 +56,18 @@ void DetachedSocket::Close() {
   fd_ = -1;
 }
 
-std::size_t DetachedSocket::Send(std::span<const Piece> pieces, error_code& error) {
+std::size_t DetachedSocket::MovePieces(std::span<const Piece> pieces, bool send, error_code& error) {
   if (pieces.empty()) {
     error = {};
     return 0;
   }
   iovec vectors[kMaxPieces];
-  for (std::size_t i = 0; i < pieces.size(); ++i) vectors[i] = iovec{pieces[i].data, pieces[i].size};
+  const std::size_t count = std::min(pieces.size(), kMaxPieces);
+  for (std::size_t i = 0; i < count; ++i) vectors[i] = iovec{pieces[i].data, pieces[i].size};
   msghdr message{};
   message.msg_iov = vectors;
-  message.msg_iovlen = pieces.size();
-  return Moved([&] { return ::sendmsg(fd_, &message, MSG_DONTWAIT | MSG_NOSIGNAL); }, error);
-}
-
-std::size_t DetachedSocket::Receive(std::span<const Piece> pieces, error_code& error) {
-  if (pieces.empty()) {
-    error = {};
-    return 0;
-  }
-  iovec vectors[kMaxPieces];
-  for (std::size_t i = 0; i < pieces.size(); ++i) vectors[i] = iovec{pieces[i].data, pieces[i].size};
-  msghdr message{};
-  message.msg_iov = vectors;
-  message.msg_iovlen = pieces.size();
+  message.msg_iovlen = count;
+  if (send) return Moved([&] { return ::sendmsg(fd_, &message, MSG_DONTWAIT | MSG_NOSIGNAL); }, error);
   const std::size_t moved = Moved([&] { return ::recvmsg(fd_, &message, MSG_DONTWAIT); }, error);
   if (!error && moved == 0) error = boost::asio::error::eof;  // the server closed the connection
   return moved;

@@ -73,10 +73,10 @@ class DetachedSocket {
       if (piece.size() == 0) continue;
       pieces[count++] = Piece{const_cast<void*>(static_cast<const void*>(piece.data())), piece.size()};
     }
-    return send ? Send(std::span(pieces, count), error) : Receive(std::span(pieces, count), error);
+    return MovePieces(std::span(pieces, count), send, error);
   }
-  std::size_t Send(std::span<const Piece> pieces, error_code& error);
-  std::size_t Receive(std::span<const Piece> pieces, error_code& error);
+  // One sendmsg or recvmsg of at most kMaxPieces pieces, without blocking.
+  std::size_t MovePieces(std::span<const Piece> pieces, bool send, error_code& error);
 
   template <class F>
   static std::size_t OrThrow(F&& step) {
