@@ -14,6 +14,7 @@
 #include "frame/ui/PanelAccess.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/RunningMark.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -148,16 +149,8 @@ void UI_ConfirmActive::RunActivation(std::function<engine::Task<bool>()> activat
 }
 
 engine::Task<bool> UI_ConfirmActive::RunGuarded(std::function<engine::Task<bool>()> activation) {
-  const engine::Ref<UI_ConfirmActive> self(this);
-  bool accepted = false;
-  try {
-    accepted = co_await activation();
-  } catch (...) {
-    if (UI_ConfirmActive* live = self.Get()) live->activating_ = false;
-    throw;
-  }
-  if (UI_ConfirmActive* live = self.Get()) live->activating_ = false;
-  co_return accepted;
+  engine::RunningMark<UI_ConfirmActive> running(*this, &UI_ConfirmActive::activating_);
+  co_return co_await activation();
 }
 
 engine::Task<bool> UI_ConfirmActive::ActivateElemental(engine::Ref<ElementalBuildingController> building) {

@@ -59,14 +59,6 @@ bool DefenseTeamEmpty() {
 
 }  // namespace
 
-LobbyArena::Running::Running(LobbyArena& owner, bool LobbyArena::*mark) : panel(&owner), flag(mark) {
-  owner.*flag = true;
-}
-
-LobbyArena::Running::~Running() {
-  if (LobbyArena* live = panel.Get()) live->*flag = false;
-}
-
 ArenaInfo& LobbyArena::arenaInfo() const {
   return *GameDataManager::Instance()->arenaInfo;
 }

@@ -131,17 +131,6 @@ class LobbyArena : public UIBase {
   void Start() override;
 
  private:
-  // Marks a request under way while it lives; the mark clears however the request ends,
-  // unless the panel itself is gone.
-  struct Running {
-    Running(LobbyArena& panel, bool LobbyArena::*flag);
-    ~Running();
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-    engine::Ref<LobbyArena> panel;
-    bool LobbyArena::*flag;
-  };
-
   void LayOut();
   void Leave();
   void ShowPlayerBox();

@@ -15,6 +15,7 @@
 #include "lobby/formation/SelectDragon.h"
 #include "lobby/formation/UI_TeamFormation.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RunningMark.h"
 #include "platform/engine/PlayerPrefs.h"
 
 namespace {
@@ -66,7 +67,7 @@ void LobbyArena::OpenBattleScene() {
 
 engine::Task<void> LobbyArena::StartBattle() {
   const engine::Ref<LobbyArena> self(this);
-  Running running(*this, &LobbyArena::launching_);
+  engine::RunningMark<LobbyArena> running(*this, &LobbyArena::launching_);
   // Also when this start fails: the opponents may have changed by the next opening.
   engine::PlayerPrefs::SetInt(kAutoRefreshKey, 1);
   BusyOverlayScope busy;

@@ -11,6 +11,7 @@
 #include "lobby/UI_HUD.h"
 #include "lobby/arena/LobbyArena.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RunningMark.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 
@@ -35,7 +36,7 @@ void LobbyArena::Show() {
 
 engine::Task<void> LobbyArena::Open() {
   const engine::Ref<LobbyArena> self(this);
-  Running running(*this, &LobbyArena::opening_);
+  engine::RunningMark<LobbyArena> running(*this, &LobbyArena::opening_);
   if (UI_HUD* hud = Panel<UI_HUD>()) hud->Hide();
   CloudAnalyticsLogEvents::LogCloudEvent(CloudAnalyticsLogEvents::open_popup_arena);
   SetActive(content, true);
@@ -85,7 +86,7 @@ void LobbyArena::RefreshOpponent() {
 
 engine::Task<void> LobbyArena::Refresh() {
   const engine::Ref<LobbyArena> self(this);
-  Running running(*this, &LobbyArena::refreshing_);
+  engine::RunningMark<LobbyArena> running(*this, &LobbyArena::refreshing_);
   BusyOverlayScope busy;
   BackendConnection* gateway = BackendConnection::Instance();
   if (!co_await gateway->GetArenaOponentArena() || !self) co_return;

@@ -14,6 +14,7 @@
 #include "lobby/campaign/LobbyLevelSelect.h"
 #include "lobby/formation/UI_TeamFormation.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RunningMark.h"
 
 namespace {
 
@@ -42,16 +43,8 @@ void LobbyLevelSelect::OpenBattleScene() {
 }
 
 engine::Task<void> LobbyLevelSelect::Fight() {
-  // Clears the flag however the fight ends, unless the panel itself is gone.
-  struct Launching {
-    engine::Ref<LobbyLevelSelect> panel;
-    ~Launching() {
-      if (LobbyLevelSelect* live = panel.Get()) live->launching_ = false;
-    }
-  };
   const engine::Ref<LobbyLevelSelect> self(this);
-  launching_ = true;
-  Launching running{self};
+  engine::RunningMark<LobbyLevelSelect> running(*this, &LobbyLevelSelect::launching_);
   BusyOverlayScope busy;
   SoundsManager::Instance()->PlayButtonSound();
   if (HeroManager::Instance()->PlayerHero().Stamina < kFightStaminaFloor) {

@@ -14,6 +14,7 @@
 #include "lobby/campaign/UI_Map.h"
 #include "lobby/campaign/UI_StarChest.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RunningMark.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -71,16 +72,8 @@ engine::Task<void> UI_Map::ClaimChestTask(int rewardIndex) {
     Log::Info("UI_Map: a chest claim is already running");
     co_return;
   }
-  // Clears the flag however the claim ends, unless the view itself is gone.
-  struct ClaimRunning {
-    engine::Ref<UI_Map> map;
-    ~ClaimRunning() {
-      if (UI_Map* live = map.Get()) live->claiming_ = false;
-    }
-  };
   const engine::Ref<UI_Map> self(this);
-  claiming_ = true;
-  ClaimRunning running{self};
+  engine::RunningMark<UI_Map> running(*this, &UI_Map::claiming_);
   BusyOverlayScope busy;
   SetInteractable(chest15, false);
   SetInteractable(chest30, false);

@@ -9,27 +9,7 @@
 #include "frame/ui/PanelAccess.h"
 #include "lobby/formation/UI_TeamFormation.h"
 #include "platform/engine/Log.h"
-
-namespace {
-
-// Clears the grid's saving mark when the save ends, however it ends; nothing once the grid is gone.
-class SavingMark {
- public:
-  SavingMark(const engine::Ref<UI_TeamFormation>& grid, bool& mark) : grid_(grid), mark_(mark) {
-    mark_ = true;
-  }
-  ~SavingMark() {
-    if (grid_) mark_ = false;
-  }
-  SavingMark(const SavingMark&) = delete;
-  SavingMark& operator=(const SavingMark&) = delete;
-
- private:
-  engine::Ref<UI_TeamFormation> grid_;
-  bool& mark_;
-};
-
-}  // namespace
+#include "platform/engine/RunningMark.h"
 
 void UI_TeamFormation::KeepServerTeams() {
   const HeroInfo& hero = HeroManager::Instance()->PlayerHero();
@@ -45,7 +25,7 @@ void UI_TeamFormation::SaveFormation() {
 
 engine::Task<void> UI_TeamFormation::RunSaveFormation() {
   const engine::Ref<UI_TeamFormation> self(this);
-  SavingMark saving(self, m_saving);
+  engine::RunningMark<UI_TeamFormation> saving(*this, &UI_TeamFormation::m_saving);
   BusyOverlayScope busy;
   const TeamFormation kept = m_serverTeams;
 
@@ -67,7 +47,7 @@ void UI_TeamFormation::SaveDefensseFormation() {
 
 engine::Task<void> UI_TeamFormation::RunSaveDefenseFormation() {
   const engine::Ref<UI_TeamFormation> self(this);
-  SavingMark saving(self, m_saving);
+  engine::RunningMark<UI_TeamFormation> saving(*this, &UI_TeamFormation::m_saving);
   BusyOverlayScope busy;
   const std::vector<std::string> kept = m_serverDefenseTeam;
   BackendConnection* gateway = BackendConnection::Instance();
