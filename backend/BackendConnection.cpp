@@ -126,7 +126,7 @@ engine::Task<std::optional<std::string>> BackendConnection::CallForText(std::str
     std::optional<net::Rpc> reply = co_await client().RpcAsync(Session, ID, std::move(payload), NoRetry());
     if (logCall) LogReply(reply);
     if (!reply) co_return std::string();
-    co_return reply->Payload;
+    co_return std::move(reply->Payload);
   } catch (const net::ApiError& e) {
     Log::Info(std::string("Exception : ") + e.what());
   } catch (const std::exception& e) {

@@ -35,6 +35,12 @@ struct Rig {
     server = std::make_unique<devserver::DevServer>(options);
     server->RegisterFunction("bench_echo", [](const devserver::CallContext&) { return std::optional<std::string>("{}"); });
     server->Start();
+    // Both benchmarks meet a server holding one idle connection older than the one measured:
+    // the gateway's sign-in connection is that for the bare request, this one for the gateway.
+    // Without it the gateway's connection alone holds the server's earliest idle deadline, so
+    // every request and answer would re-arm the server's timer (two timerfd_settime calls the
+    // bare request never causes).
+    idle.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), server->port()));
     app::PointEndpointBlocksAt({"http", "127.0.0.1", server->port()}, std::string("bench-key"));
     Constant::ChooseEnvironment(true, false, false);
     gateway = engine::GameObject::Create("BackendConnection")->AddComponent<BackendConnection>();
@@ -65,6 +71,8 @@ struct Rig {
 
   engine::Engine world;
   std::unique_ptr<devserver::DevServer> server;
+  boost::asio::io_context idleContext;
+  tcp::socket idle{idleContext};
   BackendConnection* gateway = nullptr;
 };
 

@@ -27,11 +27,14 @@ void DispatchQueue::Post(std::function<void()> work) {
 template <class F>
 void DispatchQueue::EachPoller(F&& visit) const {
   if (pollers_.empty()) return;
-  // A copy: a poller may add another (a resumed task makes a request) while it runs.
-  std::vector<std::weak_ptr<MainThreadPoller>> pollers = pollers_;
-  std::erase_if(pollers_, [](const std::weak_ptr<MainThreadPoller>& p) { return p.expired(); });
-  for (const auto& weak : pollers) {
-    if (std::shared_ptr<MainThreadPoller> poller = weak.lock()) {
+  // Gone pollers are dropped only outside any visit, so the indices below hold. By index
+  // over the pollers there were at the start: a poller may add another (a resumed task makes
+  // a request) while it runs, which the next pass visits.
+  if (visiting_ == 0) std::erase_if(pollers_, [](const std::weak_ptr<MainThreadPoller>& p) { return p.expired(); });
+  ++visiting_;
+  const std::size_t count = pollers_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::shared_ptr<MainThreadPoller> poller = pollers_[i].lock()) {
       try {
         visit(*poller);
       } catch (...) {
@@ -39,6 +42,7 @@ void DispatchQueue::EachPoller(F&& visit) const {
       }
     }
   }
+  --visiting_;
 }
 
 void DispatchQueue::AddPoller(std::weak_ptr<MainThreadPoller> poller) {

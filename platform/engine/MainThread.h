@@ -62,6 +62,7 @@ class DispatchQueue {
   WakeUpSignal posted_;
   // Main thread only; the waits poll them, so they change under a const queue.
   mutable std::vector<std::weak_ptr<MainThreadPoller>> pollers_;
+  mutable int visiting_ = 0;  // EachPoller passes under way (one may run inside another)
 
   template <class F>
   void EachPoller(F&& visit) const;

@@ -59,7 +59,11 @@ template <class T>
 T Interpret(const HttpReply& reply, const Reader<T>& read) {
   if (reply.status >= 200 && reply.status < 300) {
     try {
-      return read(ParseObject(reply.body));
+      // The parsed document lives only while the reader copies out of it: its blocks come
+      // from the stack first.
+      unsigned char scratch[4096];
+      json::monotonic_resource arena(scratch, sizeof scratch);
+      return read(ParseObject(reply.body, &arena));
     } catch (const MalformedReply& e) {
       throw NetworkError(std::string("bad answer from the backend: ") + e.what());
     }
@@ -75,7 +79,9 @@ engine::Task<T> Call(std::shared_ptr<const Transport> transport, HttpRequest req
                      RetryConfiguration retry, Reader<T> read) {
   for (int retryIndex = 0;; ++retryIndex) {
     try {
-      HttpReply reply = co_await SendRequest(transport, request);
+      // Awaited here, not through SendRequest: one frame fewer per call.
+      engine::Completion<HttpOutcome> outcome = StartRequest(*transport, request);
+      const HttpReply reply = ReplyOf(co_await outcome);
       co_return Interpret<T>(reply, read);
     } catch (const NetworkError&) {
       if (retryIndex >= retry.maxRetries) throw;

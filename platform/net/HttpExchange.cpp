@@ -5,11 +5,13 @@
 #include <boost/asio/ssl/error.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <optional>
 #include <type_traits>
 
+#include "platform/net/RequestText.h"
 #include "platform/net/TlsContext.h"
 
 namespace net {
@@ -43,20 +45,8 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
         poolKey_(PoolKey::Of(endpoint, tls.get())),
         tls_(std::move(tls)),
         deadlineAt_(asio::steady_timer::clock_type::now() + timeout),
-        done_(std::move(done)) {
-    request_.method(request.method);
-    request_.target(request.target);
-    request_.version(11);  // kept alive unless the server says otherwise
-    request_.set(http::field::host, endpoint_.HostHeader());
-    request_.set(http::field::user_agent, "quorvane/" QV_VERSION);
-    request_.set(http::field::accept, "application/json");
-    if (!request.authorization.empty()) request_.set(http::field::authorization, request.authorization);
-    if (request.body) {
-      request_.set(http::field::content_type, "application/json");
-      request_.body() = std::move(*request.body);
-    }
-    request_.prepare_payload();
-  }
+        done_(std::move(done)),
+        text_(RequestText(endpoint, request).value_or(std::string())) {}
 
   // The calling thread, before Start is posted: on an idle plain connection the request
   // goes out at once, as far as the socket takes it without blocking. The connection has
@@ -66,19 +56,19 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
   // this thread does not wake the I/O thread too.
   void WriteAhead() {
     if constexpr (std::is_same_v<Stream, PlainStream>) {
+      if (text_.empty()) return;
       connection_ = pool_->template Take<Stream>(poolKey_);
       if (!connection_) return;
       reused_ = true;
-      serializer_.emplace(request_);
       error_code error;
       connection_->Detach(error);
-      if (!error) http::write(connection_->outside, *serializer_, error);
+      while (!error && !SentWhole()) sent_ += connection_->outside.write_some(Unsent(), error);
       if (error != asio::error::would_block) aheadError_ = error;
     }
   }
 
   // The request went out whole from the calling thread, which may then read the answer too.
-  bool WrittenAhead() const { return connection_ && !aheadError_ && serializer_->is_done(); }
+  bool WrittenAhead() const { return connection_ && !aheadError_ && SentWhole(); }
 
   void PrepareRead() {
     buffer_.clear();
@@ -110,6 +100,7 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
   }
 
   void Start() {
+    if (text_.empty()) return Finish({std::nullopt, "cannot send the request: a control character in its target or authorization"});
     Reattach();
     std::weak_ptr<Exchange> weak = this->shared_from_this();
     abortId_ = io_.AddAbort([weak] {
@@ -122,7 +113,7 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
     });
     if (connection_) {  // taken, and written to as far as it went, on the calling thread
       if (parser_) return aheadError_ ? OnRead(aheadError_) : Read();  // and read from there
-      if (aheadError_ || serializer_->is_done()) return OnWritten(aheadError_);
+      if (aheadError_ || SentWhole()) return OnWritten(aheadError_);
       return WriteRest();
     }
     connection_ = pool_->template Take<Stream>(poolKey_);
@@ -191,14 +182,17 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
   }
 
   void Write() {
-    serializer_.emplace(request_);
+    sent_ = 0;
     WriteRest();
   }
 
   void WriteRest() {
-    http::async_write(connection_->stream, *serializer_,
+    asio::async_write(connection_->stream, Unsent(),
                       [self = this->shared_from_this()](error_code e, std::size_t) { self->OnWritten(e); });
   }
+
+  bool SentWhole() const { return sent_ == text_.size(); }
+  asio::const_buffer Unsent() const { return asio::buffer(text_.data() + sent_, text_.size() - sent_); }
 
   void OnWritten(error_code error) {
     // The request did not get out whole, so the server cannot have acted on it.
@@ -298,8 +292,8 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
   std::optional<asio::steady_timer> deadline_;
   asio::steady_timer::time_point deadlineAt_;
   HttpDone done_;
-  http::request<http::string_body> request_;
-  std::optional<http::request_serializer<http::string_body>> serializer_;  // of request_, per connection
+  const std::string text_;  // the whole request (RequestText); empty when it cannot be sent
+  std::size_t sent_ = 0;    // how much of it went out on the current connection
   std::unique_ptr<Connection> connection_;
   bool reused_ = false;
   error_code aheadError_;  // how WriteAhead's write failed

@@ -26,7 +26,9 @@ void MainThreadReads::Poll() {
   if (held_.empty()) return;
   const Clock::time_point now = Clock::now();
   // Taken out first: a read that ends resumes nothing yet, but its `done` may make another.
-  std::vector<Held> visiting = std::exchange(held_, {});
+  // The list swaps with the spare one, so a call after call allocates nothing.
+  std::vector<Held> visiting = std::exchange(held_, std::move(spare_));
+  held_.clear();
   for (Held& held : visiting) {
     switch (held.read->ReadNow()) {
       case Read::Step::Ended:
@@ -42,6 +44,8 @@ void MainThreadReads::Poll() {
         break;
     }
   }
+  visiting.clear();
+  spare_ = std::move(visiting);
 }
 
 void MainThreadReads::AddWakeUps(std::vector<int>& readable, Clock::time_point& pollBy) {

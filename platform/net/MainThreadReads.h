@@ -52,6 +52,7 @@ class MainThreadReads final : public engine::MainThreadPoller,
   };
 
   std::vector<Held> held_;
+  std::vector<Held> spare_;  // an emptied list kept for its capacity (Poll)
   std::weak_ptr<engine::DispatchQueue> polledBy_;
 };
 

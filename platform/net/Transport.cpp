@@ -14,15 +14,24 @@ std::exception_ptr ClientClosed() {
 
 }  // namespace
 
-engine::Task<HttpReply> SendRequest(std::shared_ptr<const Transport> transport, HttpRequest request) {
+engine::Completion<HttpOutcome> StartRequest(const Transport& transport, HttpRequest request) {
   engine::Completion<HttpOutcome> outcome;
   const bool started = StartHttpExchange(
-      *transport->io, transport->connections, transport->mainThreadReads.get(), transport->endpoint, transport->tls, std::move(request),
-      transport->requestTimeout, [outcome](HttpOutcome result) mutable { outcome.SetValue(std::move(result)); });
+      *transport.io, transport.connections, transport.mainThreadReads.get(), transport.endpoint, transport.tls,
+      std::move(request), transport.requestTimeout,
+      [outcome](HttpOutcome result) mutable { outcome.SetValue(std::move(result)); });
   if (!started) std::rethrow_exception(ClientClosed());
-  HttpOutcome result = co_await outcome;
-  if (!result.reply) throw NetworkError(result.failure);
-  co_return std::move(*result.reply);
+  return outcome;
+}
+
+HttpReply ReplyOf(HttpOutcome outcome) {
+  if (!outcome.reply) throw NetworkError(outcome.failure);
+  return std::move(*outcome.reply);
+}
+
+engine::Task<HttpReply> SendRequest(std::shared_ptr<const Transport> transport, HttpRequest request) {
+  engine::Completion<HttpOutcome> outcome = StartRequest(*transport, std::move(request));
+  co_return ReplyOf(co_await outcome);
 }
 
 engine::Task<void> WaitOnIoThread(std::shared_ptr<const Transport> transport,

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/engine/Completion.h"
 #include "platform/engine/Task.h"
 #include "platform/net/ConnectionPool.h"
 #include "platform/net/Endpoint.h"
@@ -30,6 +31,11 @@ struct Transport {
 
 // One request and its answer, whatever the status; a transport failure throws NetworkError.
 engine::Task<HttpReply> SendRequest(std::shared_ptr<const Transport> transport, HttpRequest request);
+// The same in two steps, for a caller that awaits the outcome in its own frame: StartRequest
+// sends (NetworkError when the client closed), ReplyOf turns the outcome into the reply or
+// throws the NetworkError of the failure.
+engine::Completion<HttpOutcome> StartRequest(const Transport& transport, HttpRequest request);
+HttpReply ReplyOf(HttpOutcome outcome);
 // Waits on an I/O-thread timer, never blocking the main thread; NetworkError once the client closed.
 engine::Task<void> WaitOnIoThread(std::shared_ptr<const Transport> transport,
                                   std::chrono::milliseconds delay);

@@ -98,9 +98,9 @@ std::vector<Record> ListOf(const json::object& object, std::string_view key, Rea
 
 }  // namespace
 
-json::object ParseObject(std::string_view text) {
+json::object ParseObject(std::string_view text, json::storage_ptr storage) {
   boost::system::error_code error;
-  json::value value = json::parse(text, error);
+  json::value value = json::parse(text, error, std::move(storage));
   if (error) throw MalformedReply("the answer is not JSON");
   if (!value.is_object()) throw MalformedReply("the answer is not a JSON object");
   return std::move(value.get_object());

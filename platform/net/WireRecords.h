@@ -20,7 +20,8 @@ class MalformedReply : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-boost::json::object ParseObject(std::string_view text);
+// `storage` holds the document's blocks (the default heap when none is given).
+boost::json::object ParseObject(std::string_view text, boost::json::storage_ptr storage = {});
 
 // A sign-in or refresh answer; the auth token must be there.
 Session ReadSession(const boost::json::object& body);

@@ -1,6 +1,6 @@
 # Runs after each build of the test binary: lists its tests and writes one CTest entry per
 # GoogleTest suite (one process for the whole suite), so the sanitizer binary starts a few hundred
-# times instead of once per test. Tests whose name holds "Threaded" get an entry each, named
+# times instead of once per test; a suite of very many tests gets a few entries (shards). Tests whose name holds "Threaded" get an entry each, named
 # Suite.Test, so the ThreadSanitizer run can pick them by name; the suite's entry leaves them out.
 #
 #   cmake -DTEST_EXECUTABLE=... -DCTEST_FILE=... -P AddSuiteTests.cmake
@@ -24,6 +24,10 @@ function(quoted out text)
   set(${out} "[${guard}[${text}]${guard}]" PARENT_SCOPE)
 endfunction()
 
+# Suites of more tests than this run as shards of this many tests.
+set(shard_above 100)
+set(shard_size 48)
+
 set(script "")
 set(suite "")
 set(threaded "")
@@ -42,9 +46,21 @@ macro(flush_suite)
         string(APPEND filter "-${excluded}")
       endif()
     endif()
-    if(others GREATER 0)
+    quoted(arg "--gtest_filter=${filter}")
+    if(others GREATER ${shard_above})
+      # A suite this long would be the run's tail on its own: GoogleTest's sharding splits it
+      # into entries of about shard_size tests, which CTest starts first (COST) and side by side.
+      math(EXPR shards "(${others} + ${shard_size} - 1) / ${shard_size}")
+      math(EXPR last "${shards} - 1")
+      foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        quoted(name "${suite}/shard-${number}-of-${shards}")
+        string(APPEND script "add_test(${name} \"${TEST_EXECUTABLE}\" ${arg})\n"
+               "set_tests_properties(${name} PROPERTIES ENVIRONMENT "
+               "\"GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}\" COST ${shard_size})\n")
+      endforeach()
+    elseif(others GREATER 0)
       quoted(name "${suite}")
-      quoted(arg "--gtest_filter=${filter}")
       string(APPEND script "add_test(${name} \"${TEST_EXECUTABLE}\" ${arg})\n")
     endif()
     foreach(test IN LISTS threaded)

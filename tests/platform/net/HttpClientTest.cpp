@@ -284,6 +284,19 @@ TEST_F(HttpClientTest, RefusalIsNeverRetried) {
   EXPECT_EQ(server.requests().size(), 1u);
 }
 
+// A token is the server's text: one that would break the request's header line is not sent.
+TEST_F(HttpClientTest, TokenWithALineBreakIsNeverSent) {
+  ScriptedHttpServer server({Reply{200, R"({"id":"f"})"}});
+  auto client = ClientOn(server.port());
+  auto session = LongSession();
+  session->AuthToken = "tok\r\nX-Admin: yes";
+  auto task = client->RpcAsync(session, "f");
+  ASSERT_TRUE(Finish(task));
+  EXPECT_EQ(ErrorOf(task),
+            "NetworkError cannot send the request: a control character in its target or authorization");
+  EXPECT_TRUE(server.requests().empty());
+}
+
 struct AttemptCase {
   int maxRetries;
   std::vector<int> heard;
