@@ -43,7 +43,7 @@ passwords=("Other Pass2" "Secret Pass1")  # the changed one first
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/full-game-kill-XXXXXX")
 lane_pids=()
-trap 'kill "${lane_pids[@]}" 2>/dev/null || true; wait || true; rm -rf "$work"' EXIT
+trap 'signal_running TERM "${lane_pids[@]}"; wait || true; rm -rf "$work"' EXIT
 trap 'exit 1' TERM INT
 
 # The play-through without the e-mail verification (see above), and without its quit, so that
@@ -228,7 +228,7 @@ lane() {  # LANE_DIR POINT...
   "$devserver" --host 127.0.0.1 --port 0 --sign-in-unknown-devices --new-players \
     >"$dir/devserver.out" 2>"$dir/devserver.log" &
   server=$!
-  trap 'kill $server 2>/dev/null || true; wait || true' EXIT
+  trap 'signal_running TERM "$server"; wait || true' EXIT
   trap 'exit 1' TERM INT
   wait_until "dev server" grep -qE '^listening on http://127\.0\.0\.1:[0-9]+$' "$dir/devserver.out" || exit 1
   local port

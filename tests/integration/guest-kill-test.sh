@@ -24,7 +24,7 @@ limit=20  # seconds any one step may take before the run counts as failed
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/guest-kill-XXXXXX")
 lane_pids=()
-trap 'kill "${lane_pids[@]}" 2>/dev/null || true; wait || true; rm -rf "$work"' EXIT
+trap 'signal_running TERM "${lane_pids[@]}"; wait || true; rm -rf "$work"' EXIT
 trap 'exit 1' TERM INT
 
 seconds_to_us() {  # SECONDS, such as 0.05
@@ -178,7 +178,7 @@ lane() {  # LANE_DIR DELAY...
   server=$!
   client=""
   # Whatever ends the lane ends the app and the dev server it started.
-  trap 'kill -KILL $client 2>/dev/null || true; kill $server 2>/dev/null || true; wait || true' EXIT
+  trap 'signal_running KILL "$client"; signal_running TERM "$server"; wait || true' EXIT
   trap 'exit 1' TERM INT
   wait_for "$dir/devserver.out" '^listening on http://127\.0\.0\.1:[0-9]+$' "dev server" || exit 1
   local port
@@ -187,7 +187,7 @@ lane() {  # LANE_DIR DELAY...
   for delay in "$@"; do
     if ! one_kill "$dir" "$port" "$delay"; then
       failed=1
-      kill -KILL "$client" 2>/dev/null || true
+      signal_running KILL "$client"
       for log in "$dir/kill-$delay/log" "$dir/kill-$delay/again/log"; do
         [ -f "$log" ] && { echo "---- last lines of $log" >&2; tail -n 12 "$log" | cut -c 1-160 >&2; }
       done

@@ -25,6 +25,19 @@ stored_device_id() {  # SETTINGS_FILE
   sed -n 's/.*"ID_KEY_LOCAL_122":{"string":"\([0-9]*\)"}.*/\1/p' "$1"
 }
 
+# Sends SIGNAL to each PID that is still a running job of this shell, and to nothing else: a
+# process already waited for has given its pid back, and the machine may have handed that pid to
+# another process since (pids wrap), which a kill of the remembered number would hit.
+signal_running() {  # SIGNAL PID...
+  local signal=$1 pid running
+  shift
+  running=" $(jobs -p | tr '\n' ' ') "
+  for pid in "$@"; do
+    if [[ -n $pid && $running == *" $pid "* ]]; then kill "-$signal" "$pid" 2>/dev/null || true; fi
+  done
+  return 0
+}
+
 # Runs `lane WORK/lane-L ITEM...` for L below LANES side by side, each with every LANES-th item,
 # so the test stays short; fails when any lane failed.
 run_lanes() {  # WORK LANES ITEM...

@@ -74,6 +74,18 @@ TEST_F(ThreadedConnectionPool, SequentialCallsShareOneConnection) {
   EXPECT_EQ(server.ConnectionsAccepted(), 1);
 }
 
+// A request too long for the socket to take at once on a kept-alive connection: the main thread
+// writes what it takes, the I/O thread the rest, and the server reads it whole.
+TEST_F(ThreadedConnectionPool, RequestLongerThanTheSocketTakesAtOnceGoesOutWhole) {
+  MakeClient();
+  EXPECT_EQ(Call("echo"), "1");
+  auto task = client->RpcAsync(session, "echo", std::string(8 * 1024 * 1024, 'x'));
+  ASSERT_TRUE(Finish(task));
+  EXPECT_EQ(Outcome(task), "1");
+  EXPECT_EQ(Call("echo"), "1");
+  EXPECT_EQ(server.ConnectionsAccepted(), 1);
+}
+
 TEST_F(ThreadedConnectionPool, CallsInFlightTogetherEachHaveTheirOwnConnection) {
   MakeClient();
   // The server answers only when both calls are held at once: on one connection they never would be.

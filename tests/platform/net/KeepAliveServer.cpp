@@ -4,7 +4,9 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <cstdint>
 #include <future>
+#include <optional>
 
 namespace net_test {
 
@@ -20,8 +22,9 @@ class KeepAliveServer::Connection : public std::enable_shared_from_this<Connecti
 
   void Read() {
     idle_ = true;
-    request_ = {};
-    http::async_read(socket_, buffer_, request_, [self = shared_from_this()](error_code error, std::size_t) {
+    request_.emplace();
+    request_->body_limit(kBodyLimit);
+    http::async_read(socket_, buffer_, *request_, [self = shared_from_this()](error_code error, std::size_t) {
       self->idle_ = false;
       if (error) {
         if (!self->closedByServer_) self->server_.endedByClient_.fetch_add(1);
@@ -51,7 +54,7 @@ class KeepAliveServer::Connection : public std::enable_shared_from_this<Connecti
 
  private:
   void OnRequest() {
-    const std::string target(request_.target());
+    const std::string target(request_->get().target());
     const std::string prefix = "/v1/rpc/";
     id_ = target.rfind(prefix, 0) == 0 ? target.substr(prefix.size()) : target;
     const int seen = server_.RequestsFor(id_);
@@ -93,7 +96,10 @@ class KeepAliveServer::Connection : public std::enable_shared_from_this<Connecti
   tcp::socket socket_;
   int number_;
   boost::beast::flat_buffer buffer_;
-  http::request<http::string_body> request_;
+  // Long enough for a request the client's socket cannot take at once (its send buffer grows to
+  // 4 MB at most on Linux).
+  static constexpr std::uint64_t kBodyLimit = 16 * 1024 * 1024;
+  std::optional<http::request_parser<http::string_body>> request_;
   std::string id_;
   bool idle_ = false;
   bool closedByServer_ = false;
