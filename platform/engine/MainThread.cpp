@@ -30,7 +30,8 @@ void DispatchQueue::EachPoller(F&& visit) const {
   // Gone pollers are dropped only outside any visit, so the indices below hold. By index
   // over the pollers there were at the start: a poller may add another (a resumed task makes
   // a request) while it runs, which the next pass visits.
-  if (visiting_ == 0) std::erase_if(pollers_, [](const std::weak_ptr<MainThreadPoller>& p) { return p.expired(); });
+  if (visiting_ == 0)
+    std::erase_if(pollers_, [](const std::weak_ptr<MainThreadPoller>& p) { return p.expired(); });
   ++visiting_;
   const std::size_t count = pollers_.size();
   for (std::size_t i = 0; i < count; ++i) {

@@ -100,7 +100,9 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
   }
 
   void Start() {
-    if (text_.empty()) return Finish({std::nullopt, "cannot send the request: a control character in its target or authorization"});
+    if (text_.empty())
+      return Finish(
+          {std::nullopt, "cannot send the request: a control character in its target or authorization"});
     Reattach();
     std::weak_ptr<Exchange> weak = this->shared_from_this();
     abortId_ = io_.AddAbort([weak] {
@@ -154,9 +156,10 @@ class Exchange final : public std::enable_shared_from_this<Exchange<Stream>>, pu
 
   void OnResolved(error_code error, tcp::resolver::results_type found) {
     if (Stopped(error, "cannot resolve the host")) return;
-    asio::async_connect(
-        connection_->socket(), found,
-        [self = this->shared_from_this()](error_code e, const tcp::endpoint& to) { self->OnConnected(e, to); });
+    asio::async_connect(connection_->socket(), found,
+                        [self = this->shared_from_this()](error_code e, const tcp::endpoint& to) {
+                          self->OnConnected(e, to);
+                        });
   }
 
   void OnConnected(error_code error, const tcp::endpoint& to) {
@@ -323,11 +326,13 @@ bool StartHttpExchange(IoThread& io, std::shared_ptr<ConnectionPool> pool, MainT
                        const Endpoint& endpoint, std::shared_ptr<asio::ssl::context> tls, HttpRequest request,
                        std::chrono::milliseconds timeout, HttpDone done) {
   if (endpoint.tls) {
-    return Launch(io, reads, std::make_shared<Exchange<TlsStream>>(io, std::move(pool), endpoint, std::move(tls),
-                                                            std::move(request), timeout, std::move(done)));
+    return Launch(io, reads,
+                  std::make_shared<Exchange<TlsStream>>(io, std::move(pool), endpoint, std::move(tls),
+                                                        std::move(request), timeout, std::move(done)));
   }
-  return Launch(io, reads, std::make_shared<Exchange<PlainStream>>(io, std::move(pool), endpoint, nullptr,
-                                                            std::move(request), timeout, std::move(done)));
+  return Launch(io, reads,
+                std::make_shared<Exchange<PlainStream>>(io, std::move(pool), endpoint, nullptr,
+                                                        std::move(request), timeout, std::move(done)));
 }
 
 }  // namespace net

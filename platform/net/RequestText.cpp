@@ -17,7 +17,8 @@ bool OneLine(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> RequestText(const Endpoint& endpoint, const HttpRequest& request) {
-  if (request.target.empty() || !OneLine(request.target) || !OneLine(request.authorization)) return std::nullopt;
+  if (request.target.empty() || !OneLine(request.target) || !OneLine(request.authorization))
+    return std::nullopt;
   const std::string host = endpoint.HostHeader();
   const std::string_view method = boost::beast::http::to_string(request.method);
   const std::string length = request.body ? std::to_string(request.body->size()) : std::string();
@@ -28,7 +29,8 @@ std::optional<std::string> RequestText(const Endpoint& endpoint, const HttpReque
   text.append("Host: ").append(host).append("\r\n");
   text.append("User-Agent: quorvane/" QV_VERSION "\r\n");
   text.append("Accept: application/json\r\n");
-  if (!request.authorization.empty()) text.append("Authorization: ").append(request.authorization).append("\r\n");
+  if (!request.authorization.empty())
+    text.append("Authorization: ").append(request.authorization).append("\r\n");
   if (request.body) {
     text.append("Content-Type: application/json\r\n");
     text.append("Content-Length: ").append(length).append("\r\n");

@@ -16,10 +16,10 @@ std::exception_ptr ClientClosed() {
 
 engine::Completion<HttpOutcome> StartRequest(const Transport& transport, HttpRequest request) {
   engine::Completion<HttpOutcome> outcome;
-  const bool started = StartHttpExchange(
-      *transport.io, transport.connections, transport.mainThreadReads.get(), transport.endpoint, transport.tls,
-      std::move(request), transport.requestTimeout,
-      [outcome](HttpOutcome result) mutable { outcome.SetValue(std::move(result)); });
+  const bool started =
+      StartHttpExchange(*transport.io, transport.connections, transport.mainThreadReads.get(),
+                        transport.endpoint, transport.tls, std::move(request), transport.requestTimeout,
+                        [outcome](HttpOutcome result) mutable { outcome.SetValue(std::move(result)); });
   if (!started) std::rethrow_exception(ClientClosed());
   return outcome;
 }
