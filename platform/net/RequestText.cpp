@@ -21,7 +21,6 @@ std::optional<std::string> RequestText(const Endpoint& endpoint, const HttpReque
     return std::nullopt;
   const std::string host = endpoint.HostHeader();
   const std::string_view method = boost::beast::http::to_string(request.method);
-  const std::string length = request.body ? std::to_string(request.body->size()) : std::string();
   std::string text;
   text.reserve(160 + request.target.size() + host.size() + request.authorization.size() +
                (request.body ? request.body->size() : 0));
@@ -33,7 +32,7 @@ std::optional<std::string> RequestText(const Endpoint& endpoint, const HttpReque
     text.append("Authorization: ").append(request.authorization).append("\r\n");
   if (request.body) {
     text.append("Content-Type: application/json\r\n");
-    text.append("Content-Length: ").append(length).append("\r\n");
+    text.append("Content-Length: ").append(std::to_string(request.body->size())).append("\r\n");
   }
   text.append("\r\n");
   if (request.body) text.append(*request.body);

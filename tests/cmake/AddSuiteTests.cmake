@@ -1,7 +1,8 @@
 # Runs after each build of the test binary: lists its tests and writes one CTest entry per
 # GoogleTest suite (one process for the whole suite), so the sanitizer binary starts a few hundred
-# times instead of once per test; a suite of very many tests gets a few entries (shards). Tests whose name holds "Threaded" get an entry each, named
-# Suite.Test, so the ThreadSanitizer run can pick them by name; the suite's entry leaves them out.
+# times instead of once per test; a suite of very many tests gets a few entries (shards). Tests
+# whose name holds "Threaded" get an entry each, named Suite.Test, so the ThreadSanitizer run can
+# pick them by name; the suite's entry leaves them out.
 #
 #   cmake -DTEST_EXECUTABLE=... -DCTEST_FILE=... -P AddSuiteTests.cmake
 cmake_minimum_required(VERSION 3.25)
